@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Texture;
+
+/// A colour in four bytes: sRGB, not multiplied by alpha.
+struct PackedColor {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+
+    bool operator==(const PackedColor&) const = default;
+};
+
+/// Channels outside 0..1 are clamped.
+inline PackedColor Pack(const Color& color) {
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? (value < 1 ? value * 255 + 0.5f : 255) : 0);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+struct FlatVertex {
+    Vec3 position;  ///< In the world for a camera; on the virtual screen (y up) for the overlay.
+    Vec2 uv;
+    PackedColor color;
+};
+
+/// Unlit, blended triangles, seen from both sides.
+struct Triangles {
+    std::span<const FlatVertex> vertices;
+    std::span<const std::uint16_t> indices;   ///< Empty: every four vertices, in order round it, are a quad.
+    const Texture* texture = nullptr;         ///< None: the material's main texture, or else white.
+    const Material* material = nullptr;       ///< None: texture times vertex colour.
+    std::optional<Rect> clip = std::nullopt;  ///< On the virtual screen, y up.
+    bool depthTest = true;                    ///< Whether solid things in front hide them.
+};
+
+/// Takes the triangles of one camera, or of the overlay.
+class TriangleSink {
+public:
+    /// Starts a group, such as a canvas or a text in the scene. Groups, particles and other transparent things are
+    /// drawn by ascending `sortingOrder`, then from far to near by `position`, then in the order given.
+    virtual void BeginGroup(int sortingOrder, Vec3 position = {}) = 0;
+
+    /// Adds to the current group, over what it already has. Vertices and indices are copied; texture and material
+    /// must last until the frame is drawn. Add each widget by itself: the sink gathers them into few draw calls,
+    /// also across widgets of another texture that they do not overlap.
+    virtual void Add(const Triangles& triangles) = 0;
+
+protected:
+    ~TriangleSink() = default;
+};
+
+/// Something outside the renderer that has triangles to show.
+class TriangleSource {
+public:
+    /// Called on each drawn frame, once for every camera and last, with no camera, for the overlay. Sources check
+    /// `camera->Sees(layer)` themselves. Frames may be skipped or never drawn, so this must not change the game.
+    virtual void Collect(const Camera* camera, TriangleSink& sink) = 0;
+
+protected:
+    ~TriangleSource() = default;
+};
+
+/// A source is asked from when it is added until it is removed.
+void AddTriangleSource(TriangleSource& source);
+void RemoveTriangleSource(TriangleSource& source);
+
+/// In the order in which they were added.
+std::span<TriangleSource* const> TriangleSources();
+
+}  // namespace engine
