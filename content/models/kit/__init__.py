@@ -1,0 +1,10 @@
+"""The parts from which every model is made; README.md beside this file is the guide."""
+
+from mathutils import Vector
+
+from .animation import Pose, blend, mirror_pose
+from .baking import PointLight, Sun, bake_light, bake_occlusion
+from .colors import BAKED, GLOW, LIT, METAL, mix, rgb, shade
+from .model import Model, View, model
+from .shapes import (Shape, box, cone, cylinder, extrude, grid, hull, lathe, limb, loft, polygon, ring, sphere, spline,
+                     tube)

@@ -1,0 +1,55 @@
+"""Runs inside Blender, started by scripts/export-models.sh."""
+
+import argparse
+import importlib
+import subprocess
+import sys
+from pathlib import Path
+
+MODELS = Path(__file__).resolve().parents[1]
+PREVIEWS = MODELS.parents[1] / "build-models" / "previews"
+sys.path.insert(0, str(MODELS))
+
+from kit import gltf, preview
+from kit.model import RECIPES, Model
+
+
+def chosen_paths(names):
+    for name in names:
+        if not any(name in (path, *path.split("/")) for path in RECIPES):
+            raise SystemExit(f"no model or folder is named {name}")
+    return [path for path in RECIPES if not names or {path, *path.split("/")} & set(names)]
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="export-models.sh")
+    parser.add_argument("names", nargs="*", help="models (Imp, Monsters/Imp) or folders (Monsters); all by default")
+    parser.add_argument("--preview", action="store_true", help="draw each model into build-models/previews")
+    parser.add_argument("--clips", action="store_true", help="draw each model's clips there too")
+    options = parser.parse_args(sys.argv[sys.argv.index("--") + 1:])
+
+    for script in sorted(MODELS.glob("*/**/*.py")):
+        parts = script.relative_to(MODELS).with_suffix("").parts
+        if parts[0] != "kit":
+            importlib.import_module(".".join(parts))
+
+    written = []
+    for path in chosen_paths(options.names):
+        model = Model(path.split("/")[-1])
+        RECIPES[path](model)
+        file = MODELS / f"{path}.glb"
+        file.parent.mkdir(parents=True, exist_ok=True)
+        size = file.write_bytes(gltf.encode(model))
+        written.append(file)
+        joints = sum(node.is_joint for node in model.nodes.values())
+        print(f"{path}: {len(model.triangles)} triangles, {joints} joints, {len(model.clips)} clips, {size // 1024} KiB",
+              flush=True)
+        if options.preview:
+            preview.save_png(preview.overview(model), PREVIEWS / f"{model.name}.png")
+        if options.clips and model.clips:
+            preview.save_png(preview.film(model), PREVIEWS / f"{model.name}-clips.png")
+    if subprocess.run(["node", MODELS / "kit" / "validate.js", *written], check=False).returncode:
+        raise SystemExit(1)
+
+
+main()
