@@ -43,7 +43,7 @@ public:
     static auto& Pick(auto& list) { return list[Range(0, static_cast<int>(list.size()))]; }
 
 private:
-    static inline RandomSource source;
+    static inline RandomSource source{0};
 };
 
 }  // namespace engine
