@@ -7,6 +7,7 @@ import sys
 from pathlib import Path
 
 MODELS = Path(__file__).resolve().parents[1]
+SPRITES = MODELS.parent / "sprites"
 PREVIEWS = MODELS.parents[1] / "build-models" / "previews"
 sys.path.insert(0, str(MODELS))
 
@@ -44,6 +45,8 @@ def main():
         joints = sum(node.is_joint for node in model.nodes.values())
         print(f"{path}: {len(model.triangles)} triangles, {joints} joints, {len(model.clips)} clips, {size // 1024} KiB",
               flush=True)
+        for sprite, view in model.sprites.items():
+            preview.save_png(preview.cutout(model, view), SPRITES / f"{sprite}.png")
         if options.preview:
             preview.save_png(preview.overview(model), PREVIEWS / f"{model.name}.png")
         if options.clips and model.clips:

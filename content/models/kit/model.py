@@ -65,6 +65,7 @@ class Model:
         self.triangles = []
         self.clips = {}
         self.views = []  # of the preview; when empty it shows the model from four sides
+        self.sprites = {}  # Views by path below content/sprites, drawn on a clear ground at each export
 
     def node(self, name, at=(0, 0, 0), parent=None, turn=(0, 0, 0), shape=None):
         """A named node with its pivot at `at`: an empty, or a rigid mesh of its own once it has shapes."""

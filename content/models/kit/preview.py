@@ -91,6 +91,13 @@ def render(model, view, backdrop=BACKDROP):
     return image.clip(0, 1).reshape(view.size[1], OVERSAMPLING, view.size[0], OVERSAMPLING, 3).mean(axis=(1, 3))
 
 
+def cutout(model, view):
+    """As `render`, with a fourth channel that tells how much of each pixel the model covers."""
+    on_black, on_white = (render(model, view, backdrop) for backdrop in ("#000000", "#ffffff"))
+    cover = (1 - (on_white - on_black)[..., :1]).clip(0, 1)
+    return np.concatenate(((on_black / np.maximum(cover, 0.01)).clip(0, 1), cover), axis=2)
+
+
 def framing(model, yaw, pitch=10, size=(360, 420), margin=1.08, clip=None):
     """A view of the whole model; yaw 0 looks at it from -z."""
     points = _posed(model, View(None, None, clip=clip))[0].reshape(-1, 3)
@@ -131,8 +138,9 @@ def film(model, frames=7):
 
 def save_png(image, path):
     encoded = np.where(image <= 0.0031308, image * 12.92, 1.055 * image ** (1 / 2.4) - 0.055)
+    encoded[..., 3:] = image[..., 3:]
     rows = b"".join(b"\0" + row.tobytes() for row in (encoded * 255).round().astype(np.uint8))
-    header = struct.pack(">IIBBBBB", image.shape[1], image.shape[0], 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", image.shape[1], image.shape[0], 8, 6 if image.shape[2] == 4 else 2, 0, 0, 0)
     chunks = (b"IHDR" + header, b"IDAT" + zlib.compress(rows), b"IEND")
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + b"".join(
