@@ -1,0 +1,11 @@
+#pragma once
+
+#include "packer/build.h"
+
+namespace packer {
+
+/// Packs what needs no more than parsing or copying: scenes, templates, materials, clips, animators, shaders,
+/// "settings.yaml" and "engine.yaml".
+void PackDocuments(Build& build);
+
+}  // namespace packer

@@ -1,0 +1,148 @@
+#include "engine/platform/platform.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+struct PlatformTest : testing::Test {
+    PlatformTest() {
+        Files::CreateFolders(folder / "package/resources");
+        options.packageFolder = folder / "package";
+        options.dataFolder = folder / "data";
+    }
+
+    support::TempFolder folder;
+    support::LogCapture log;
+    Platform::Options options;
+};
+
+TEST_F(PlatformTest, PreferencesKeepTheirValuesAndKindsAcrossRuns) {
+    {
+        const Platform firstRun(options);
+        Preferences::SetInt("level", 7);
+        Preferences::SetInt("volume", 1);
+        Preferences::SetFloat("volume", 1.0f);
+        Preferences::SetFloat("speed", 0.1f);
+        Preferences::SetString("name", "Zoë \"Z\"");
+        Preferences::SetInt("gone", 1);
+        Preferences::DeleteKey("gone");
+    }
+    const Platform secondRun(options);
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(Preferences::GetFloat("speed"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë \"Z\"");
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+    EXPECT_EQ(Preferences::GetString("level", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
+    for (const char* damaged : {"{\"level\": 4", "[1, 2]"}) {
+        folder.Write("data/preferences.json", damaged);
+        const Platform platform(options);
+        EXPECT_FALSE(Preferences::HasKey("level"));
+        Preferences::SetInt("level", 1);
+    }
+    EXPECT_EQ(folder.Read("data/preferences.json.damaged"), "{\"level\": 4");
+    EXPECT_EQ(folder.Read("data/preferences.json.damaged-2"), "[1, 2]");
+}
+
+TEST_F(PlatformTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
+    ASSERT_TRUE(Files::Write(folder / "saves/slot", "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = Files::Write(folder / "saves/slot", "far more than eight bytes");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(folder.Read("saves/slot"), "old");
+    EXPECT_THAT(Files::List(folder / "saves"), ElementsAre(folder / "saves/slot"));
+}
+
+TEST_F(PlatformTest, APathCannotLeaveItsRoot) {
+    using namespace std::string_view_literals;
+    const Platform platform(options);
+    for (const std::string_view path : {"../x"sv, "a/../../x"sv, "/etc/passwd"sv, ".."sv, "a\0b"sv}) {
+        EXPECT_EQ(Paths::InWritable(path), std::nullopt) << path;
+        EXPECT_EQ(Paths::InPackage(path), std::nullopt) << path;
+    }
+    EXPECT_EQ(Paths::InWritable("a/../..b/c.ab"), folder / "data/..b/c.ab");
+}
+
+TEST_F(PlatformTest, InstalledSettingsOverrideThePackagesKeyByKey) {
+    folder.Write("package/settings.json", R"({"ads": {"fill": true, "seconds": 2}, "host": ""})");
+    folder.Write("data/settings.json", R"({"ads": {"fill": false}, "host": "example.org"})");
+    const Platform platform(options);
+    EXPECT_FALSE(Settings::GetBool("ads.fill", true));
+    EXPECT_EQ(Settings::GetFloat("ads.seconds"), 2.0f);
+    EXPECT_EQ(Settings::GetString("host"), "example.org");
+    EXPECT_EQ(Settings::GetInt("host", 5), 5);
+
+    folder.Write("data/settings.json", R"({"key": "s3cret" oops)");
+    Settings::Reload();
+    EXPECT_TRUE(Settings::GetBool("ads.fill"));
+    EXPECT_TRUE(log.Contains("settings.json"));
+    EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+TEST_F(PlatformTest, IdsAreDrawnOnceForEachInstallation) {
+    const auto idsOfARun = [&] {
+        const Platform platform(options);
+        return Device::UniqueId() + ' ' + Device::AdvertisingId();
+    };
+    const std::string ids = idsOfARun();
+    EXPECT_THAT(ids, MatchesRegex("[0-9a-f]{32} [0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_EQ(idsOfARun(), ids);
+    options.dataFolder = folder / "other";
+    EXPECT_NE(idsOfARun(), ids);
+}
+
+TEST_F(PlatformTest, OnlyWebAndStoreAddressesAreOpened) {
+    const Platform platform(options);
+    EXPECT_TRUE(Application::OpenUrl("market://details?id=" + Application::Identifier()));
+    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "https://a.org/ b", ""}) {
+        EXPECT_FALSE(Application::OpenUrl(url)) << url;
+    }
+}
+
+TEST(SystemLanguage, ComesFromTheLocale) {
+    using enum SystemLanguage;
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"de_AT.UTF-8", German},
+        {"pt-BR", Portuguese},
+        {"nb_NO", Norwegian},
+        {"fi_FI@euro", Finnish},
+        {"zh", Chinese},
+        {"zh_CN", ChineseSimplified},
+        {"zh_TW.Big5", ChineseTraditional},
+        {"zh-Hans-HK", ChineseSimplified},
+        {"fil_PH", Unknown},
+        {"", Unknown},
+    };
+    for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "packer/package.h"
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "engine/platform/files.h"
+#include "packer/compile.h"
+#include "packer/documents.h"
+#include "packer/yaml.h"
+#include "support/temp_folder.h"
+
+namespace packer {
+namespace {
+
+namespace Files = engine::Files;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+void CopyTables(Build& build) {
+    for (const Source& table : build.Find("tables", ".txt")) {
+        build.Add(table, [table](Output& out) { out.Table(table.name + ".cfg", table.Read()); });
+    }
+}
+
+Output::Files Unzip(const std::string& path) {
+    const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(path.c_str(), ZIP_CHECKCONS, nullptr), zip_discard);
+    Output::Files files;
+    zip_stat_t entry;
+    for (zip_uint64_t index = 0; archive && zip_stat_index(archive.get(), index, 0, &entry) == 0; ++index) {
+        std::string& bytes = files[entry.name] = std::string(entry.size, '\0');
+        zip_file_t* file = zip_fopen_index(archive.get(), index, 0);
+        zip_fread(file, bytes.data(), bytes.size());
+        zip_fclose(file);
+    }
+    return files;
+}
+
+struct PackageTest : testing::Test {
+    PackageTest() {
+        folder.Write("content/templates/UnPack/Bar.yaml", "name: Bar");
+        folder.Write("content/tables/Guns.txt", "rifle");
+        folder.Write("content/engine.yaml", "FrameRate: 60");
+    }
+
+    Compiled Pack() {
+        const Pipeline pipelines[] = {{PackDocuments, {}}, {CopyTables, {"tables"}}};
+        Compiled compiled = Compile(pipelines, options);
+        if (compiled.errors.empty()) WritePackage(folder / "package", Assemble(compiled.files, "1.2"));
+        return compiled;
+    }
+
+    engine::Value EngineCfg() const { return ParseYaml(folder.Read("package/ReadWritePath/Config/Engine.cfg"), ""); }
+
+    support::TempFolder folder;
+    CompileOptions options{{folder / "content"}, folder / "cache", "", folder / "libraries"};
+};
+
+TEST_F(PackageTest, HoldsResourcesArchivesAndVersionCodesThatFollowTheContent) {
+    ASSERT_THAT(Pack().errors, ElementsAre());
+    EXPECT_EQ(engine::LoadValue(folder.Read("package/resources/unpack/bar.template"))["name"].AsText(), "Bar");
+    EXPECT_THAT(Unzip(folder / "package/ReadWritePath.zip"),
+                ElementsAre(Pair("ReadWritePath/", ""), Pair("ReadWritePath/Config/Guns.cfg", "rifle")));
+    EXPECT_THAT(Unzip(folder / "package/StreamingAssets.zip"), ElementsAre(Pair("StreamingAssets/", "")));
+    const engine::Value before = EngineCfg();
+    EXPECT_EQ(before["FrameRate"].AsInt(), 60);
+
+    folder.Write("content/tables/Guns.txt", "rifles");
+    Pack();
+    EXPECT_NE(EngineCfg()["CfgVersionCode"].AsInt(), before["CfgVersionCode"].AsInt());
+    EXPECT_EQ(EngineCfg()["ResVersionCode"].AsInt(), before["ResVersionCode"].AsInt());
+}
+
+TEST_F(PackageTest, OnlyJobsWhoseInputsOrCodeChangedRunAgain) {
+    EXPECT_EQ(Pack().jobsRun, 3);
+    EXPECT_EQ(Pack().jobsRun, 0);
+    folder.Write("content/templates/UnPack/Bar.yaml", "name: Baz");
+    EXPECT_EQ(Pack().jobsRun, 1);
+    folder.Write("libraries/tables/libtables.a", "new code");
+    EXPECT_EQ(Pack().jobsRun, 1);
+    for (const std::string& entry : Files::List(folder / "cache")) WriteIfChanged(entry, "damaged");
+    EXPECT_EQ(Pack().jobsRun, 3);
+}
+
+TEST_F(PackageTest, ASecondContentFolderHidesTheFirstAndBorrowsItsWork) {
+    Pack();
+    folder.Write("tests/tables/Guns.txt", "toy");
+    options = {{folder / "content", folder / "tests"}, folder / "test-cache", folder / "cache", options.libraryFolder};
+    const Compiled compiled = Pack();
+    EXPECT_EQ(compiled.jobsRun, 1);
+    EXPECT_EQ(compiled.files.at("ReadWritePath/Config/Guns.cfg"), "toy");
+}
+
+TEST_F(PackageTest, StaleFilesGoButAStrangersFolderIsLeftAlone) {
+    Pack();
+    Files::Remove(folder / "content/templates");
+    Pack();
+    EXPECT_FALSE(Files::Exists(folder / "package/resources/unpack"));
+
+    EXPECT_THROW(WritePackage(folder / "content", {}), std::runtime_error);
+    EXPECT_EQ(folder.Read("content/tables/Guns.txt"), "rifle");
+}
+
+TEST_F(PackageTest, EveryFailureIsListedOnEveryRun) {
+    folder.Write("content/scenes/Game.yaml", "a: 1\na: 2");
+    folder.Write("content/templates/UnPack/bar.yaml", "name: Twin");
+    folder.Write("content/engine.yaml", "\nFrameRat: 60");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(Pack().errors, ElementsAre(HasSubstr("Game.yaml:2: "), HasSubstr("bar.template' is made by"),
+                                               HasSubstr("engine.yaml:2: ")));
+    }
+}
+
+}  // namespace
+}  // namespace packer
