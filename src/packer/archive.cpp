@@ -35,8 +35,8 @@ std::string BytesOf(zip_source_t* memory) {
 }  // namespace
 
 std::string Zip(std::string_view folder, const Output::Files& files) {
-    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memory(zip_source_buffer_create(nullptr, 0, 0, nullptr),
-                                                                        zip_source_free);
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memory(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr),
                                                      zip_discard);
     Check(archive != nullptr);

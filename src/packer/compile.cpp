@@ -37,7 +37,8 @@ Fingerprint FingerprintOfCode(const Pipeline& pipeline, const std::string& libra
 /// A content error usually names its place already.
 std::string Describe(const std::exception& error, const Job& job) {
     const std::string_view text = error.what();
-    const bool placed = std::ranges::any_of(job.inputs, [&](const Source& input) { return text.starts_with(input.path); });
+    const bool placed =
+        std::ranges::any_of(job.inputs, [&](const Source& input) { return text.starts_with(input.path); });
     return placed ? std::string(text) : fmt::format("{}: {}", job.name, text);
 }
 
@@ -81,7 +82,8 @@ void Collect(std::vector<Task>& tasks, Compiled& compiled) {
             if (first) {
                 compiled.files[path] = std::move(bytes);
             } else {
-                compiled.errors.push_back(fmt::format("{}: '{}' is made by {} too", task.job.name, path, maker->second));
+                compiled.errors.push_back(
+                    fmt::format("{}: '{}' is made by {} too", task.job.name, path, maker->second));
             }
         }
     }

@@ -9,7 +9,8 @@ namespace {
 
 TEST(Yaml, KeepsKindsOrderAndMergedDefaults) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{z: 1, y: 0.5, x: '2', on: true, no: No, none: ~}", R"({"z":1,"y":0.5,"x":"2","on":true,"no":"No","none":null})"},
+        {"{z: 1, y: 0.5, x: '2', on: true, no: No, none: ~}",
+         R"({"z":1,"y":0.5,"x":"2","on":true,"no":"No","none":null})"},
         {"- &a {x: 1, y: 2}\n- {y: 3, <<: *a}\n- {<<: [*a], x: 4}", R"([{"x":1,"y":2},{"y":3,"x":1},{"x":4,"y":2}])"},
     };
     for (const auto& [yaml, json] : cases) EXPECT_EQ(ToJson(ParseYaml(yaml, "a.yaml")), json);

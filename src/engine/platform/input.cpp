@@ -57,7 +57,8 @@ bool Apply(const TouchEvent& event) {
 
     const auto touch = std::ranges::find(state.touches, event.fingerId, &Touch::fingerId);
     if (touch == state.touches.end()) {
-        if (event.phase == TouchPhase::Began) state.touches.push_back({event.fingerId, event.phase, event.position, {}});
+        if (event.phase == TouchPhase::Began)
+            state.touches.push_back({event.fingerId, event.phase, event.position, {}});
         return true;
     }
     if (Settled(*touch)) return false;

@@ -78,7 +78,8 @@ void Paths::Open(const std::string& packageFolder, const std::string& dataFolder
     }
     writable = Absolute(dataFolder.empty() ? DefaultDataFolder() : fs::path(dataFolder));
     if (!Files::CreateFolders(writable) || !CanWriteIn(writable)) {
-        throw StartupError(fmt::format("The data folder {} cannot be written; name another with --data-dir.", writable));
+        throw StartupError(
+            fmt::format("The data folder {} cannot be written; name another with --data-dir.", writable));
     }
 }
 

@@ -11,11 +11,10 @@ namespace {
 using enum SystemLanguage;
 
 constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
-    {"ar", Arabic},    {"de", German},     {"en", English},    {"es", Spanish},    {"fi", Finnish},
-    {"fr", French},    {"hu", Hungarian},  {"id", Indonesian}, {"it", Italian},    {"ja", Japanese},
-    {"ko", Korean},    {"nb", Norwegian},  {"nl", Dutch},      {"nn", Norwegian},  {"no", Norwegian},
-    {"pl", Polish},    {"pt", Portuguese}, {"ro", Romanian},   {"ru", Russian},    {"sk", Slovak},
-    {"sv", Swedish},   {"th", Thai},       {"tr", Turkish},    {"vi", Vietnamese},
+    {"ar", Arabic},    {"de", German},     {"en", English},   {"es", Spanish},  {"fi", Finnish},    {"fr", French},
+    {"hu", Hungarian}, {"id", Indonesian}, {"it", Italian},   {"ja", Japanese}, {"ko", Korean},     {"nb", Norwegian},
+    {"nl", Dutch},     {"nn", Norwegian},  {"no", Norwegian}, {"pl", Polish},   {"pt", Portuguese}, {"ro", Romanian},
+    {"ru", Russian},   {"sk", Slovak},     {"sv", Swedish},   {"th", Thai},     {"tr", Turkish},    {"vi", Vietnamese},
 };
 
 SystemLanguage ChineseOf(std::string_view scriptOrRegion) {

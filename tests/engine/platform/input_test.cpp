@@ -16,7 +16,8 @@ std::string NextStep() {
     for (const Touch& touch : Input::Touches()) {
         text += fmt::format("{}{} {} {},{}", text.empty() ? "" : "; ", touch.fingerId,
                             kPhases[static_cast<int>(touch.phase)], touch.position.x, touch.position.y);
-        if (touch.deltaPosition != Vec2{}) text += fmt::format(" by {},{}", touch.deltaPosition.x, touch.deltaPosition.y);
+        if (touch.deltaPosition != Vec2{})
+            text += fmt::format(" by {},{}", touch.deltaPosition.x, touch.deltaPosition.y);
     }
     return text;
 }
