@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class AudioClip;
+
+/// The loudspeaker. It only follows what the sources decide and never reports back, so the game behaves the same
+/// while it is closed, when every call here does nothing. Main thread only.
+class AudioDevice {
+public:
+    /// One playing of a clip. Once that has ended the handle is harmless; 0 stands for none.
+    using Voice = std::uint64_t;
+
+    struct Settings {
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+    };
+
+    /// False, with a line in the log, when the machine has no sound output.
+    static bool Open();
+    static void Close();
+
+    static Voice Start(const std::shared_ptr<AudioClip>& clip, Settings settings);
+    static void Adjust(Voice voice, Settings settings);
+    static void Stop(Voice voice);
+
+    static void SetVolume(float volume);
+    static void SetPaused(bool paused);
+
+private:
+    static unsigned Upload(const std::shared_ptr<AudioClip>& clip);
+};
+
+}  // namespace engine
