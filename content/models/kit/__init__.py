@@ -6,5 +6,5 @@ from .animation import Pose, blend, mirror_pose
 from .baking import PointLight, Sun, bake_light, bake_occlusion
 from .colors import BAKED, GLOW, LIT, METAL, mix, rgb, shade
 from .model import Model, View, model
-from .shapes import (Shape, box, cone, cylinder, extrude, grid, hull, lathe, limb, loft, polygon, ring, sphere, spline,
-                     tube)
+from .shapes import (Shape, box, cone, cylinder, decal, extrude, grid, hull, lathe, limb, loft, oval, polygon, ring,
+                     sphere, spline, tube)

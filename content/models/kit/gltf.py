@@ -95,6 +95,8 @@ class _Writer:
             for path, value, default in zip(PATHS, _mirrored(*node.local()), ([0, 0, 0], [0, 0, 0, 1], [1, 1, 1])):
                 if (rounded := [round(c, 6) for c in value]) != default:
                     entry[path] = rounded
+            if node.hidden:
+                entry["extras"] = {"active": False}
             if children := [self.index_of[child.name] for child in nodes.values() if child.parent is node]:
                 entry["children"] = children
             if triangles := [t for t in self.model.triangles if t.node is node and not node.is_joint]:

@@ -38,6 +38,10 @@ class Node:
     parent: "Node"
     rest: Matrix  # in the model's space
     is_joint: bool
+    hidden: bool = False  # starts switched off, with all below it
+
+    def is_shown(self):
+        return not self.hidden and (not self.parent or self.parent.is_shown())
 
     def local(self, pose=Pose()):
         """Position, rotation and scale within the parent."""
@@ -64,6 +68,7 @@ class Model:
         self.nodes = {}
         self.triangles = []
         self.clips = {}
+        self.notes = []  # lines for the folder's MEASURES.md
         self.views = []  # of the preview; when empty it shows the model from four sides
         self.sprites = {}  # Views by path below content/sprites, drawn on a clear ground at each export
 

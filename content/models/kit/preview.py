@@ -17,19 +17,24 @@ NEAR = 0.05
 OVERSAMPLING = 2
 
 
+def _shown(model):
+    return [t for t in model.triangles if t.node.is_shown()]
+
+
 def _posed(model, view):
     """Points and normals as [triangle, corner, axis]."""
+    shown = _shown(model)
     matrices = model.posed(model.clips[view.clip].sample(view.time) if view.clip else {})
     moves = {name: np.array(matrices[name] @ node.rest.inverted()) for name, node in model.nodes.items()}
-    move = np.array([moves[t.node.name] for t in model.triangles])
+    move = np.array([moves[t.node.name] for t in shown])
     points, normals = (np.einsum("tij,tcj->tci", move[:, :3, :3], np.array(vectors)) for vectors in (
-        [[p[:] for p in t.points] for t in model.triangles], [[n[:] for n in t.normals] for t in model.triangles]))
+        [[p[:] for p in t.points] for t in shown], [[n[:] for n in t.normals] for t in shown]))
     return points + move[:, None, :3, 3], normals / (np.linalg.norm(normals, axis=2, keepdims=True) + 1e-12)
 
 
 def _shaded(model, view, points, normals):
-    colors = np.array([t.colors for t in model.triangles])
-    materials = np.array([t.material for t in model.triangles])[:, None, None]
+    colors = np.array([t.colors for t in _shown(model)])
+    materials = np.array([t.material for t in _shown(model)])[:, None, None]
     light = GROUND + (SKY - GROUND) * (normals[..., 1:2] + 1) / 2 + SUN * np.maximum(normals @ TO_SUN, 0)[..., None]
     to_eye = np.array(view.eye) - points
     distance = np.linalg.norm(to_eye, axis=2, keepdims=True)
@@ -134,6 +139,11 @@ def film(model, frames=7):
     view = view._replace(size=(200, 200 * view.size[1] // view.size[0]))
     return sheet([[render(model, view._replace(clip=name, time=clip.length * i / (frames - 1))) for i in range(frames)]
                   for name, clip in model.clips.items()])
+
+
+def contact_sheet(models, columns=7):
+    pictures = [render(model, framing(model, 20, size=(270, 330))) for model in models]
+    return sheet([pictures[i:i + columns] for i in range(0, len(pictures), columns)])
 
 
 def save_png(image, path):

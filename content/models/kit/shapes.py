@@ -6,6 +6,7 @@ from typing import NamedTuple
 
 import bmesh
 from mathutils import Euler, Matrix, Vector
+from mathutils.bvhtree import BVHTree
 
 from .colors import LIT, mix, rgb, shade
 
@@ -294,6 +295,32 @@ def spline(points, steps=3):
         for t in (i / steps for i in range(steps)):
             path.append(b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))))
     return path + [p[-1]]
+
+
+def oval(x, y, width, height=None, sides=6, tilt=0):
+    """An outline for `decal` or `extrude`; `width` and `height` are radii."""
+    turn = Matrix.Rotation(math.radians(tilt), 2)
+    return [tuple(turn @ Vector((u * width, v * (height or width))) + Vector((x, y))) for u, v in _circle(sides)]
+
+
+def decal(surface, outline, lift=0.03):
+    """A convex (x, y) outline laid on a shape from -z, as eyes and markings are."""
+    tree = BVHTree.FromPolygons(surface.points, [face.corners for face in surface.faces])
+
+    def dropped(x, y):
+        start = Vector((x, y, -1000))
+        return tree.ray_cast(start, Z)[0]
+
+    center = sum((Vector(point) for point in outline), Vector((0, 0))) / len(outline)
+    middle = dropped(*center)
+    if middle is None:
+        raise ValueError(f"a decal at {tuple(center)} misses its surface")
+    rim = [dropped(x, y) or Vector((x, y, middle.z)) for x, y in outline]
+    between = [(a + b) / 2 for a, b in zip(rim * 2, rim[1:] + rim[:1] + [middle] * len(rim))]
+    sunk = max([0] + [point.z - below.z for point in between if (below := dropped(point.x, point.y))])
+    count = len(rim)
+    patch = Shape(rim + [middle], [(i, (i + 1) % count, count) for i in range(count)]).at(0, 0, -lift - sunk)
+    return (patch if patch.normal_of(patch.faces[0]).z < 0 else patch.inside_out()).smooth()
 
 
 def hull(points):

@@ -1,0 +1,20 @@
+"""Pale bone, near-black and saturated accents: nothing here is the colour of sandstone."""
+
+BONE, OLD_BONE = "#fffaea", "#cdbf9f"
+LINEN, OLD_LINEN = "#ece6d2", "#a39a86"
+VOID = "#150d1c"
+COAL, SLATE = "#26233a", "#4b4a6b"
+IRON, STEEL = "#566078", "#cfdcea"
+GOLD, OLD_GOLD = "#ffcb38", "#c47c16"
+WOOD, DARK_WOOD = "#8a4f2a", "#472619"
+TEAL, DARK_TEAL = "#17c4bb", "#0a6478"
+CRIMSON, DARK_CRIMSON = "#e42a3c", "#7c1230"
+VIOLET, DARK_VIOLET = "#9548e0", "#40207c"
+LAPIS, DARK_LAPIS = "#2f68e6", "#1a2c80"
+ROT, DARK_ROT = "#96cf62", "#3f7d50"
+
+# For the Glow material.
+EMBER, FLAME, SPARK = "#ff5a14", "#ffb21e", "#fff3a8"
+FROST, ICE = "#52e8ff", "#e0fdff"
+VENOM = "#b4ff2e"
+HEX = "#ff6bf2"
