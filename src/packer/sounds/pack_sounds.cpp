@@ -1,0 +1,37 @@
+#include "packer/sounds/pack_sounds.h"
+
+#include <memory>
+
+#include "packer/build.h"
+#include "packer/sounds/recipe_book.h"
+#include "packer/sounds/synthesiser.h"
+
+namespace packer {
+
+void PackSounds(Build& build) {
+    const std::vector<Source> sources = build.Find("sounds", ".yaml");
+    std::vector<engine::Value> files;
+    for (const Source& source : sources) files.push_back(source.ReadYaml());
+    const auto book = std::make_shared<const sounds::RecipeBook>(sounds::ReadRecipes(files));
+
+    for (std::size_t file = 0; file < sources.size(); ++file) {
+        std::vector<std::string> names;
+        std::set<std::size_t> filesNeeded;
+        for (const auto& [name, recipe] : *book) {
+            if (recipe.file != file || recipe.IsPart()) continue;
+            names.push_back(name);
+            filesNeeded.insert(recipe.filesNeeded.begin(), recipe.filesNeeded.end());
+        }
+        if (names.empty()) continue;
+
+        std::vector<Source> inputs;
+        for (const std::size_t needed : filesNeeded) inputs.push_back(sources[needed]);
+        build.Add(sources[file].path, std::move(inputs), [book, names](Output& out) {
+            for (const std::string& name : names) {
+                out.Resource("Sound/" + name, ".wav", sounds::EncodeWave(sounds::Synthesise(book->at(name)), name));
+            }
+        });
+    }
+}
+
+}  // namespace packer
