@@ -33,12 +33,8 @@ struct EngineCfg : BaseData {
     int FrameRate = 0;
     /// In the menus.
     int SavePowerFR = 0;
-    /// The number of data variants
+    /// The number of data variants: 0 and 1 mean none.
     int ABTest = 0;
-    0 and{};
-    0 1{};
-    0 mean{};
-    0 none.{};
 };
 
 }  // namespace QV::Data

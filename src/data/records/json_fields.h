@@ -82,8 +82,4 @@ inline constexpr auto kFields<QV::Data::EngineCfg> = std::tuple{
     JsonField("FrameRate", &QV::Data::EngineCfg::FrameRate),
     JsonField("SavePowerFR", &QV::Data::EngineCfg::SavePowerFR),
     JsonField("ABTest", &QV::Data::EngineCfg::ABTest),
-    JsonField("and", &QV::Data::EngineCfg::and),
-    JsonField("1", &QV::Data::EngineCfg::1),
-    JsonField("mean", &QV::Data::EngineCfg::mean),
-    JsonField("none.", &QV::Data::EngineCfg::none.),
 };

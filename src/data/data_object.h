@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+
+namespace QV::Data {
+
+/// The base of the records of the local record store.
+class DataObject {
+public:
+    enum class Relevant { AccountRelevant, DeviceRelevant };
+
+    static constexpr bool AES_ENCRYPT = true;
+    static constexpr bool NO_ENCRYPT = false;
+
+    virtual ~DataObject() = default;
+
+    virtual Relevant KindOfRelevant() const = 0;
+    virtual std::string localFileName() const = 0;
+
+    /// The record's own file. It is not stored.
+    std::string Path;
+};
+
+/// Which class of record a file holds.
+struct RelationData {
+    std::string fileName;
+    std::type_index typeOfData;
+};
+
+}  // namespace QV::Data
