@@ -36,13 +36,21 @@ bool CopyFiles(const std::string& from, const std::string& to, std::string_view 
 ABVersion::ABVersion(std::string_view UUID, const EngineCfg& cfg)
     : kindOfVersion(cfg.ABTest < 2 ? 0 : AsciiSum(UUID) % cfg.ABTest) {}
 
-std::string ABVersion::defaultCfgPath() { return streamingPath() + "/ReadWritePath/Config/"; }
+std::string ABVersion::defaultCfgPath() {
+    return streamingPath() + "/ReadWritePath/Config/";
+}
 
-std::string ABVersion::verCfgPath() { return streamingPath() + "/ReadWritePath/v"; }
+std::string ABVersion::verCfgPath() {
+    return streamingPath() + "/ReadWritePath/v";
+}
 
-std::string ABVersion::streamingPath() { return engine::Paths::Writable(); }
+std::string ABVersion::streamingPath() {
+    return engine::Paths::Writable();
+}
 
-bool ABVersion::needOverwrite(int ver) { return existABVersionDir(verCfgPath(), ver); }
+bool ABVersion::needOverwrite(int ver) {
+    return existABVersionDir(verCfgPath(), ver);
+}
 
 std::string ABVersion::abVerCfgPath(int ver) {
     return needOverwrite(ver) ? verCfgPath() + std::to_string(ver) : defaultCfgPath();
@@ -68,7 +76,8 @@ bool ABVersion::overWriteAB() const {
     if (kindOfVersion <= 0) return true;
     bool copied = true;
     for (const std::string& folder : Files::ListFolders(streamingPath())) {
-        if (const auto variant = abVerPath(folder + "/v", kindOfVersion)) copied &= CopyFiles(*variant, folder + "/", ".ab");
+        if (const auto variant = abVerPath(folder + "/v", kindOfVersion))
+            copied &= CopyFiles(*variant, folder + "/", ".ab");
     }
     return copied;
 }

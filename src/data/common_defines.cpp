@@ -5,7 +5,10 @@
 namespace QV::Data::CommonDefines {
 namespace {
 
-constexpr std::string_view kMaterialNames[] = {"None", "grass", "rock", "wood", "wood_big", "metal", "concrete", "sand", "cloth", "brick", "wood_big_Shot_gun", "wood_big_crossBow", "Zombie_Fire", "miss"};
+constexpr std::string_view kMaterialNames[] = {
+    "None",        "grass", "rock",  "wood",  "wood_big",          "metal",
+    "concrete",    "sand",  "cloth", "brick", "wood_big_Shot_gun", "wood_big_crossBow",
+    "Zombie_Fire", "miss"};
 constexpr std::string_view kHitTypeNames[] = {"None", "Ground", "Wall", "Target", "Door"};
 
 template <class Enum>
@@ -18,10 +21,16 @@ Enum ByName(std::span<const std::string_view> names, std::string_view name) {
 
 }  // namespace
 
-bool IsEmptyString(std::string_view data) { return data.empty() || data == "none"; }
+bool IsEmptyString(std::string_view data) {
+    return data.empty() || data == "none";
+}
 
-EnvMaterials getMaterial(std::string_view mTag) { return ByName<EnvMaterials>(kMaterialNames, mTag); }
+EnvMaterials getMaterial(std::string_view mTag) {
+    return ByName<EnvMaterials>(kMaterialNames, mTag);
+}
 
-HitObjectType getHitType(std::string_view mLayer) { return ByName<HitObjectType>(kHitTypeNames, mLayer); }
+HitObjectType getHitType(std::string_view mLayer) {
+    return ByName<HitObjectType>(kHitTypeNames, mLayer);
+}
 
 }  // namespace QV::Data::CommonDefines

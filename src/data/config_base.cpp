@@ -12,9 +12,13 @@ constexpr char kConfigFolder[] = "ReadWritePath/Config/";
 
 }  // namespace
 
-std::string ConfigBase::ToString() const { return getBasePath() + "/" + versionPath() + configFileName(); }
+std::string ConfigBase::ToString() const {
+    return getBasePath() + "/" + versionPath() + configFileName();
+}
 
-std::string ConfigBase::configPath() const { return kConfigFolder + configFileName(); }
+std::string ConfigBase::configPath() const {
+    return kConfigFolder + configFileName();
+}
 
 std::string ConfigBase::versionPath() {
     return curVersion == 0 ? kConfigFolder : "ReadWritePath/v" + std::to_string(curVersion) + "/";

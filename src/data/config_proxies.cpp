@@ -51,7 +51,9 @@ bool RoundFactorProxy::loadFromConfig() {
     return loaded;
 }
 
-const RoundFactorProxy::Group* RoundFactorProxy::getGroup(int groupId) const { return FindGroup(group, groupId); }
+const RoundFactorProxy::Group* RoundFactorProxy::getGroup(int groupId) const {
+    return FindGroup(group, groupId);
+}
 
 std::string StringProxy::Text(int id) const {
     const StringConfigData* row = get(id);
@@ -64,7 +66,9 @@ bool TargetGroupProxy::readFromLocalFile(const std::string& path, RowTable<ProTa
     return loaded;
 }
 
-const TargetGroupProxy::Group* TargetGroupProxy::getByGroup(int groupId) const { return FindGroup(group, groupId); }
+const TargetGroupProxy::Group* TargetGroupProxy::getByGroup(int groupId) const {
+    return FindGroup(group, groupId);
+}
 
 bool TargetScoreProxy::loadFromConfig() {
     const bool loaded = KVProtoBase::loadFromConfig();
@@ -73,7 +77,9 @@ bool TargetScoreProxy::loadFromConfig() {
     return loaded;
 }
 
-const std::vector<int>* TargetScoreProxy::getByGroup(int groupID) const { return FindGroup(group, groupID); }
+const std::vector<int>* TargetScoreProxy::getByGroup(int groupID) const {
+    return FindGroup(group, groupID);
+}
 
 int TargetScoreProxy::getByGroupCnt(int groupID) const {
     const auto* scores = getByGroup(groupID);

@@ -27,7 +27,9 @@ DataCore& DataCore::Instance() {
     return instance;
 }
 
-DataCore::DataCore(const std::vector<ModelClass>& models) { Initialize(models); }
+DataCore::DataCore(const std::vector<ModelClass>& models) {
+    Initialize(models);
+}
 
 void DataCore::Initialize(const std::vector<ModelClass>& found) {
     for (const ModelClass& model : found) {
@@ -65,6 +67,8 @@ ConfigBase* DataCore::FindTable(std::type_index type, DataSource source) const {
     return FindModel(source == DataSource::FromBoth ? modelBoth : modelCfg, type);
 }
 
-IModelNetwork* DataCore::FindNetworkModel(std::type_index type) const { return FindModel(modelNet, type); }
+IModelNetwork* DataCore::FindNetworkModel(std::type_index type) const {
+    return FindModel(modelNet, type);
+}
 
 }  // namespace QV::Data

@@ -73,7 +73,9 @@ DataService& DataService::Instance() {
     return instance;
 }
 
-std::string DataService::predataFolderPath() { return engine::Paths::Writable() + "/ReadWritePath/Config/"; }
+std::string DataService::predataFolderPath() {
+    return engine::Paths::Writable() + "/ReadWritePath/Config/";
+}
 
 std::string DataService::ReadFile(const std::string& fileName) {
     const std::string path = predataFolderPath() + fileName;
@@ -86,7 +88,8 @@ void DataService::LoadPredata() {
     if (predata || !engine::Files::Exists(predataFolderPath() + kPredataFile)) return;
 
     const auto parsed = std::make_shared<data::GamePredata>();
-    if (!data::ParseRecord(*parsed, ReadFile(kPredataFile))) throw ProtoError(fmt::format("{} is damaged", kPredataFile));
+    if (!data::ParseRecord(*parsed, ReadFile(kPredataFile)))
+        throw ProtoError(fmt::format("{} is damaged", kPredataFile));
     if (fastShooting && fastShooting()) parsed->set_bulletflyratio(kFastBulletFlyRatio);
     tables = data::GameTables::Index(parsed);
     predata = parsed;
@@ -102,14 +105,18 @@ data::GameTables& DataService::Tables() {
     return tables;
 }
 
-RowTable<ProTargetDataCfg>& DataService::targetDataCfgs() { return LoadOnce<ProTargetDataFamily>(targets, "TargetData"); }
+RowTable<ProTargetDataCfg>& DataService::targetDataCfgs() {
+    return LoadOnce<ProTargetDataFamily>(targets, "TargetData");
+}
 
 DataService::RowList<ProTargetGroupCfg>& DataService::targetGroupCfgs() {
     if (!targetGroups) targetGroups = LoadCfgs<ProTarGroupFamily>("TargetGroup")->F;
     return *targetGroups;
 }
 
-RowTable<ProFieldDataCfg>& DataService::fieldDataCfgs() { return LoadOnce<ProFieldDataFamliy>(fields, "FieldData"); }
+RowTable<ProFieldDataCfg>& DataService::fieldDataCfgs() {
+    return LoadOnce<ProFieldDataFamliy>(fields, "FieldData");
+}
 
 RowTable<ProFieldShapeDataCfg>& DataService::fieldShapeCfgs() {
     return LoadOnce<ProFieldShapeFamliy>(fieldShapes, "FieldShapeData");
@@ -155,12 +162,20 @@ bool DataService::ExistTragetGroupCfg(int groupId, int targetId) {
     return false;
 }
 
-bool DataService::SaveChallengeData() { return Save<ProChallengeDataFamilly>(challengeDataCfgs(), "ChallengeData"); }
+bool DataService::SaveChallengeData() {
+    return Save<ProChallengeDataFamilly>(challengeDataCfgs(), "ChallengeData");
+}
 
-bool DataService::SaveTargetData() { return Save<ProTargetDataFamily>(targetDataCfgs(), "TargetData"); }
+bool DataService::SaveTargetData() {
+    return Save<ProTargetDataFamily>(targetDataCfgs(), "TargetData");
+}
 
-bool DataService::SaveTargetGroupData() { return Save<ProTarGroupFamily>(targetGroupCfgs(), "TargetGroup"); }
+bool DataService::SaveTargetGroupData() {
+    return Save<ProTarGroupFamily>(targetGroupCfgs(), "TargetGroup");
+}
 
-bool DataService::SaveFieldData() { return Save<ProFieldDataFamliy>(fieldDataCfgs(), "FieldData"); }
+bool DataService::SaveFieldData() {
+    return Save<ProFieldDataFamliy>(fieldDataCfgs(), "FieldData");
+}
 
 }  // namespace kestrix

@@ -5,7 +5,9 @@
 
 namespace QV::Data {
 
-std::string ProtoSerializer::serialize(const Protobuf::ProMatch& match) { return serializeProtoObject(match); }
+std::string ProtoSerializer::serialize(const Protobuf::ProMatch& match) {
+    return serializeProtoObject(match);
+}
 
 std::shared_ptr<Protobuf::ProMatch> ProtoSerializer::deserialize(std::string_view bytes) {
     try {

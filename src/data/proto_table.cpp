@@ -21,8 +21,12 @@ std::optional<ProtoTableBase::Rows> ProtoTableBase::ReadRows(const std::string& 
     }
 }
 
-void ProtoTableBase::LogMissing(const std::string& path) { engine::Log::Error("File is missing. Path = {}", path); }
+void ProtoTableBase::LogMissing(const std::string& path) {
+    engine::Log::Error("File is missing. Path = {}", path);
+}
 
-void ProtoTableBase::LogNoRows(const std::string& path) { engine::Log::Error("The table {} has no rows", path); }
+void ProtoTableBase::LogNoRows(const std::string& path) {
+    engine::Log::Error("The table {} has no rows", path);
+}
 
 }  // namespace QV::Data

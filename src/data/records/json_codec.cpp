@@ -19,9 +19,13 @@ std::string RequireKey(const ProText& key) {
 
 }  // namespace
 
-std::string Missing_Anim_Config::getKey() const { return RequireKey(asset_fname); }
+std::string Missing_Anim_Config::getKey() const {
+    return RequireKey(asset_fname);
+}
 
-std::string Target_Missing_Config::getKey() const { return RequireKey(name); }
+std::string Target_Missing_Config::getKey() const {
+    return RequireKey(name);
+}
 
 template <class Record>
 Record FromJson(std::string_view text) {

@@ -9,8 +9,21 @@
 
 /// The kinds of configuration table.
 enum class OP : std::uint8_t {
-    FieldData, RoundFactorG, FieldShapeData, TargetData, TargetShape, TargetEffect, TargetGroup, TargetScore,
-    ChallengeData, BowCfg, CrossFireCfg, ArrowCfg, ArmCfg, ItemEffect, SoundData,
+    FieldData,
+    RoundFactorG,
+    FieldShapeData,
+    TargetData,
+    TargetShape,
+    TargetEffect,
+    TargetGroup,
+    TargetScore,
+    ChallengeData,
+    BowCfg,
+    CrossFireCfg,
+    ArrowCfg,
+    ArmCfg,
+    ItemEffect,
+    SoundData,
 };
 
 /// The base of the rows of the ".cfg" tables, and of their containers.

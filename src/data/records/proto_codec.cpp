@@ -37,11 +37,14 @@ void ReadAs(ProtoReader& reader, std::shared_ptr<ProRecord>& record) {
 }  // namespace
 
 std::string TypeName(const char* mangled) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : mangled;
 }
 
-void FailSubType(const std::type_info& type) { throw ProtoError("unexpected sub-type: " + TypeName(type.name())); }
+void FailSubType(const std::type_info& type) {
+    throw ProtoError("unexpected sub-type: " + TypeName(type.name()));
+}
 
 void WriteWrapped(ProtoWriter& writer, const ProRecord& record) {
     const bool written = WriteIf<ProMatchBegin>(writer, kMatchBeginField, record) ||

@@ -69,62 +69,64 @@ template <class T>
 constexpr Codec kCodec = {&typeid(T), std::is_enum_v<T>, WriteRoot<T>, ReadRoot<T>};
 
 constexpr Codec kCodecsByKey[] = {
-    kCodec<ProTouch>,  // 0
-    kCodec<ProTMove>,  // 1
-    kCodec<ProRoundBegin>,  // 2
-    kCodec<ProMatchBegin>,  // 3
-    kCodec<ProFieldDataCfg>,  // 4
-    kCodec<ProConfig>,  // 5
-    kCodec<ProFieldDataFamliy>,  // 6
-    kCodec<ProRoundFactorGCfg>,  // 7
-    kCodec<ProRoundFactorGFamliy>,  // 8
-    kCodec<ProFieldShapeDataCfg>,  // 9
-    kCodec<ProFieldShapeFamliy>,  // 10
-    kCodec<ProTargetDataCfg>,  // 11
-    kCodec<ProTargetDataFamily>,  // 12
-    kCodec<ProTargetShapeCfg>,  // 13
-    kCodec<ProTargetShapeFamily>,  // 14
-    kCodec<ProTargetEffectCfg>,  // 15
-    kCodec<ProTargetEffectFamily>,  // 16
-    kCodec<ProSoundCfg>,  // 17
-    kCodec<ProSoundFamily>,  // 18
-    kCodec<ProTargetGroupCfg>,  // 19
-    kCodec<ProTarGroupFamily>,  // 20
-    kCodec<ProTargetScore>,  // 21
-    kCodec<ProTargetScoreFamily>,  // 22
-    kCodec<ProChallengeData>,  // 23
+    kCodec<ProTouch>,                 // 0
+    kCodec<ProTMove>,                 // 1
+    kCodec<ProRoundBegin>,            // 2
+    kCodec<ProMatchBegin>,            // 3
+    kCodec<ProFieldDataCfg>,          // 4
+    kCodec<ProConfig>,                // 5
+    kCodec<ProFieldDataFamliy>,       // 6
+    kCodec<ProRoundFactorGCfg>,       // 7
+    kCodec<ProRoundFactorGFamliy>,    // 8
+    kCodec<ProFieldShapeDataCfg>,     // 9
+    kCodec<ProFieldShapeFamliy>,      // 10
+    kCodec<ProTargetDataCfg>,         // 11
+    kCodec<ProTargetDataFamily>,      // 12
+    kCodec<ProTargetShapeCfg>,        // 13
+    kCodec<ProTargetShapeFamily>,     // 14
+    kCodec<ProTargetEffectCfg>,       // 15
+    kCodec<ProTargetEffectFamily>,    // 16
+    kCodec<ProSoundCfg>,              // 17
+    kCodec<ProSoundFamily>,           // 18
+    kCodec<ProTargetGroupCfg>,        // 19
+    kCodec<ProTarGroupFamily>,        // 20
+    kCodec<ProTargetScore>,           // 21
+    kCodec<ProTargetScoreFamily>,     // 22
+    kCodec<ProChallengeData>,         // 23
     kCodec<ProChallengeDataFamilly>,  // 24
-    kCodec<ProBowCfg>,  // 25
-    kCodec<ProBowFamilly>,  // 26
-    kCodec<ProCrosshairCfg>,  // 27
-    kCodec<ProCrossFireFamilly>,  // 28
-    kCodec<ProArrowCfg>,  // 29
-    kCodec<ProArrowCfgFamilly>,  // 30
-    kCodec<ProItemEffect>,  // 31
-    kCodec<ProItemEffFamilly>,  // 32
-    kCodec<ProRecord>,  // 33
-    kCodec<ProBtnRec>,  // 34
-    kCodec<ProMatch>,  // 35
-    kCodec<ProTMove_Half>,  // 36
-    kCodec<ProMatch_HalfPrecision>,  // 37
-    kCodec<ProAB_Item>,  // 38
-    kCodec<ProABManifest>,  // 39
-    kCodec<ProManifestFamily>,  // 40
-    kCodec<OP>,  // 41
-    kCodec<Enum_ConstraintType>,  // 42
-    kCodec<Enum_EffectType>,  // 43
-    kCodec<Enum_EffectDuration>,  // 44
-    kCodec<ProTouchBegin>,  // 45
-    kCodec<ProTouchEnd>,  // 46
-    kCodec<ProTouchMove>,  // 47
-    kCodec<Operator>,  // 48
-    kCodec<ProVec2>,  // 49
-    kCodec<ProBtnEnum>,  // 50
-    kCodec<ProVec2_Half>,  // 51
-    kCodec<ABOperator>,  // 52
+    kCodec<ProBowCfg>,                // 25
+    kCodec<ProBowFamilly>,            // 26
+    kCodec<ProCrosshairCfg>,          // 27
+    kCodec<ProCrossFireFamilly>,      // 28
+    kCodec<ProArrowCfg>,              // 29
+    kCodec<ProArrowCfgFamilly>,       // 30
+    kCodec<ProItemEffect>,            // 31
+    kCodec<ProItemEffFamilly>,        // 32
+    kCodec<ProRecord>,                // 33
+    kCodec<ProBtnRec>,                // 34
+    kCodec<ProMatch>,                 // 35
+    kCodec<ProTMove_Half>,            // 36
+    kCodec<ProMatch_HalfPrecision>,   // 37
+    kCodec<ProAB_Item>,               // 38
+    kCodec<ProABManifest>,            // 39
+    kCodec<ProManifestFamily>,        // 40
+    kCodec<OP>,                       // 41
+    kCodec<Enum_ConstraintType>,      // 42
+    kCodec<Enum_EffectType>,          // 43
+    kCodec<Enum_EffectDuration>,      // 44
+    kCodec<ProTouchBegin>,            // 45
+    kCodec<ProTouchEnd>,              // 46
+    kCodec<ProTouchMove>,             // 47
+    kCodec<Operator>,                 // 48
+    kCodec<ProVec2>,                  // 49
+    kCodec<ProBtnEnum>,               // 50
+    kCodec<ProVec2_Half>,             // 51
+    kCodec<ABOperator>,               // 52
 };
 
-bool IsKey(int key) { return key >= 0 && key < std::ssize(kCodecsByKey); }
+bool IsKey(int key) {
+    return key >= 0 && key < std::ssize(kCodecsByKey);
+}
 
 std::unordered_map<std::type_index, int> ListKnownTypes() {
     std::unordered_map<std::type_index, int> keys;
@@ -144,7 +146,8 @@ void ProtoModel::Serialize(int key, const ProMessage* object, ProtoWriter& write
     if (IsKey(key)) kCodecsByKey[key].write(object, writer);
 }
 
-std::shared_ptr<ProMessage> ProtoModel::Deserialize(int key, std::shared_ptr<ProMessage> object, ProtoReader& reader) const {
+std::shared_ptr<ProMessage> ProtoModel::Deserialize(int key, std::shared_ptr<ProMessage> object,
+                                                    ProtoReader& reader) const {
     return IsKey(key) ? kCodecsByKey[key].read(object, reader) : nullptr;
 }
 

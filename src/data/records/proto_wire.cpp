@@ -78,12 +78,15 @@ std::string_view ProtoReader::ReadBytes() {
     return bytes.substr(start, length);
 }
 
-void ProtoReader::SkipField() { Check(Wire::SkipField(&input, tag)); }
+void ProtoReader::SkipField() {
+    Check(Wire::SkipField(&input, tag));
+}
 
 void ProtoReader::ExpectWireType(int wireType) const {
     const int found = Wire::GetTagWireType(tag);
     if (found != wireType) {
-        throw ProtoError(fmt::format("field {} has wire type {}, not {}", Wire::GetTagFieldNumber(tag), found, wireType));
+        throw ProtoError(
+            fmt::format("field {} has wire type {}, not {}", Wire::GetTagFieldNumber(tag), found, wireType));
     }
 }
 

@@ -80,7 +80,9 @@ bool RecordsEqual(const Record& a, const Record& b) {
     return a.GetDescriptor() == b.GetDescriptor() && a.SerializeAsString() == b.SerializeAsString();
 }
 
-std::size_t HashRecord(const Record& record) { return std::hash<std::string>{}(record.SerializeAsString()); }
+std::size_t HashRecord(const Record& record) {
+    return std::hash<std::string>{}(record.SerializeAsString());
+}
 
 std::string RecordToJson(const Record& record) {
     std::string json;

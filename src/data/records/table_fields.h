@@ -7,13 +7,22 @@
 // The stored form of the binary tables and of the manifest.
 
 template <>
-inline constexpr EnumMembers kMembers<OP> = {"OP", 0, {"FieldData", "RoundFactorG", "FieldShapeData", "TargetData", "TargetShape", "TargetEffect", "TargetGroup", "TargetScore", "ChallengeData", "BowCfg", "CrossFireCfg", "ArrowCfg", "ArmCfg", "ItemEffect", "SoundData"}};
+inline constexpr EnumMembers kMembers<OP> = {
+    "OP",
+    0,
+    {"FieldData", "RoundFactorG", "FieldShapeData", "TargetData", "TargetShape", "TargetEffect", "TargetGroup",
+     "TargetScore", "ChallengeData", "BowCfg", "CrossFireCfg", "ArrowCfg", "ArmCfg", "ItemEffect", "SoundData"}};
 template <>
 inline constexpr EnumMembers kMembers<Enum_ConstraintType> = {"Enum_ConstraintType", 1, {"Time", "Count"}};
 template <>
-inline constexpr EnumMembers kMembers<Enum_EffectType> = {"Enum_EffectType", 0, {"none", "ReduceWind", "Zoom", "WinnerBonus", "CheerUpBonus", "WindBreak", "BringTargetClose", "Power", "AimingSpeed", "Max"}};
+inline constexpr EnumMembers kMembers<Enum_EffectType> = {
+    "Enum_EffectType",
+    0,
+    {"none", "ReduceWind", "Zoom", "WinnerBonus", "CheerUpBonus", "WindBreak", "BringTargetClose", "Power",
+     "AimingSpeed", "Max"}};
 template <>
-inline constexpr EnumMembers kMembers<Enum_EffectDuration> = {"Enum_EffectDuration", 1, {"Play", "Turn", "Result", "Max"}};
+inline constexpr EnumMembers kMembers<Enum_EffectDuration> = {
+    "Enum_EffectDuration", 1, {"Play", "Turn", "Result", "Max"}};
 template <>
 inline constexpr EnumMembers kMembers<ABOperator> = {"ABOperator", 0, {"OP_MD5"}};
 

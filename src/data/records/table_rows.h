@@ -6,7 +6,18 @@
 
 /// A row that was given none holds 0, which is no member.
 enum class Enum_ConstraintType { Time = 1, Count };
-enum class Enum_EffectType { none, ReduceWind, Zoom, WinnerBonus, CheerUpBonus, WindBreak, BringTargetClose, Power, AimingSpeed, Max };
+enum class Enum_EffectType {
+    none,
+    ReduceWind,
+    Zoom,
+    WinnerBonus,
+    CheerUpBonus,
+    WindBreak,
+    BringTargetClose,
+    Power,
+    AimingSpeed,
+    Max
+};
 /// A row that was given none holds 0, which is no member.
 enum class Enum_EffectDuration { Play = 1, Turn, Result, Max };
 

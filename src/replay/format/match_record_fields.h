@@ -6,9 +6,11 @@
 // The stored form of a match record.
 
 template <>
-inline constexpr EnumMembers kMembers<QV::Protobuf::Operator> = {"Operator", 0, {"OP_TOUCH", "OP_BTN", "OP_Match", "OP_Round"}};
+inline constexpr EnumMembers kMembers<QV::Protobuf::Operator> = {
+    "Operator", 0, {"OP_TOUCH", "OP_BTN", "OP_Match", "OP_Round"}};
 template <>
-inline constexpr EnumMembers kMembers<QV::Protobuf::ProBtnEnum> = {"ProBtnEnum", 0, {"BTN_CANCEL", "BTN_HAND", "BTN_PAUSE", "BTN_JUMPATTEND"}};
+inline constexpr EnumMembers kMembers<QV::Protobuf::ProBtnEnum> = {
+    "ProBtnEnum", 0, {"BTN_CANCEL", "BTN_HAND", "BTN_PAUSE", "BTN_JUMPATTEND"}};
 
 template <>
 inline constexpr auto kFields<QV::Protobuf::ProVec2> = std::tuple{
@@ -44,10 +46,8 @@ inline constexpr auto kFields<QV::Protobuf::ProTouchMove> = std::tuple{
 
 template <>
 inline constexpr auto kFields<QV::Protobuf::ProMatchBegin> = std::tuple{
-    Field{2, "aid", &QV::Protobuf::ProMatchBegin::aid},
-    Field{3, "bid", &QV::Protobuf::ProMatchBegin::bid},
-    Field{4, "cid", &QV::Protobuf::ProMatchBegin::cid},
-    Field{5, "arid", &QV::Protobuf::ProMatchBegin::arid},
+    Field{2, "aid", &QV::Protobuf::ProMatchBegin::aid}, Field{3, "bid", &QV::Protobuf::ProMatchBegin::bid},
+    Field{4, "cid", &QV::Protobuf::ProMatchBegin::cid}, Field{5, "arid", &QV::Protobuf::ProMatchBegin::arid},
     Field{6, "fid", &QV::Protobuf::ProMatchBegin::fid},
 };
 
