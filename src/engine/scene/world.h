@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// The scene's share of a step, for the loop to call in this order. Each phase first runs the start hooks that are
-/// due. Whatever game code throws in here is logged, and the step goes on.
+/// The scene's share of a step, for the loop to call in this order. Each update phase first runs the start hooks that
+/// are due. Whatever game code throws in here is logged, and the step goes on.
 class World {
 public:
     /// Puts finished scene loads in place. Follows `Time::BeginStep`.
