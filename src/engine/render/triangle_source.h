@@ -5,30 +5,13 @@
 #include <span>
 
 #include "engine/core/math.h"
+#include "engine/render/packed_color.h"
 
 namespace engine {
 
 class Camera;
 class Material;
 class Texture;
-
-/// A colour in four bytes: sRGB, not multiplied by alpha.
-struct PackedColor {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-    std::uint8_t a = 255;
-
-    bool operator==(const PackedColor&) const = default;
-};
-
-/// Channels outside 0..1 are clamped.
-inline PackedColor Pack(const Color& color) {
-    const auto channel = [](float value) {
-        return static_cast<std::uint8_t>(value > 0 ? (value < 1 ? value * 255 + 0.5f : 255) : 0);
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
 
 struct FlatVertex {
     Vec3 position;  ///< In the world for a camera; on the virtual screen (y up) for the overlay.

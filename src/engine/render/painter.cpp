@@ -1,0 +1,174 @@
+#include "engine/render/painter.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/render/gl_geometry.h"
+#include "engine/render/gl_programs.h"
+#include "engine/render/gl_textures.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+
+bool IsSoftwareDriver() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void Clear(std::optional<Color> color, bool depth) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void SetClip(const std::optional<Rect>& clip, int width, int height, bool upsideDown) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const auto column = [&](float x) { return RoundToInt(Clamp01(x / Screen::kWidth) * static_cast<float>(width)); };
+    const auto row = [&](float y) { return RoundToInt(Clamp01(y / Screen::kHeight) * static_cast<float>(height)); };
+    const int bottom = row(clip->y);
+    const int top = row(clip->Max().y);
+    glScissor(column(clip->x), upsideDown ? height - top : bottom, column(clip->Max().x) - column(clip->x),
+              top - bottom);
+}
+
+void SetState(const DrawCall& call, const Shader& shader, bool upsideDown) {
+    const Geometry geometry = call.state.geometry;
+    const bool solid = geometry == Geometry::Mesh || geometry == Geometry::Solid;
+    Switch(GL_DEPTH_TEST, shader.depthTest && call.state.depthTest);
+    glDepthMask(solid && shader.blend == BlendMode::Opaque);
+    Switch(GL_STENCIL_TEST, geometry == Geometry::Shadow);
+    Switch(GL_CULL_FACE, solid && !shader.twoSided);
+    glFrontFace((call.toWorld.Determinant() < 0) == upsideDown ? GL_CW : GL_CCW);
+
+    Switch(GL_BLEND, shader.blend != BlendMode::Opaque);
+    if (shader.blend == BlendMode::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void Blit(const GlSurface& from, GLuint to, const Viewport& place) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    const bool stretched = place.width != from.width || place.height != from.height;
+    glBlitFramebuffer(0, 0, from.width, from.height, place.x, place.y, place.x + place.width, place.y + place.height,
+                      GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+}
+
+}  // namespace
+
+struct Painter::State {
+    void Resize(int width, int height);
+    void Draw(const Pass& pass, const GlSurface& screen);
+
+    const bool software = IsSoftwareDriver();
+    const Material plain{Shader::Find("Sprite")};
+    const Texture white{{}, {255, 255, 255, 255}};
+    GlGeometry geometry;
+    std::optional<GlSurface> picture;
+    std::optional<GlSurface> multisampled;
+    Frame frame;
+};
+
+void Painter::State::Resize(int width, int height) {
+    if (picture && picture->width == width && picture->height == height) return;
+    picture.emplace(width, height, 0);
+    if (!software || getenv("MSAA")) multisampled.emplace(width, height, kSamples);
+}
+
+void Painter::State::Draw(const Pass& pass, const GlSurface& screen) {
+    const int width = pass.target ? pass.target->Width() : screen.width;
+    const int height = pass.target ? pass.target->Height() : screen.height;
+    glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GlTextures::Framebuffer(*pass.target) : screen.framebuffer);
+    glViewport(0, 0, width, height);
+    Clear(pass.clearColor, pass.clearDepth);
+
+    // A texture's first row is its top, but a framebuffer's is its bottom.
+    const bool upsideDown = pass.target != nullptr;
+    std::array<float, 16> worldToClip = pass.view.Matrix();
+    if (upsideDown) {
+        for (int column = 0; column < 4; ++column) worldToClip[column * 4 + 1] *= -1;
+    }
+
+    for (const DrawCall& call : pass.calls) {
+        const Material& material = call.state.material ? *call.state.material : plain;
+        if (!material.GetShader() || !GlPrograms::Use({pass, worldToClip, call, material, white})) continue;
+        SetState(call, *material.GetShader(), upsideDown);
+        SetClip(call.state.clip, width, height, upsideDown);
+        geometry.Draw(call);
+    }
+}
+
+Painter::Painter() : state(std::make_unique<State>()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+Painter::~Painter() {
+    state.reset();
+    GlObject::EndContext();
+}
+
+FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
+    if (picture.width <= 0 || picture.height <= 0) return {};
+    const FrameStats stats = BuildFrame(state->frame);
+    state->Resize(picture.width, picture.height);
+    state->geometry.Upload(state->frame);
+
+    const GlSurface& screen = state->multisampled ? *state->multisampled : *state->picture;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    Clear(kBlack, true);
+    for (const Pass& pass : state->frame.passes) state->Draw(pass, screen);
+    if (state->multisampled) Blit(screen, state->picture->framebuffer, {0, 0, screen.width, screen.height});
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (picture != window) Clear(kBlack, false);
+    Blit(*state->picture, 0, picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return stats;
+}
+
+Screenshot Painter::Capture() const {
+    if (!state->picture) return {};
+    Screenshot shot{state->picture->width, state->picture->height, {}};
+    std::vector<PackedColor> pixels(static_cast<std::size_t>(shot.width) * shot.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->picture->framebuffer);
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+
+    shot.rgb.reserve(pixels.size() * 3);
+    for (int row = shot.height - 1; row >= 0; --row) {
+        for (const PackedColor& pixel : std::span(pixels).subspan(row * shot.width, shot.width)) {
+            shot.rgb.insert(shot.rgb.end(), {pixel.r, pixel.g, pixel.b});
+        }
+    }
+    return shot;
+}
+
+void Painter::SavePng(const std::string& path) const {
+    const Screenshot shot = Capture();
+    if (shot.rgb.empty() || !stbi_write_png(path.c_str(), shot.width, shot.height, 3, shot.rgb.data(), 0)) {
+        throw std::runtime_error("cannot write a picture to " + path);
+    }
+}
+
+}  // namespace engine

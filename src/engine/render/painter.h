@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/screen.h"
+#include "engine/render/frame_builder.h"
+
+namespace engine {
+
+/// Rows from the top, three bytes a pixel.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+/// Draws the scene with the GL context that is current. Make one after the window, and destroy it first.
+class Painter {
+public:
+    Painter();
+    ~Painter();
+
+    /// Draws all cameras and the overlay into `picture`, and blacks out the rest of `window`. It changes nothing
+    /// that the game can see.
+    FrameStats Paint(const Viewport& window, const Viewport& picture);
+
+    /// The picture last painted, without the black bars; empty before the first.
+    Screenshot Capture() const;
+    /// Throws if there is no picture yet or the file cannot be written.
+    void SavePng(const std::string& path) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace engine

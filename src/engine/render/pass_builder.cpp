@@ -1,0 +1,288 @@
+#include "engine/render/pass_builder.h"
+
+#include <algorithm>
+
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxPosedVertices = 900;
+constexpr std::size_t kBatchesSearched = 24;
+/// Keeps a shadow clear of the ground's own depth.
+constexpr float kShadowLift = 0.03f;
+/// A lower sun would throw shadows to the horizon.
+constexpr float kMinSunDescent = 0.25f;
+constexpr float kSoftShadowFade = 0.6f;
+
+std::uint32_t Count(const auto& list) {
+    return static_cast<std::uint32_t>(list.size());
+}
+
+/// Maps normals to the right direction, though not to unit length, under any scale: uneven, negative or zero.
+Affine NormalMap(const Affine& map) {
+    const float sign = map.Determinant() < 0 ? -1.0f : 1.0f;
+    return {Cross(map.y, map.z) * sign, Cross(map.z, map.x) * sign, Cross(map.x, map.y) * sign, kZero};
+}
+
+void Blend(MeshVertex& vertex, const BoneWeights& influence, std::span<const Affine> skin) {
+    Vec3 position;
+    Vec3 normal;
+    for (std::size_t slot = 0; slot < influence.bones.size() && influence.weights[slot] > 0; ++slot) {
+        const Affine& bone = skin[influence.bones[slot]];
+        const float weight = influence.weights[slot] / 255.0f;
+        position += bone.Point(vertex.position) * weight;
+        normal += bone.Vector(vertex.normal) * weight;
+    }
+    vertex.position = position;
+    vertex.normal = normal;
+}
+
+bool IsMirrored(const MeshInstance& instance) {
+    for (const Affine& bone : instance.skin) {
+        if (const float determinant = bone.Determinant(); determinant != 0) return determinant < 0;
+    }
+    return instance.toWorld.Determinant() < 0;
+}
+
+bool OverlapInXy(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+Bounds SkinnedBounds(const Mesh& mesh, std::span<const Affine> skin) {
+    Bounds box;
+    for (std::size_t bone = 0; bone < skin.size(); ++bone) box.Enclose(mesh.BoneBounds()[bone].Mapped(skin[bone]));
+    return box;
+}
+
+PassBuilder::PassBuilder(Frame& frame) : frame(frame), pass(frame.passes.back()) {}
+
+void PassBuilder::BeginGroup(int sortingOrder, Vec3 position) {
+    groupOrder = sortingOrder;
+    groupDepth = pass.view.Depth(position);
+    if (std::isnan(groupDepth)) groupDepth = 0;
+}
+
+void PassBuilder::Add(const Triangles& triangles) {
+    if (triangles.clip && (triangles.clip->width <= 0 || triangles.clip->height <= 0)) return;
+    if (!triangles.indices.empty() && std::ranges::max(triangles.indices) >= triangles.vertices.size()) return;
+    Bounds box;
+    bool transparent = true;
+    for (const FlatVertex& vertex : triangles.vertices) {
+        box.Enclose(vertex.position);
+        transparent = transparent && vertex.color.a == 0;
+    }
+    if (transparent || !pass.view.Overlaps(box)) return;
+
+    const std::uint32_t firstVertex = Count(frame.flatVertices);
+    const std::uint32_t firstIndex = Count(looseIndices);
+    frame.flatVertices.insert(frame.flatVertices.end(), triangles.vertices.begin(), triangles.vertices.end());
+    for (const std::uint16_t index : triangles.indices) looseIndices.push_back(firstVertex + index);
+    if (triangles.indices.empty()) {
+        for (std::uint32_t quad = firstVertex; quad + 4 <= Count(frame.flatVertices); quad += 4) {
+            looseIndices.insert(looseIndices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+        }
+    }
+    const DrawState state{Geometry::Flat, triangles.material, triangles.texture, triangles.clip, triangles.depthTest};
+    transparents.push_back({{state, firstIndex, Count(looseIndices) - firstIndex}, groupOrder, groupDepth, OnScreen(box)});
+}
+
+void PassBuilder::Add(const MeshInstance& instance) {
+    if (!instance.mesh || instance.materials.empty()) return;
+    const Mesh& mesh = *instance.mesh;
+    const bool skinned = !instance.skin.empty();
+    const Bounds box = skinned ? SkinnedBounds(mesh, instance.skin) : mesh.LocalBounds().Mapped(instance.toWorld);
+    if (box.Extents() == kZero) return;
+
+    const Shadow shadow = ShadowOf(instance);
+    bool shadowInSight = false;
+    if (shadow.kind != ShadowKind::None && box.max.y > shadow.groundHeight) {
+        const Vec3 slant = shadow.direction * (box.max.y - shadow.groundHeight);
+        Bounds reach = box;
+        reach.Enclose(Bounds{box.min + slant, box.max + slant});
+        shadowInSight = pass.view.Overlaps(reach);
+    }
+    const bool inSight = pass.view.Overlaps(box);
+    if (!inSight && !shadowInSight) return;
+
+    const bool mirrored = IsMirrored(instance);
+    std::optional<std::uint32_t> firstVertex;
+    if (skinned || shadowInSight || mesh.Vertices().size() <= kMaxPosedVertices) firstVertex = Pose(instance);
+    if (shadowInSight) AddShadow(mesh, *firstVertex, mirrored, shadow, box);
+    if (!inSight) return;
+
+    const std::vector<MeshPart>& parts = mesh.Data().parts;
+    const MeshPart whole{0, Count(mesh.Indices())};
+    for (std::size_t i = 0; i < std::max(parts.size(), instance.materials.size()); ++i) {
+        if (const auto& material = instance.materials[std::min(i, instance.materials.size() - 1)]) {
+            AddPart(instance, i < parts.size() ? parts[i] : whole, *material, firstVertex, mirrored, box);
+        }
+    }
+}
+
+std::uint32_t PassBuilder::Pose(const MeshInstance& instance) {
+    const MeshData& data = instance.mesh->Data();
+    const std::uint32_t firstVertex = Count(frame.solidVertices);
+    frame.solidVertices.insert(frame.solidVertices.end(), data.vertices.begin(), data.vertices.end());
+    const std::span posed = std::span(frame.solidVertices).subspan(firstVertex);
+
+    if (instance.skin.empty()) {
+        const Affine normalMap = NormalMap(instance.toWorld);
+        for (MeshVertex& vertex : posed) {
+            vertex.position = instance.toWorld.Point(vertex.position);
+            vertex.normal = normalMap.Vector(vertex.normal);
+        }
+    } else {
+        for (std::size_t i = 0; i < posed.size(); ++i) Blend(posed[i], data.weights[i], instance.skin);
+    }
+    if (instance.tint != kWhite) {
+        for (MeshVertex& vertex : posed) vertex.color = Pack(Unpack(vertex.color) * instance.tint);
+    }
+    return firstVertex;
+}
+
+void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, const Material& material,
+                          std::optional<std::uint32_t> firstVertex, bool mirrored, const Bounds& box) {
+    if (!material.GetShader() || part.indexCount == 0) return;
+    DrawCall call{{Geometry::Mesh, &material}, part.firstIndex, part.indexCount, instance.mesh, instance.toWorld,
+                  instance.tint};
+    if (firstVertex) {
+        call = {{Geometry::Solid, &material}, Count(looseIndices), part.indexCount};
+        const std::uint32_t base = *firstVertex;
+        const std::uint32_t* from = &instance.mesh->Indices()[part.firstIndex];
+        looseIndices.resize(call.firstIndex + part.indexCount);
+        std::uint32_t* to = &looseIndices[call.firstIndex];
+        for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
+            to[i] = base + from[i];
+            to[i + 1] = base + from[i + (mirrored ? 2 : 1)];
+            to[i + 2] = base + from[i + (mirrored ? 1 : 2)];
+        }
+    }
+    if (material.GetShader()->blend == BlendMode::Opaque) {
+        // By the far side, so that a room comes after all that stands in it.
+        solids.push_back({call, 0, Distance(box.Center(), pass.view.toWorld.origin) + box.Extents().Length()});
+    } else {
+        transparents.push_back({call, groupOrder, groupDepth, OnScreen(box)});
+    }
+}
+
+PassBuilder::Shadow PassBuilder::ShadowOf(const MeshInstance& instance) const {
+    const Lighting& lighting = pass.lighting;
+    Shadow shadow{instance.castShadow ? ShadowKind::Soft : ShadowKind::None, lighting.sunDirection,
+                  lighting.groundHeight, lighting.shadowColor};
+
+    const Material* material = instance.materials.front().get();
+    if (material && material->GetShader() && material->GetShader()->shadow) {
+        shadow.kind = *material->GetShader()->shadow;
+        const Vec4 light = material->GetVector("_LightDir");
+        if (light.XYZ() != kZero) shadow.direction = light.XYZ().Normalized();
+        if (material->IsKeywordEnabled("_UpperGround")) shadow.groundHeight = light.w;
+        if (material->HasProperty("_ShadowColor")) shadow.color = material->GetColor("_ShadowColor");
+    }
+    // From here on the direction is the way a point moves for each unit that it drops.
+    const float descent = std::max(-shadow.direction.y, kMinSunDescent);
+    shadow.direction = {shadow.direction.x / descent, -1, shadow.direction.z / descent};
+    shadow.color.a *= instance.tint.a;
+    return shadow;
+}
+
+void PassBuilder::AddShadow(const Mesh& mesh, std::uint32_t firstVertex, bool mirrored, const Shadow& shadow,
+                            const Bounds& box) {
+    const MeshVertex* posed = &frame.solidVertices[firstVertex];
+    const float alpha = Clamp01(shadow.color.a) * (1 - pass.lighting.FogAt(pass.view.Depth(box.Center())));
+
+    // A soft shadow pales with the distance from the foot, which, unlike height, all its layers agree on.
+    const Vec3 slant{shadow.direction.x, 0, shadow.direction.z};
+    const float length = slant.SqrLength() * (box.max.y - shadow.groundHeight);
+    const Vec3 paling = shadow.kind == ShadowKind::Soft && length > 0.01f ? slant / length : kZero;
+    const Vec3 foot = box.Center();
+
+    const std::uint32_t base = Count(frame.flatVertices);
+    frame.flatVertices.resize(base + mesh.Vertices().size());
+    PackedColor color = Pack(shadow.color);
+    for (std::size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        Vec3 point = posed[i].position + slant * std::max(posed[i].position.y - shadow.groundHeight, 0.0f);
+        point.y = shadow.groundHeight + kShadowLift;
+        color.a = static_cast<std::uint8_t>(255 * alpha * (1 - kSoftShadowFade * Clamp01(Dot(point - foot, paling))));
+        frame.flatVertices[base + i] = {point, {}, color};
+    }
+
+    // The triangles that face the sun cover the whole outline.
+    const FlatVertex* flat = &frame.flatVertices[base];
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    const std::uint32_t firstIndex = Count(looseIndices);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vec3 corner = flat[indices[i]].position;
+        const float area = Cross(flat[indices[i + 1]].position - corner, flat[indices[i + 2]].position - corner).y;
+        if (mirrored ? area < 0 : area > 0) {
+            looseIndices.insert(looseIndices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+        }
+    }
+    shadows.push_back({{{Geometry::Shadow}, firstIndex, Count(looseIndices) - firstIndex}});
+}
+
+Bounds PassBuilder::OnScreen(const Bounds& box) const {
+    Bounds onScreen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = pass.view.WorldToViewport({corner & 1 ? box.max.x : box.min.x,
+                                                      corner & 2 ? box.max.y : box.min.y,
+                                                      corner & 4 ? box.max.z : box.min.z});
+        if (point.z <= 0 && !pass.view.orthographic) return {kZero, kOne};
+        onScreen.Enclose(point);
+    }
+    return onScreen;
+}
+
+void PassBuilder::Finish() {
+    std::erase_if(solids, [](const Piece& piece) { return std::isnan(piece.depth); });
+    std::ranges::stable_sort(solids, {}, &Piece::depth);
+    std::ranges::stable_sort(transparents, [](const Piece& a, const Piece& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+    });
+
+    Emit(solids, false);
+    if (pass.lighting.sky) pass.calls.push_back({{Geometry::Sky, pass.lighting.sky}, 0, 3});
+    Emit(shadows, false);
+    Emit(transparents, true);
+}
+
+PassBuilder::Batch* PassBuilder::FindBatch(std::span<Batch> batches, const Piece& piece, bool keepOverlapsInOrder) {
+    if (piece.call.state.geometry == Geometry::Mesh) return nullptr;
+    if (keepOverlapsInOrder) batches = batches.last(std::min(batches.size(), kBatchesSearched));
+
+    const auto covered = [&](const Piece* other) { return OverlapInXy(other->onScreen, piece.onScreen); };
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->pieces.front()->call.state == piece.call.state) return &*batch;
+        if (keepOverlapsInOrder && OverlapInXy(batch->onScreen, piece.onScreen) &&
+            std::ranges::any_of(batch->pieces, covered)) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void PassBuilder::Emit(std::span<const Piece> pieces, bool keepOverlapsInOrder) {
+    std::vector<Batch> batches;
+    for (const Piece& piece : pieces) {
+        if (piece.call.indexCount == 0) continue;
+        Batch* batch = FindBatch(batches, piece, keepOverlapsInOrder);
+        if (!batch) batch = &batches.emplace_back();
+        batch->pieces.push_back(&piece);
+        batch->onScreen.Enclose(piece.onScreen);
+    }
+
+    for (const Batch& batch : batches) {
+        DrawCall& call = pass.calls.emplace_back(batch.pieces.front()->call);
+        if (call.state.geometry == Geometry::Mesh) continue;
+        call.firstIndex = Count(frame.indices);
+        for (const Piece* piece : batch.pieces) {
+            const auto first = looseIndices.begin() + piece->call.firstIndex;
+            frame.indices.insert(frame.indices.end(), first, first + piece->call.indexCount);
+        }
+        call.indexCount = Count(frame.indices) - call.firstIndex;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/texture.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/packed_bytes.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTag = "MVTX";
+constexpr int kMaxSide = 4096;
+
+std::size_t PixelBytes(const TextureLayout& layout) {
+    return layout.format == TextureFormat::Rgba ? 4 : 1;
+}
+
+std::size_t TotalBytes(const TextureLayout& layout) {
+    return PixelBytes(layout) * layout.width * layout.height;
+}
+
+void Check(const TextureLayout& layout, std::size_t pixelBytes) {
+    if (layout.width < 1 || layout.height < 1 || layout.width > kMaxSide || layout.height > kMaxSide) {
+        throw ContentError(fmt::format("a texture cannot be {} by {} pixels", layout.width, layout.height));
+    }
+    if (pixelBytes != 0 && pixelBytes != TotalBytes(layout)) throw ContentError("the pixels do not fit the texture");
+}
+
+std::uint32_t Checksum(std::string_view bytes) {
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+Texture::Texture(const TextureLayout& layout, std::vector<std::uint8_t> pixels)
+    : layout(layout), pixels(std::move(pixels)) {
+    Check(layout, this->pixels.size());
+}
+
+std::string Texture::Encode(const TextureLayout& layout, std::span<const std::uint8_t> pixels) {
+    Check(layout, pixels.size());
+    uLongf size = compressBound(pixels.size());
+    std::string deflated(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, pixels.data(), pixels.size(), 4);
+    deflated.resize(size);
+
+    BytePacker packer(kTag);
+    packer.Put(layout.width);
+    packer.Put(layout.height);
+    packer.Put<std::uint8_t>(layout.format == TextureFormat::Alpha);
+    packer.Put<std::uint8_t>(layout.repeat);
+    packer.Put<std::uint8_t>(layout.mipmaps);
+    packer.Put(Checksum(deflated));
+    packer.PutList(deflated);
+    return packer.bytes;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    ByteUnpacker unpacker(bytes, kTag);
+    TextureLayout layout;
+    layout.width = unpacker.Get<int>();
+    layout.height = unpacker.Get<int>();
+    layout.format = unpacker.Get<std::uint8_t>() ? TextureFormat::Alpha : TextureFormat::Rgba;
+    layout.repeat = unpacker.Get<std::uint8_t>();
+    layout.mipmaps = unpacker.Get<std::uint8_t>();
+    const auto checksum = unpacker.Get<std::uint32_t>();
+
+    auto texture = std::make_shared<Texture>(layout);
+    texture->deflated = unpacker.GetText();
+    if (Checksum(texture->deflated) != checksum) throw ContentError("the pixels are damaged");
+    return texture;
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> rows) {
+    const std::size_t rowBytes = PixelBytes(layout) * width;
+    const bool inside =
+        x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= layout.width - x && height <= layout.height - y;
+    if (!inside || rows.size() != rowBytes * height) throw std::out_of_range("the update does not fit the texture");
+    if (rows.empty()) return;
+
+    if (pixels.empty()) {
+        pixels = Pixels();
+        deflated = std::string();
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(&rows[row * rowBytes], rowBytes, &pixels[((y + row) * layout.width + x) * PixelBytes(layout)]);
+    }
+    firstStaleRow = endStaleRow > 0 ? std::min(firstStaleRow, y) : y;
+    endStaleRow = std::max(endStaleRow, y + height);
+}
+
+std::vector<std::uint8_t> Texture::Pixels() const {
+    if (!pixels.empty()) return pixels;
+    std::vector<std::uint8_t> inflated(TotalBytes(layout));
+    if (deflated.empty()) return inflated;
+
+    uLongf size = inflated.size();
+    if (uncompress(inflated.data(), &size, reinterpret_cast<const Bytef*>(deflated.data()), deflated.size()) != Z_OK) {
+        Log::Error("The pixels of a texture are damaged");
+    }
+    return inflated;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/render/triangle_source.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Never destroyed, since a source may remove itself while the process exits.
+std::vector<TriangleSource*>& Sources() {
+    static auto& sources = *new std::vector<TriangleSource*>;
+    return sources;
+}
+
+}  // namespace
+
+void AddTriangleSource(TriangleSource& source) {
+    if (std::ranges::count(Sources(), &source) == 0) Sources().push_back(&source);
+}
+
+void RemoveTriangleSource(TriangleSource& source) {
+    std::erase(Sources(), &source);
+}
+
+std::span<TriangleSource* const> TriangleSources() {
+    return Sources();
+}
+
+}  // namespace engine
