@@ -147,7 +147,7 @@ Variant Compile(const Shader& shader, const std::string& defines) {
     if (!linked) {
         std::array<char, 1024> linkComplaints{};
         glGetProgramInfoLog(variant.program, linkComplaints.size(), nullptr, linkComplaints.data());
-        Log::Error("The shader {} does not compile: {}{}", shader.fullName, complaints, linkComplaints.data());
+        Log::Error("The shader {} does not compile: {}{}", shader.name, complaints, linkComplaints.data());
         glDeleteProgram(variant.program);
         return {};
     }

@@ -23,6 +23,8 @@ public:
     explicit Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)) {}
 
     static std::shared_ptr<Material> Decode(std::string_view bytes);
+    /// From a map of `shader`, `keywords`, `properties` and, optionally, `name`.
+    static std::shared_ptr<Material> FromValue(const Value& authored);
 
     /// An independent material of the same name.
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }

@@ -51,9 +51,11 @@ bool OverlapInXy(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-Bounds SkinnedBounds(const Mesh& mesh, std::span<const Affine> skin) {
+Bounds MeshInstance::WorldBounds() const {
+    if (!mesh) return {};
+    if (skin.empty()) return mesh->LocalBounds().Mapped(toWorld);
     Bounds box;
-    for (std::size_t bone = 0; bone < skin.size(); ++bone) box.Enclose(mesh.BoneBounds()[bone].Mapped(skin[bone]));
+    for (std::size_t bone = 0; bone < skin.size(); ++bone) box.Enclose(mesh->BoneBounds()[bone].Mapped(skin[bone]));
     return box;
 }
 
@@ -93,7 +95,7 @@ void PassBuilder::Add(const MeshInstance& instance) {
     if (!instance.mesh || instance.materials.empty()) return;
     const Mesh& mesh = *instance.mesh;
     const bool skinned = !instance.skin.empty();
-    const Bounds box = skinned ? SkinnedBounds(mesh, instance.skin) : mesh.LocalBounds().Mapped(instance.toWorld);
+    const Bounds box = instance.WorldBounds();
     if (box.Extents() == kZero) return;
 
     const Shadow shadow = ShadowOf(instance);

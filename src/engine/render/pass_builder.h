@@ -20,6 +20,8 @@ struct MeshInstance {
     std::span<const Affine> skin = {};
     Color tint = kWhite;
     bool castShadow = false;
+
+    Bounds WorldBounds() const;
 };
 
 /// Gathers what one camera sees and turns it into few draw calls, in this order: solid things from near to far,
@@ -77,8 +79,5 @@ private:
     int groupOrder = 0;
     float groupDepth = 0;
 };
-
-/// The box round a mesh that is posed by `skin`.
-Bounds SkinnedBounds(const Mesh& mesh, std::span<const Affine> skin);
 
 }  // namespace engine

@@ -21,7 +21,8 @@ enum class BlendMode : std::uint8_t {
 
 enum class ShadowKind : std::uint8_t { None, Hard, Soft };
 
-/// A GLSL program and the state that it is drawn with, from content/shaders/shaders.yaml.
+/// A GLSL program and the state that it is drawn with, from content/shaders/shaders.yaml. Its name is the
+/// whole of the one that `Find` takes, such as "Unlit/SoftShadowPlanar".
 class Shader : public Asset {
 public:
     static constexpr std::string_view kExtension = ".shader";
@@ -31,8 +32,6 @@ public:
     static std::shared_ptr<Shader> Find(std::string_view name);
     static std::shared_ptr<Shader> Decode(std::string_view bytes);
 
-    /// All of it, such as "Unlit/SoftShadowPlanar".
-    std::string fullName;
     std::string source;
     /// Those of a material's keywords that the source takes notice of.
     std::vector<std::string> keywords;

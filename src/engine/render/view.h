@@ -22,6 +22,8 @@ struct View {
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
     float Depth(Vec3 point) const { return Dot(point - toWorld.origin, toWorld.z); }
+    /// The direction, of no particular length, in which the eye sees a point.
+    Vec3 Sight(Vec3 point) const { return orthographic ? toWorld.z : point - toWorld.origin; }
 
     /// False only when the box is certainly out of sight.
     bool Overlaps(const Bounds& box) const;
