@@ -29,7 +29,7 @@ public:
     Lighting GetLighting() const;
 
 private:
-    static constexpr Lighting kDefaults;
+    static constexpr Lighting kDefaults{};
 
     Ref<Light> sun;
     std::shared_ptr<Material> sky;

@@ -54,6 +54,9 @@ struct Pass {
 /// One picture as plain data: culled, sorted and batched, ready for the driver. It points at assets of the scene,
 /// so it is good until the next step.
 struct Frame {
+    /// Pixels of the picture for each virtual pixel. Set it before building.
+    float pixelScale = 0.5f;
+
     std::vector<Pass> passes;
     std::vector<MeshVertex> solidVertices;
     std::vector<FlatVertex> flatVertices;

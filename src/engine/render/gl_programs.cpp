@@ -60,7 +60,8 @@ const std::map<std::string_view, Feed> kEngineUniforms = {
      [](GLint at, const Inputs& in) {
          Set(at, LinearRgb(in.pass.lighting.lampColor, in.pass.lighting.lampIntensity));
      }},
-    {"fogColor", [](GLint at, const Inputs& in) { Set(at, Rgb(in.pass.lighting.fogColor), in.pass.lighting.fogColor.a); }},
+    {"fogColor",
+     [](GLint at, const Inputs& in) { Set(at, Rgb(in.pass.lighting.fogColor), in.pass.lighting.fogColor.a); }},
     {"fogRange",
      [](GLint at, const Inputs& in) {
          const Lighting& lighting = in.pass.lighting;

@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+/// In smaller levels the sprites of an atlas would run into each other.
+constexpr GLint kMaxAtlasLevel = 2;
+
 GLenum PixelFormat(const TextureLayout& layout) {
     return layout.format == TextureFormat::Rgba ? GL_RGBA : GL_RED;
 }
@@ -25,6 +28,7 @@ struct GlTexture : GlObject {
         glBindTexture(GL_TEXTURE_2D, name);
         glTexImage2D(GL_TEXTURE_2D, 0, layout.format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, layout.width,
                      layout.height, 0, PixelFormat(layout), GL_UNSIGNED_BYTE, texture.Pixels().data());
+        if (!layout.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMaxAtlasLevel);
         if (layout.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, layout.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

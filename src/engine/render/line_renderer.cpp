@@ -5,7 +5,9 @@
 namespace engine {
 
 void LineRenderer::Describe(Schema<LineRenderer>& schema) {
-    schema.Inherit<RibbonRenderer>().Field("points", &LineRenderer::points).Field("worldSpace", &LineRenderer::worldSpace);
+    schema.Inherit<RibbonRenderer>()
+        .Field("points", &LineRenderer::points)
+        .Field("worldSpace", &LineRenderer::worldSpace);
 }
 
 std::vector<RibbonRenderer::Joint> LineRenderer::Joints() const {

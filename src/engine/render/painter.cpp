@@ -130,6 +130,7 @@ Painter::~Painter() {
 
 FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
     if (picture.width <= 0 || picture.height <= 0) return {};
+    state->frame.pixelScale = static_cast<float>(picture.height) / Screen::kHeight;
     const FrameStats stats = BuildFrame(state->frame);
     state->Resize(picture.width, picture.height);
     state->geometry.Upload(state->frame);

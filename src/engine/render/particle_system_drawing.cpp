@@ -23,7 +23,8 @@ void ParticleSystem::Submit(PassBuilder& pass) const {
     for (const Particle& particle : particles) {
         const Particle shown = AsShown(particle);
         if (look == ParticleLook::Mesh) {
-            const Affine pose = Affine::From(shown.position, Quat::AngleAxis(shown.degrees, shown.axis), kOne * shown.size);
+            const Affine pose =
+                Affine::From(shown.position, Quat::AngleAxis(shown.degrees, shown.axis), kOne * shown.size);
             pass.Add(MeshInstance{mesh.get(), SharedMaterials(), pose, {}, shown.color});
         } else {
             AppendQuad(shown, pass.GetView(), quads);

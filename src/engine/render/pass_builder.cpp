@@ -88,7 +88,8 @@ void PassBuilder::Add(const Triangles& triangles) {
         }
     }
     const DrawState state{Geometry::Flat, triangles.material, triangles.texture, triangles.clip, triangles.depthTest};
-    transparents.push_back({{state, firstIndex, Count(looseIndices) - firstIndex}, groupOrder, groupDepth, OnScreen(box)});
+    transparents.push_back(
+        {{state, firstIndex, Count(looseIndices) - firstIndex}, groupOrder, groupDepth, OnScreen(box)});
 }
 
 void PassBuilder::Add(const MeshInstance& instance) {
@@ -148,8 +149,8 @@ std::uint32_t PassBuilder::Pose(const MeshInstance& instance) {
 void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, const Material& material,
                           std::optional<std::uint32_t> firstVertex, bool mirrored, const Bounds& box) {
     if (!material.GetShader() || part.indexCount == 0) return;
-    DrawCall call{{Geometry::Mesh, &material}, part.firstIndex, part.indexCount, instance.mesh, instance.toWorld,
-                  instance.tint};
+    DrawCall call{
+        {Geometry::Mesh, &material}, part.firstIndex, part.indexCount, instance.mesh, instance.toWorld, instance.tint};
     if (firstVertex) {
         call = {{Geometry::Solid, &material}, Count(looseIndices), part.indexCount};
         const std::uint32_t base = *firstVertex;
@@ -228,9 +229,9 @@ void PassBuilder::AddShadow(const Mesh& mesh, std::uint32_t firstVertex, bool mi
 Bounds PassBuilder::OnScreen(const Bounds& box) const {
     Bounds onScreen;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = pass.view.WorldToViewport({corner & 1 ? box.max.x : box.min.x,
-                                                      corner & 2 ? box.max.y : box.min.y,
-                                                      corner & 4 ? box.max.z : box.min.z});
+        const Vec3 point =
+            pass.view.WorldToViewport({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                       corner & 4 ? box.max.z : box.min.z});
         if (point.z <= 0 && !pass.view.orthographic) return {kZero, kOne};
         onScreen.Enclose(point);
     }

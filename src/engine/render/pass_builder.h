@@ -36,6 +36,7 @@ public:
 
     void BeginGroup(int sortingOrder, Vec3 position = {}) override;
     void Add(const Triangles& triangles) override;
+    float PixelScale() const override { return frame.pixelScale; }
     /// Its transparent parts join the current group.
     void Add(const MeshInstance& instance);
 

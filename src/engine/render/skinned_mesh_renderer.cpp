@@ -16,7 +16,8 @@ MeshInstance SkinnedMeshRenderer::Instance() const {
     const std::vector<Affine>& bindPoses = instance.mesh->Data().bindPoses;
     const Affine vanished{kZero, kZero, kZero, instance.toWorld.origin};
     skin.resize(bindPoses.size());
-    for (std::size_t i = 0; i < skin.size(); ++i) skin[i] = bones[i] ? bones[i]->LocalToWorld() * bindPoses[i] : vanished;
+    for (std::size_t i = 0; i < skin.size(); ++i)
+        skin[i] = bones[i] ? bones[i]->LocalToWorld() * bindPoses[i] : vanished;
     instance.skin = skin;
     return instance;
 }

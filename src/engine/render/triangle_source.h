@@ -41,6 +41,9 @@ public:
     /// also across widgets of another texture that they do not overlap.
     virtual void Add(const Triangles& triangles) = 0;
 
+    /// Pixels of the window for each virtual pixel: 0.5 at 540 x 960.
+    virtual float PixelScale() const = 0;
+
 protected:
     ~TriangleSink() = default;
 };
