@@ -38,9 +38,6 @@ void PackDocuments(Build& build) {
             });
         }
     }
-    for (const Source& shader : build.Find("shaders", "")) {
-        build.Add(shader, [shader](Output& out) { out.File("shaders/" + shader.name, shader.Read()); });
-    }
     if (const std::optional<Source> source = build.FindFile("settings.yaml")) {
         build.Add(*source, [source](Output& out) { out.File("settings.json", ToJson(ReadMap(*source)) + '\n'); });
     }

@@ -4,7 +4,7 @@
 
 namespace packer {
 
-/// Packs what needs no more than parsing or copying: scenes, templates, materials, clips, animators, shaders,
+/// Packs what needs no more than parsing or copying: scenes, templates, materials, clips, animators,
 /// "settings.yaml" and "engine.yaml".
 void PackDocuments(Build& build);
 
