@@ -1,0 +1,31 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/start.h"
+#include "engine/runtime/runtime.h"
+
+int main(int argc, char** argv) {
+    engine::Runtime::Options options;
+    options.platform.opensUrls = true;
+    options.audible = true;
+    engine::Window::Options& window = options.window.emplace();
+
+    CommandLine commandLine("marrowvane", "Marrowvane, a first-person touch shooter. Escape is the back key.");
+    commandLine.AddText("--data-dir", "DIR", options.platform.dataFolder,
+                        "Where saved games are kept (default $XDG_DATA_HOME/marrowvane)");
+    commandLine.AddWindowSize(window);
+    commandLine.AddFlag("--fullscreen", window.fullscreen, "Fill the display");
+    if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+
+    try {
+        engine::Runtime runtime(options);
+        StartGame();
+        runtime.Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "marrowvane: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,121 @@
+#include "engine/runtime/runtime.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/painter.h"
+#include "engine/resources/resources.h"
+#include "engine/runtime/components.h"
+#include "engine/runtime/frame_pacer.h"
+#include "engine/runtime/step.h"
+#include "engine/runtime/suspension.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Runtime::Runtime(const Options& options) : platform(options.platform) {
+    Time::Reset();
+    if (options.unixNow) Time::SetUnixNow(*options.unixNow);
+    Random::Seed(options.platform.seed ? *options.platform.seed : std::random_device()());
+    Resources::Mount(Paths::Package() + "/resources");
+    RegisterEngineComponents();
+
+    if (options.window) {
+        window = std::make_unique<Window>(*options.window);
+        painter = std::make_unique<Painter>();
+    }
+    if (options.audible) AudioDevice::Open();
+}
+
+Runtime::~Runtime() {
+    Suspension::End();
+    World::Clear();
+    Resources::Mount("");
+    AudioListener::SetPaused(false);
+    AudioDevice::Close();
+}
+
+void Runtime::Play() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    FramePacer pacer;
+    for (Clock::time_point lastFrame = Clock::now(); !hasQuit;) {
+        const Clock::time_point now = Clock::now();
+        const int steps = pacer.StepsFor(Seconds(now - std::exchange(lastFrame, now)).count());
+
+        PollWindow();
+        for (int step = 0; step < steps; ++step) Step();
+        if (pacer.DrawAfter(steps, Application::TargetFrameRate()) && !paused.told) Draw();
+
+        std::this_thread::sleep_until(now + Seconds(pacer.SecondsToNextStep()));
+    }
+}
+
+void Runtime::Step() {
+    if (hasQuit) return;
+    AnnounceChanges();
+    AudioListener::SetPaused(paused.told || Suspension::Active());
+
+    if (paused.told) {
+        Time::SkipStep();
+    } else if (Suspension::Active()) {
+        RunSuspendedStep();
+    } else {
+        RunGameStep();
+    }
+
+    if (Application::QuitRequested()) {
+        hasQuit = true;
+        World::SendQuit();
+    }
+    Preferences::Save();
+}
+
+FrameStats Runtime::Draw() {
+    if (!window) return MeasureFrame();
+    const FrameStats stats = painter->Paint(window->Framebuffer(), window->Picture());
+    window->Present();
+    return stats;
+}
+
+void Runtime::SaveScreenshot(const std::string& path) {
+    if (!window) throw std::runtime_error("nothing is being drawn");
+    Draw();
+    painter->SavePng(path);
+}
+
+void Runtime::SetFocused(bool value) {
+    if (focused.wanted && !value) Input::QueueCancel();
+    focused.wanted = value;
+}
+
+void Runtime::SetPaused(bool value) {
+    paused.wanted = value;
+}
+
+void Runtime::PollWindow() {
+    const Window::Status status = window->Poll();
+    SetFocused(status.focused);
+    SetPaused(status.minimized);
+    if (status.closed) Application::Quit();
+}
+
+void Runtime::AnnounceChanges() {
+    // A suspended game hears nothing; it learns of a change that lasts when it goes on.
+    if (Suspension::Active()) return;
+    if (focused.told != focused.wanted) World::SendFocus(focused.told = focused.wanted);
+    if (paused.told != paused.wanted) World::SendPause(paused.told = paused.wanted);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "packer/program/pipelines.h"
+
+#include "engine/render/material.h"
+#include "packer/check/checker.h"
+#include "packer/documents.h"
+#include "packer/models/pack_models.h"
+#include "packer/sounds/pack_sounds.h"
+
+namespace packer {
+
+std::vector<Pipeline> Pipelines() {
+    return {
+        Pipeline{PackDocuments, {}},
+        Pipeline{PackModels, {"packer/models", "engine/render"}},
+        Pipeline{PackShaders, {"packer/models"}},
+        Pipeline{PackTextures, {"packer/models", "engine/render"}},
+        Pipeline{PackSounds, {"packer/sounds"}},
+    };
+}
+
+void LoadAssets(Checker& checker) {
+    checker.LoadAll<engine::Material>("materials");
+}
+
+}  // namespace packer

@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "support/process.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct PackerProgram : testing::Test {
+    support::Finished Pack(const std::string& gate) {
+        folder.Write("content/scenes/Splash.yaml", "children: {}");
+        folder.Write("content/templates/Gate.yaml", gate);
+        return support::Run(
+            {support::Built("marrowvane-test-pack"), "--content", folder / "content", "--out", folder / "package"});
+    }
+
+    support::TempFolder folder;
+};
+
+TEST_F(PackerProgram, NamesTheFileAndLineOfWhatTheGameCouldNotUse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Prob: {}}", "Prob"},
+        {"components: {Probe: {stroll: 1}}", "stroll"},
+        {"components: {Probe: {stride: far}}", "number"},
+        {"components: {Probe: {partner: Nobody}}", "Nobody"},
+        {"extends: Prefabs/Missing", "Prefabs/Missing"},
+        {"components: {Probe: {stride: -1}}", "the stride is negative"},
+    };
+    for (const auto& [line, words] : cases) {
+        const support::Finished run = Pack(std::string("children:\n  Post: {}\n  Leaf:\n    tag: wood\n    ") + line);
+        EXPECT_EQ(run.exitCode, 1) << line;
+        EXPECT_THAT(run.errors, HasSubstr("content/templates/Gate.yaml:5: "));
+        EXPECT_THAT(run.errors, HasSubstr(words));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "components/components.h"
+
+#include "components/probe.h"
+#include "engine/scene/object.h"
+
+void RegisterTestComponents() {
+    engine::RegisterComponents<Probe>();
+}

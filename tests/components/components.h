@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets tests/content name the components of this folder.
+void RegisterTestComponents();

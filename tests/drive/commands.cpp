@@ -1,0 +1,147 @@
+#include "drive/commands.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "drive/inspection.h"
+#include "drive/session.h"
+#include "engine/core/text.h"
+#include "engine/platform/input.h"
+
+namespace drive {
+namespace {
+
+using engine::Input;
+
+/// The line does not have the command's form.
+struct Malformed {};
+
+/// Reads a line from left to right. Each reader throws Malformed if it does not find what it wants.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest(engine::Trim(line)) {}
+
+    std::string_view Word() {
+        const std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
+        rest = engine::Trim(rest.substr(word.size()));
+        return word;
+    }
+    /// The rest of the line, spaces and all.
+    std::string_view Text() {
+        Expect(!rest.empty());
+        return std::exchange(rest, {});
+    }
+    int Count() {
+        const int count = engine::ParseInt(Word()).value_or(-1);
+        Expect(count >= 0);
+        return count;
+    }
+    float Number() {
+        const float number = engine::ParseFloat(Word()).value_or(NAN);
+        Expect(std::isfinite(number));
+        return number;
+    }
+    void End() const { Expect(rest.empty()); }
+
+    static void Expect(bool wellFormed) {
+        if (!wellFormed) throw Malformed();
+    }
+
+private:
+    std::string_view rest;
+};
+
+Json Step(Session& session, Words& words) {
+    const int steps = words.Count();
+    words.End();
+    session.Step(steps);
+    return session.State();
+}
+
+Json Touch(Session& session, Words& words) {
+    const std::string_view phase = words.Word();
+    const engine::Vec2 position{words.Number(), words.Number()};
+    words.End();
+    if (phase == "down") {
+        Input::QueueTouchDown(position);
+    } else if (phase == "move") {
+        Input::QueueTouchMove(position);
+    } else {
+        Words::Expect(phase == "up");
+        Input::QueueTouchUp(position);
+    }
+    return session.State();
+}
+
+Json Back(Session& session, Words& words) {
+    words.End();
+    Input::QueueKey(engine::Key::Back, true);
+    Input::QueueKey(engine::Key::Back, false);
+    return session.State();
+}
+
+Json Focus(Session& session, Words& words) {
+    const std::string_view state = words.Text();
+    Words::Expect(state == "on" || state == "off");
+    session.Engine().SetFocused(state == "on");
+    return session.State();
+}
+
+Json Find(Session&, Words& words) {
+    return {{"objects", DescribeObjectsWith(words.Text())}};
+}
+
+Json Shot(Session& session, Words& words) {
+    session.Engine().SaveScreenshot(std::string(words.Text()));
+    return session.State();
+}
+
+Json Stats(Session& session, Words& words) {
+    words.End();
+    return session.TakeStats();
+}
+
+struct Command {
+    std::string_view Name() const { return form.substr(0, form.find(' ')); }
+
+    std::string_view form;
+    Json (*run)(Session&, Words&);
+};
+
+constexpr Command kCommands[] = {
+    {"step N", Step},     {"touch down|move|up X Y", Touch},
+    {"back", Back},       {"focus on|off", Focus},
+    {"find CLASS", Find}, {"shot FILE", Shot},
+    {"stats", Stats},
+};
+
+Json Run(Session& session, std::string_view line) {
+    Words words(line);
+    const std::string_view name = words.Word();
+    const auto command = std::ranges::find(kCommands, name, &Command::Name);
+    if (command == std::end(kCommands)) return {{"error", fmt::format("there is no command '{}'", name)}};
+    try {
+        return command->run(session, words);
+    } catch (const Malformed&) {
+        return {{"error", fmt::format("usage: {}", command->form)}};
+    } catch (const std::exception& error) {
+        return {{"error", error.what()}};
+    }
+}
+
+}  // namespace
+
+std::string Answer(Session& session, std::string_view line) {
+    return Run(session, line).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+std::string CommandSummary() {
+    std::string summary;
+    for (const Command& command : kCommands) summary += fmt::format("  {}\n", command.form);
+    return summary;
+}
+
+}  // namespace drive

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+#include "engine/runtime/runtime.h"
+
+namespace drive {
+
+using Json = nlohmann::ordered_json;
+
+/// The game under a script's control: steps that repeat exactly, and what they cost.
+class Session {
+public:
+    explicit Session(const engine::Runtime::Options& options);
+    ~Session();
+
+    /// Each step waits for background work, and is drawn if there is a window. Stops early when the game quits.
+    void Step(int steps);
+
+    Json State() const;
+    /// The figures since the last call. Without a window there are no drawing times, and draw calls and triangles
+    /// are counted only from the first call on.
+    Json TakeStats();
+
+    engine::Runtime& Engine() { return runtime; }
+
+private:
+    struct Costs {
+        std::vector<double> stepMs;
+        std::vector<double> drawMs;
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    void Draw();
+
+    engine::Runtime runtime;
+    bool renders;
+    bool statsWanted = false;
+    Costs costs;
+};
+
+}  // namespace drive

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "support/process.h"
+#include "support/temp_folder.h"
+
+namespace support {
+
+using Json = nlohmann::json;
+
+struct DriverOptions {
+    /// A scene of the test package to start with. Empty: the real game, on the real package.
+    std::string testScene = {};
+    /// Empty: a new one.
+    std::string dataFolder = {};
+    std::uint64_t seed = 1;
+    std::optional<std::int64_t> unixNow = {};
+    bool render = false;
+    std::string locale = "en_US.UTF-8";
+    std::vector<std::string> moreArguments = {};
+};
+
+/// The game in a process of its own, played through marrowvane-drive:
+///
+///     Driver game({.testScene = "Tests/Probe"});
+///     game.Do("tap Play");
+///     EXPECT_EQ(game.Step(60)["scene"], "Game");
+///
+/// At its end the test fails if the game does not exit cleanly.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options = {});
+    ~Driver();
+
+    /// The answer, even if it is an error. Throws if the game has died.
+    Json Ask(const std::string& command);
+    /// The same, but an error throws too.
+    Json Do(const std::string& command);
+
+    Json Step(int steps = 1) { return Do("step " + std::to_string(steps)); }
+    /// The active objects that have a component of this class.
+    Json Find(const std::string& className) { return Do("find " + className)["objects"]; }
+
+    const std::string& DataFolder() const { return dataFolder; }
+
+private:
+    TempFolder ownFolder;
+    std::string dataFolder;
+    Process process;
+};
+
+}  // namespace support
