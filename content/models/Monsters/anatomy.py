@@ -2,7 +2,7 @@
 
 import math
 
-from kit import GLOW, Shape, Vector, box, cone, decal, extrude, lathe, limb, oval, sphere, spline, tube
+from kit import GLOW, Shape, Vector, box, cone, decal, extrude, lathe, limb, loft, oval, sphere, spline, tube
 from Monsters.palette import *
 
 
@@ -165,9 +165,13 @@ def bomb():
 
 def boulder():
     """Of radius 1, with embers in its cracks."""
-    rock = sphere(1, 7, 4).jittered(0.13, seed=3).gradient(COAL, SLATE).mottled(0.25)
-    cracks = (oval(-0.2, 0.25, 0.5, 0.09, 4, 50), oval(0.05, -0.15, 0.5, 0.09, 4, -35))
-    return rock + Shape.join(decal(rock, crack) for crack in cracks).paint(EMBER, GLOW).around(2)
+    core = sphere(0.86, 5, 4).jittered(0.12, seed=3)
+    plates = []
+    for face in core.faces:
+        center, normal = core.center_of(face), core.normal_of(face)
+        rims = [[center.lerp(core.points[i], size) + normal * lift for i in face.corners] for size, lift in ((0.9, 0), (0.62, 0.17))]
+        plates.append(loft(rims).without(lambda _, facing, normal=normal: facing.dot(normal) < -0.8))
+    return core.gradient(FLAME, EMBER, GLOW) + Shape.join(plates).gradient(COAL, SLATE).mottled(0.25)
 
 
 def khopesh():

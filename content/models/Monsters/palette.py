@@ -1,6 +1,6 @@
 """Pale bone, near-black and saturated accents: nothing here is the colour of sandstone."""
 
-BONE, OLD_BONE = "#fffaea", "#cdbf9f"
+BONE, OLD_BONE = "#fffaea", "#e2d6b8"
 LINEN, OLD_LINEN = "#ece6d2", "#a39a86"
 VOID = "#150d1c"
 COAL, SLATE = "#26233a", "#4b4a6b"
@@ -14,7 +14,7 @@ LAPIS, DARK_LAPIS = "#2f68e6", "#1a2c80"
 ROT, DARK_ROT = "#96cf62", "#3f7d50"
 
 # For the Glow material.
-EMBER, FLAME, SPARK = "#ff5a14", "#ffb21e", "#fff3a8"
+EMBER, FLAME, SPARK = "#ff4000", "#ffb400", "#fff030"
 FROST, ICE = "#52e8ff", "#e0fdff"
 VENOM = "#b4ff2e"
 HEX = "#ff6bf2"

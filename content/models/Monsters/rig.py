@@ -93,8 +93,8 @@ def release(clip, node):
     return clip.key(node, clip.length - 0.25, scale=GONE).key(node, clip.length)
 
 
-def flinch(m, pose):
-    m.clip("Hit", 0.4).pose(0, {}).pose(0.08, pose, "out").pose(0.4, {})
+def flinch(m, pose, name="Hit"):
+    m.clip(name, 0.4).pose(0, {}).pose(0.08, pose, "out").pose(0.4, {})
 
 
 class Biped:
@@ -196,15 +196,15 @@ class Biped:
 
     def throw(self, name="Attack", length=1.5, strike=0.9, wrist=0):
         """Overarm with the right hand; `wrist` levels what it holds."""
-        wind_up = blend(self.crouch(12), {"Chest": (12, 32, -8), "Head": (-8, -28, 6), "ArmR": (140, 0, -35),
-                                          "HandR": (wrist, 0, 0), "ArmL": (55, 0, 20)})
+        wind_up = blend(self.crouch(12), {"Chest": (12, 20, -10), "Head": (-8, -18, 8), "ArmR": (150, 35, 0),
+                                          "HandR": (wrist, 0, 0), "ArmL": (15, -25, 30)})
         blow = blend(self.crouch(24), self.jaw(28), {"Chest": (-20, -26, 4), "Head": (18, 22, 0), "ArmR": (85, 0, -8),
                                                      "ForearmR": (-40, 0, 0), "HandR": (wrist * 0.6, 0, 0), "ArmL": (-25, 0, 22)})
         return action(self.m, name, length, strike, wind_up, blow)
 
     def slash(self, name="Attack", length=1.5, strike=0.9):
-        wind_up = blend(self.crouch(10), {"Chest": (10, 28, -10), "Head": (-6, -24, 8), "ArmR": (105, 20, -50),
-                                          "HandR": (-65, 0, 0), "ArmL": (20, 0, 25)})
+        wind_up = blend(self.crouch(10), {"Chest": (10, 16, -12), "Head": (-6, -14, 10), "ArmR": (135, 35, 0),
+                                          "HandR": (-120, 0, 0), "ArmL": (10, -20, 25)})
         blow = blend(self.crouch(28), self.jaw(28), {"Chest": (-22, -32, 8), "Head": (18, 26, 0), "ArmR": (50, -30, 5),
                                                      "ForearmR": (-40, 0, 0), "HandR": (-65, 0, -25), "ArmL": (-25, 0, 25)})
         return action(self.m, name, length, strike, wind_up, blow)
@@ -227,7 +227,7 @@ class Biped:
         """Gathers itself, then flings its arms to the sky: a roar, a summons or a blessing."""
         wind_up = blend(self.crouch(30), both({"ArmL": (25, 35, -5), "ForearmL": (35, 0, 0)}),
                         {"Chest": (-20, 0, 0), "Head": (-12, 0, 0)})
-        blow = blend(self.jaw(35), both({"ArmL": (0, -45, 105), "ForearmL": (-25, 0, 0), "HandL": (0, 0, -70)}),
+        blow = blend(self.jaw(35), both({"ArmL": (0, 5, 100), "ForearmL": (-35, 0, 0), "HandL": (30, 0, -85)}),
                      {"Chest": (14, 0, 0), "Head": (18, 0, 0)})
         return action(self.m, name, length, strike, wind_up, blow)
 
@@ -267,6 +267,6 @@ class Biped:
         chin = self.head.y - size * 1.1
         collider(m, "chest", "Chest", (0, chin * 0.55, 0), (width, chin * 0.9, width * 0.6))
         collider(m, "head", "Head", self.head, round(size * 1.2, 1))
-        bake_occlusion(m, reach=top / 7, strength=0.7)
+        bake_occlusion(m, reach=top / 7, strength=0.6)
         if pieces:
             dismember(m, (*pieces, *(("ThighL", "ThighR") if self.knee else ()), "Hips"))

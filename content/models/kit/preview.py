@@ -135,14 +135,16 @@ def overview(model):
 
 def film(model, frames=7):
     """A row for each clip."""
-    view = model.views[0] if model.views else framing(model, 30, size=(200, 200), margin=1.4)
+    view = model.views[0] if model.views else framing(model, 10, size=(200, 200), margin=1.45)
     view = view._replace(size=(200, 200 * view.size[1] // view.size[0]))
     return sheet([[render(model, view._replace(clip=name, time=clip.length * i / (frames - 1))) for i in range(frames)]
                   for name, clip in model.clips.items()])
 
 
-def contact_sheet(models, columns=7):
-    pictures = [render(model, framing(model, 20, size=(270, 330))) for model in models]
+def contact_sheet(models, columns=9):
+    """The tallest first."""
+    models = sorted(models, key=lambda model: -max(point.y for t in _shown(model) for point in t.points))
+    pictures = [render(model, framing(model, 20, size=(250, 290))) for model in models]
     return sheet([pictures[i:i + columns] for i in range(0, len(pictures), columns)])
 
 
