@@ -19,7 +19,8 @@ def shell(m):
 
 @model("Guns/ShotgunShell")
 def shotgun_shell(m):
-    _round(m, ([(-0.04, 0.019), (-0.018, 0.018)], matte(BRASS.color)), ([(-0.018, 0.017), (0.04, 0.017)], matte("#d3302a")))
+    _round(m, ([(-0.04, 0.019), (-0.018, 0.018)], matte(BRASS.color)),
+           ([(-0.018, 0.017), (0.04, 0.017)], matte("#d3302a")))
 
 
 @model("Guns/Bullet")
@@ -65,7 +66,8 @@ def weapon_crate(m):
           box(1.3, 0.01, 0.44).at(0, 0.155, 0).paint("#ffc65a", GLOW))
     m.node("Lid", (0, 0.36, 0.27), "Body")
     for plank in range(4):
-        m.add("Lid", box(1.42, 0.08, 0.136, bevel=0.014).at(0, 0.4, -0.207 + plank * 0.138).paint("#27858a").mottled(0.1, plank))
+        m.add("Lid", box(1.42, 0.08, 0.136, bevel=0.014).at(0, 0.4, -0.207
+                                                            + plank * 0.138).paint("#27858a").mottled(0.1, plank))
     for z in (-0.25, 0.25):
         m.add("Body", box(0.11, 0.36, 0.1, bevel=0.015).at(0.67, 0.18, z).both_sides().paint(frame, METAL),
               box(0.08, 0.35, 0.07).at(0.4, 0.18, z).both_sides().paint(*BRASS))

@@ -27,7 +27,7 @@ def scrapper(m):
     gun.box_magazine(IRON, rust, depth=0.055, length=0.25, curve=0.0)
     gun.magazine.block((0.135, 0.205), (-0.1, -0.05), 0.052, tape)
     gun.bolt_handle(0.16, 0.052, BRASS)
-    gun.finish()
+    gun.finish(weapon_ids=[40, 31])
 
 
 @model("Guns/Gun41")
@@ -43,7 +43,8 @@ def trench_gun(m):
     gun.vents(0.31, 0.55, 5, BORE, 0.098, SOOT)
     gun.body.plate([(0.34, 0.11), (0.44, 0.11), (0.42, 0.07), (0.36, 0.07)], 0.06, RUBBER)
     gun.brake(0.026, IRON)
-    gun.body.plate([(-0.15, 0.19), (-0.15, 0.13), (-0.29, 0.13), (-0.33, 0.02), (-0.36, 0.02), (-0.36, 0.19)], 0.045, olive)
+    gun.body.plate([(-0.15, 0.19), (-0.15, 0.13), (-0.29, 0.13), (-0.33, 0.02), (-0.36, 0.02), (-0.36, 0.19)], 0.045,
+                   olive)
     gun.body.block((-0.38, -0.355), (0.01, 0.2), 0.06, RUBBER)
     gun.iron_sights(-0.09, 0.54, 0.215, IRON)
     gun.rivets([(-0.11, 0.1), (-0.11, 0.17), (0.0, 0.1)], 0.092, STEEL)
@@ -63,7 +64,8 @@ def marauder(m):
     gun.receiver((-0.13, 0.27), 0.175, 0.086, blued)
     gun.body.tube([(-0.13, 0.02), (-0.09, 0.04), (0.26, 0.04)], STEEL, y=0.175)
     gun.port(0.086)
-    gun.body.plate([(0.27, 0.075), (0.33, 0.07), (0.47, 0.095), (0.47, 0.165), (0.27, 0.165)], 0.092, cherry, bevel=0.016)
+    gun.body.plate([(0.27, 0.075), (0.33, 0.07), (0.47, 0.095), (0.47, 0.165), (0.27, 0.165)], 0.092, cherry,
+                   bevel=0.016)
     gun.body.tube([(0.29, 0.033), (0.45, 0.031)], cherry, y=0.19)
     gun.body.block((0.465, 0.49), (0.09, 0.22), 0.07, BRASS)
     gun.body.sweep([(0, 0.195, 0.48), (0, 0.195, 0.55), (0, BORE, 0.59)], 0.015, blued, sides=6)
@@ -104,7 +106,8 @@ def dune_viper(m):
     gun = Gun(m, muzzle=0.66, magazine=(0, 0.06, -0.19))
     sand, teal = matte("#dcc08a"), matte("#1f9c9a")
     gun.grip(RUBBER, sand)
-    gun.body.plate([(-0.36, 0.0), (-0.28, 0.0), (-0.25, 0.055), (0.16, 0.055), (0.2, 0.075), (0.46, 0.075), (0.52, 0.12),
+    gun.body.plate([(-0.36, 0.0), (-0.28, 0.0), (-0.25, 0.055), (0.16, 0.055), (0.2, 0.075), (0.46, 0.075),
+                    (0.52, 0.12),
                     (0.5, 0.2), (-0.36, 0.2)], 0.1, sand, bevel=0.02)
     gun.body.plate([(-0.3, 0.15), (-0.1, 0.15), (-0.06, 0.212), (-0.3, 0.212)], 0.106, teal, bevel=0.014)
     gun.body.plate([(0.2, 0.068), (0.465, 0.068), (0.5, 0.115), (0.24, 0.115)], 0.106, teal)
@@ -145,7 +148,8 @@ def dreadnought(m):
     gun.magazine.turn([(0.205, 0.1), (0.215, 0.125), (0.245, 0.125), (0.26, 0.11)], navy, z=0.12, sides=12)
     gun.magazine.turn([(0.255, 0.04), (0.275, 0.034)], copper, z=0.12)
     for x, z in circle(6, 1.0):
-        gun.magazine.sweep([(x * 0.035, 0.26, 0.12 + z * 0.035), (x * 0.113, 0.257, 0.12 + z * 0.113)], 0.009, copper, sides=4)
+        gun.magazine.sweep([(x * 0.035, 0.26, 0.12 + z * 0.035), (x * 0.113, 0.257, 0.12 + z * 0.113)], 0.009, copper,
+                           sides=4)
     gun.bolt_handle(0.05, 0.045, copper)
     gun.finish()
 
@@ -167,7 +171,8 @@ def warhound(m):
     gun.body.tube([(0.25, 0.018), (0.38, 0.018)], RUBBER, x=0.02, y=0.3, sides=6)
     gun.body.pair(
         [(0.02, 0.12, 0.57), (0.07, -0.03, 0.66), (0.075, -0.035, 0.69)], 0.012, STEEL, sides=4)
-    gun.body.plate([(-0.16, 0.19), (-0.16, 0.09), (-0.24, 0.09), (-0.29, 0.0), (-0.36, 0.0), (-0.36, 0.21), (-0.3, 0.19)],
+    gun.body.plate([(-0.16, 0.19), (-0.16, 0.09), (-0.24, 0.09), (-0.29, 0.0), (-0.36, 0.0), (-0.36, 0.21),
+                    (-0.3, 0.19)],
                    0.07, crimson, bevel=0.016)
     gun.body.block((-0.38, -0.355), (-0.005, 0.215), 0.078, RUBBER)
     gun.iron_sights(-0.05, 0.57, 0.225, IRON)
@@ -186,7 +191,8 @@ def ribcage(m):
     char = matte("#3a2c2e")
     gun.grip(LEATHER, BONE)
     gun.receiver((-0.14, 0.24), 0.195, 0.09, char)
-    gun.body.plate([(-0.12, 0.2), (-0.13, 0.13), (-0.05, 0.1), (0.03, 0.15), (0.2, 0.17), (0.22, 0.205)], 0.104, BONE, bevel=0.016)
+    gun.body.plate([(-0.12, 0.2), (-0.13, 0.13), (-0.05, 0.1), (0.03, 0.15), (0.2, 0.17), (0.22, 0.205)], 0.104, BONE,
+                   bevel=0.016)
     gun.vents(0.07, 0.2, 3, 0.115, 0.093, EMBER)
     gun.body.tube([(0.24, 0.034), (0.6, 0.026)], EMBER, y=BORE, sides=6)
     gun.body.block((0.24, 0.58), (0.075, 0.1), 0.04, char)
@@ -203,10 +209,12 @@ def ribcage(m):
     for x, y in circle(4, 1.0, start=45):
         gun.body.sweep([(x * 0.04, BORE + y * 0.04, 0.61), (x * 0.062, BORE + y * 0.062, 0.68),
                         (x * 0.04, BORE + y * 0.04, 0.76)], [0.017, 0.014, 0], BONE, sides=4)
-    gun.body.sweep([(0, 0.15, -0.13), (0, 0.14, -0.22), (0, 0.12, -0.3), (0, 0.11, -0.34)], [0.04, 0.026, 0.032, 0.05], BONE, sides=6)
+    gun.body.sweep([(0, 0.15, -0.13), (0, 0.14, -0.22), (0, 0.12, -0.3), (0, 0.11, -0.34)], [0.04, 0.026, 0.032, 0.05],
+                   BONE, sides=6)
     for y in (0.15, 0.07):
         gun.body.ball((0, y, -0.345), 0.048, BONE)
-    gun.magazine.sweep([(0, 0.07, 0.17), (0, -0.04, 0.18), (0, -0.14, 0.23), (0, -0.2, 0.31)], [0.046, 0.044, 0.03, 0], BONE, sides=6)
+    gun.magazine.sweep([(0, 0.07, 0.17), (0, -0.04, 0.18), (0, -0.14, 0.23), (0, -0.2, 0.31)], [0.046, 0.044, 0.03, 0],
+                       BONE, sides=6)
     gun.magazine.turn([(0.0, 0.05), (0.025, 0.051)], EMBER, z=0.175, sides=6)
     gun.bolt_handle(0.04, 0.05, EMBER)
     gun.finish()
@@ -232,11 +240,13 @@ def sun_falcon(m):
              ((0.07 + feather * 0.018), tip[1], tip[0])], [0.014, 0.03, 0], paint, sides=4)
     gun.body.wheel(0.22, 0.145, 0.046, 0.135, GOLD)
     gun.body.wheel(0.22, 0.145, 0.029, 0.144, light)
-    gun.body.plate([(0.44, 0.205), (0.56, 0.195), (0.6, 0.235), (0.635, 0.225), (0.61, 0.27), (0.56, 0.285), (0.51, 0.265)],
+    gun.body.plate([(0.44, 0.205), (0.56, 0.195), (0.6, 0.235), (0.635, 0.225), (0.61, 0.27), (0.56, 0.285),
+                    (0.51, 0.265)],
                    0.04, GOLD)
     gun.body.wheel(0.565, 0.256, 0.009, 0.044, light, sides=4)
     gun.body.block((-0.12, 0.26), (0.2, 0.216), 0.036, turquoise)
-    gun.body.plate([(-0.15, 0.18), (-0.15, 0.1), (-0.24, 0.09), (-0.35, -0.01), (-0.38, 0.1), (-0.35, 0.22), (-0.24, 0.18)],
+    gun.body.plate([(-0.15, 0.18), (-0.15, 0.1), (-0.24, 0.09), (-0.35, -0.01), (-0.38, 0.1), (-0.35, 0.22),
+                    (-0.24, 0.18)],
                    0.052, lapis, bevel=0.012)
     gun.body.sweep([(0, -0.03, -0.345), (0, 0.1, -0.385), (0, 0.24, -0.345)], [0.018, 0.036, 0.018], GOLD, sides=4)
     gun.body.block((-0.23, -0.2), (0.085, 0.188), 0.062, GOLD)
@@ -251,8 +261,10 @@ def voidglass(m):
     gun = Gun(m, muzzle=0.72)
     obsidian, silver, violet, pale = metal("#3b3060"), metal("#c9cde6"), glow("#b75cff"), glow("#efd0ff")
     gun.grip(RUBBER, silver)
-    gun.body.plate([(-0.18, 0.12), (-0.1, 0.055), (0.26, 0.055), (0.32, 0.15), (0.24, 0.225), (-0.1, 0.215)], 0.104, obsidian, bevel=0.024)
-    gun.body.plate([(-0.1, 0.13), (0.05, 0.125), (0.09, 0.1), (0.24, 0.1), (0.25, 0.12), (0.1, 0.12), (0.06, 0.145), (-0.1, 0.15)],
+    gun.body.plate([(-0.18, 0.12), (-0.1, 0.055), (0.26, 0.055), (0.32, 0.15), (0.24, 0.225), (-0.1, 0.215)], 0.104,
+                   obsidian, bevel=0.024)
+    gun.body.plate([(-0.1, 0.13), (0.05, 0.125), (0.09, 0.1), (0.24, 0.1), (0.25, 0.12), (0.1, 0.12), (0.06, 0.145),
+                    (-0.1, 0.15)],
                    0.108, violet, bevel=0)
     for up in (1, -1):
         prong = [(0.22, 0.045), (0.52, 0.05), (0.58, 0.025), (0.8, 0.03), (0.6, 0.078), (0.26, 0.088)]
@@ -265,7 +277,8 @@ def voidglass(m):
                                    (0.02, 0.0, 0.07, violet)):
         gun.body.sweep([(lean * 0.4, 0.2, z), (lean, 0.2 + height * 0.65, z - height * 0.4),
                         (lean * 1.4, 0.2 + height, z - height * 0.7)], [0.016, 0.025, 0], paint, sides=4)
-    gun.body.plate([(-0.14, 0.19), (-0.16, 0.11), (-0.27, 0.13), (-0.3, 0.05), (-0.38, -0.03), (-0.35, 0.12), (-0.39, 0.22)],
+    gun.body.plate([(-0.14, 0.19), (-0.16, 0.11), (-0.27, 0.13), (-0.3, 0.05), (-0.38, -0.03), (-0.35, 0.12),
+                    (-0.39, 0.22)],
                    0.056, obsidian, bevel=0.014)
     gun.body.plate([(-0.2, 0.155), (-0.33, 0.15), (-0.345, 0.18), (-0.2, 0.17)], 0.06, violet, bevel=0)
     gun.magazine.turn([(0.0, 0.045), (0.06, 0.05)], silver, z=0.17, sides=6)
@@ -281,14 +294,18 @@ def wyrmfire(m):
     scale = metal("#c22a22")
     gun.grip(RUBBER, GOLD)
     gun.receiver((-0.15, 0.26), 0.2, 0.1, metal("#3a2226"))
-    gun.body.plate([(-0.15, 0.16), (0.0, 0.175), (0.26, 0.165), (0.26, 0.215), (-0.13, 0.212)], 0.108, GOLD, bevel=0.014)
+    gun.body.plate([(-0.15, 0.16), (0.0, 0.175), (0.26, 0.165), (0.26, 0.215), (-0.13, 0.212)], 0.108, GOLD,
+                   bevel=0.014)
     gun.vents(-0.1, 0.05, 3, 0.115, 0.103, EMBER)
     gun.body.tube([(0.25, 0.045), (0.72, 0.024)], EMBER, y=BORE, sides=6)
     for z in (0.24, 0.31, 0.38):
         gun.body.tube([(z, 0.076), (z + 0.058, 0.058)], scale, y=BORE, sides=6)
-    gun.body.plate([(0.44, 0.13), (0.54, 0.165), (0.62, 0.17), (0.62, 0.22), (0.55, 0.26), (0.45, 0.24)], 0.14, GOLD, bevel=0.03)
-    gun.body.plate([(0.58, 0.172), (0.74, 0.19), (0.78, 0.18), (0.76, 0.24), (0.72, 0.225), (0.58, 0.235)], 0.09, GOLD, bevel=0.02)
-    gun.body.plate([(0.44, 0.14), (0.46, 0.07), (0.56, 0.06), (0.73, 0.04), (0.75, 0.07), (0.56, 0.115)], 0.09, GOLD, bevel=0.018)
+    gun.body.plate([(0.44, 0.13), (0.54, 0.165), (0.62, 0.17), (0.62, 0.22), (0.55, 0.26), (0.45, 0.24)], 0.14, GOLD,
+                   bevel=0.03)
+    gun.body.plate([(0.58, 0.172), (0.74, 0.19), (0.78, 0.18), (0.76, 0.24), (0.72, 0.225), (0.58, 0.235)], 0.09, GOLD,
+                   bevel=0.02)
+    gun.body.plate([(0.44, 0.14), (0.46, 0.07), (0.56, 0.06), (0.73, 0.04), (0.75, 0.07), (0.56, 0.115)], 0.09, GOLD,
+                   bevel=0.018)
     gun.body.plate([(0.52, 0.222), (0.545, 0.197), (0.585, 0.2)], 0.143, FLAME, bevel=0)
     for side in (1, -1):
         for z, y, length in ((0.72, 0.19, -0.06), (0.66, 0.185, -0.04), (0.7, 0.075, 0.045), (0.63, 0.09, 0.03)):
@@ -340,7 +357,8 @@ def gravebow(m):
     gun = Gun(m, muzzle=0.68, bore=0.175, magazine=(0, 0.19, 0.15), bolt=(0, 0.175, 0.48))
     yew, spirit = matte("#3d5a45"), glow("#8dff7a")
     gun.grip(WALNUT, BRASS)
-    gun.body.plate([(-0.14, 0.06), (0.28, 0.06), (0.32, 0.075), (0.54, 0.085), (0.6, 0.12), (0.6, 0.16), (-0.14, 0.17)], 0.075,
+    gun.body.plate([(-0.14, 0.06), (0.28, 0.06), (0.32, 0.075), (0.54, 0.085), (0.6, 0.12), (0.6, 0.16),
+                    (-0.14, 0.17)], 0.075,
                    yew, bevel=0.014)
     gun.solid_stock(WALNUT, BRASS)
     gun.body.wheel(0.02, 0.12, 0.05, 0.095, BRASS)
@@ -348,10 +366,12 @@ def gravebow(m):
     gun.body.block((0.52, 0.59), (0.09, 0.168), 0.11, BRASS, bevel=0.014)
     for side in (1, -1):
         gun.body.sweep([(side * 0.04, 0.13, 0.56), (side * 0.15, 0.15, 0.58), (side * 0.25, 0.17, 0.53),
-                        (side * 0.3, 0.178, 0.48), (side * 0.35, 0.2, 0.53)], [0.034, 0.032, 0.024, 0.017, 0], BONE, sides=6)
+                        (side * 0.3, 0.178, 0.48), (side * 0.35, 0.2, 0.53)], [0.034, 0.032, 0.024, 0.017, 0], BONE,
+                       sides=6)
         gun.body.sweep([(side * 0.13, 0.146, 0.577), (side * 0.165, 0.153, 0.574)], 0.039, yew, sides=6)
         gun.body.sweep([(side * 0.2, 0.16, 0.56), (side * 0.24, 0.19, 0.66)], [0.018, 0], BONE, sides=4)
-        gun.body.sweep([(side * 0.03, 0.11, 0.58), (side * 0.05, 0.06, 0.65), (side * 0.02, 0.08, 0.72)], [0.02, 0.016, 0], BONE, sides=4)
+        gun.body.sweep([(side * 0.03, 0.11, 0.58), (side * 0.05, 0.06, 0.65), (side * 0.02, 0.08, 0.72)],
+                       [0.02, 0.016, 0], BONE, sides=4)
         gun.bolt.sweep([(side * 0.3, 0.178, 0.485), (0, 0.175, 0.28)], 0.005, spirit, sides=3)
     gun.bolt.block((0.26, 0.3), (0.16, 0.19), 0.05, BRASS)
     gun.body.tube([(0.3, 0.008), (0.62, 0.008)], PINE, y=0.175, sides=4)
@@ -371,7 +391,8 @@ def rotary(m):
     gun = Gun(m, muzzle=0.82, bore=axis, bolt=(0, axis, 0.28))
     hazard = matte("#f2b91f")
     gun.grip(RUBBER, IRON)
-    gun.body.tube([(-0.17, 0.035), (-0.15, 0.065), (-0.05, 0.065), (0.0, 0.11), (0.26, 0.11), (0.29, 0.09)], IRON, y=axis, sides=10)
+    gun.body.tube([(-0.17, 0.035), (-0.15, 0.065), (-0.05, 0.065), (0.0, 0.11), (0.26, 0.11), (0.29, 0.09)], IRON,
+                  y=axis, sides=10)
     gun.body.tube([(0.02, 0.117), (0.2, 0.117)], hazard, y=axis, sides=10)
     gun.bands([0.07, 0.15], 0.119, SOOT, length=0.03, sides=10)
     gun.bands([-0.125, -0.08], 0.068, EMBER, length=0.014, sides=10)
@@ -384,7 +405,8 @@ def rotary(m):
         gun.bolt.tube([(z, 0.088), (z + length, 0.088)], paint, y=axis, sides=6)
     gun.magazine.block((0.11, 0.29), (-0.13, 0.045), 0.18, matte("#55613a"), x=-0.05, bevel=0.016)
     gun.magazine.block((0.105, 0.295), (-0.01, 0.015), 0.188, hazard, x=-0.05)
-    gun.belt([(-0.135, 0.055), (-0.153, 0.082), (-0.162, 0.113), (-0.16, 0.145), (-0.147, 0.174), (-0.125, 0.195)], 0.14)
+    gun.belt([(-0.135, 0.055), (-0.153, 0.082), (-0.162, 0.113), (-0.16, 0.145), (-0.147, 0.174), (-0.125, 0.195)],
+             0.14)
     gun.finish()
 
 
@@ -393,7 +415,8 @@ def rifle(m):
     """A bolt-action hunting rifle with a brass-ringed scope."""
     gun = Gun(m, muzzle=0.82)
     gun.grip(WALNUT, IRON)
-    gun.body.plate([(-0.14, 0.06), (0.26, 0.055), (0.55, 0.095), (0.57, 0.145), (-0.14, 0.15)], 0.076, WALNUT, bevel=0.018)
+    gun.body.plate([(-0.14, 0.06), (0.26, 0.055), (0.55, 0.095), (0.57, 0.145), (-0.14, 0.15)], 0.076, WALNUT,
+                   bevel=0.018)
     gun.solid_stock(WALNUT, RUBBER)
     gun.body.block((-0.31, -0.19), (0.11, 0.175), 0.078, LEATHER, bevel=0.016)
     gun.body.tube([(-0.1, 0.02), (-0.07, 0.033), (0.24, 0.033), (0.28, 0.02)], STEEL, y=BORE + 0.005)
@@ -401,7 +424,8 @@ def rifle(m):
     gun.brake(0.027, STEEL)
     gun.body.block((0.48, 0.505), (0.08, 0.175), 0.082, BRASS)
     scope = 0.25
-    gun.body.tube([(-0.1, 0.036), (-0.04, 0.036), (-0.01, 0.024), (0.2, 0.024), (0.26, 0.046), (0.33, 0.046)], IRON, y=scope, sides=10)
+    gun.body.tube([(-0.1, 0.036), (-0.04, 0.036), (-0.01, 0.024), (0.2, 0.024), (0.26, 0.046), (0.33, 0.046)], IRON,
+                  y=scope, sides=10)
     gun.body.tube([(-0.103, 0.028), (-0.1, 0.028)], glow("#7fd4ff"), y=scope, sides=10)
     gun.body.tube([(0.33, 0.038), (0.333, 0.038)], glow("#7fd4ff"), y=scope, sides=10)
     gun.body.tube([(0.3, 0.05), (0.32, 0.05)], BRASS, y=scope, sides=10)
@@ -410,7 +434,7 @@ def rifle(m):
     gun.body.turn([(0.27, 0.016), (0.3, 0.016)], STEEL, z=0.1, sides=6)
     gun.box_magazine(IRON, STEEL, depth=0.09, length=0.085, curve=0.0)
     gun.bolt_handle(-0.03, 0.04, STEEL)
-    gun.finish()
+    gun.finish(weapon_ids=[1])
 
 
 @model("Guns/GunShotgun")
@@ -427,10 +451,11 @@ def shotgun(m):
     gun.body.block((0.59, 0.615), (0.072, 0.183), 0.062, BRASS)
     gun.body.block((-0.08, 0.7), (0.178, 0.196), 0.018, IRON, bevel=0.003)
     gun.body.ball((0, 0.203, 0.69), 0.011, BRASS)
-    gun.bolt.tube([(0.29, 0.03)] + [(0.3 + 0.022 * ridge, 0.046 - 0.006 * (ridge % 2)) for ridge in range(9)] + [(0.49, 0.03)],
+    gun.bolt.tube([(0.29, 0.03)] + [(0.3 + 0.022 * ridge, 0.046 - 0.006 * (ridge % 2))
+                                    for ridge in range(9)] + [(0.49, 0.03)],
                   PINE, y=0.105)
     for z in (-0.03, 0.01, 0.05, 0.09):
         gun.magazine.turn([(0.08, 0.016), (0.16, 0.016)], matte("#d3302a"), x=-0.056, z=z, sides=6)
         gun.magazine.turn([(0.16, 0.018), (0.18, 0.018)], BRASS, x=-0.056, z=z, sides=6)
     gun.magazine.block((-0.055, 0.115), (0.105, 0.135), 0.036, LEATHER, x=-0.058, bevel=0.004)
-    gun.finish()
+    gun.finish(weapon_ids=[2])

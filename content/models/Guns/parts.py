@@ -151,7 +151,8 @@ class Gun:
         end = self.muzzle
         self.body.tube([(end - 0.08, radius * 0.7), (end - 0.068, radius), (end, radius)], paint, y=self.axis)
         for z in (end - 0.055, end - 0.028):
-            self.body.mark([(z + u, self.axis + v * radius) for u, v in ((0, -0.4), (0.014, -0.4), (0.014, 0.4), (0, 0.4))],
+            self.body.mark([(z + u, self.axis + v * radius)
+                            for u, v in ((0, -0.4), (0.014, -0.4), (0.014, 0.4), (0, 0.4))],
                            radius * 1.86, SOOT)
         self.bore(radius * 0.62)
 
@@ -182,7 +183,8 @@ class Gun:
                     [(z + half, y + half * tilt) for z, y, tilt in reversed(spine)])
         self.magazine.plate(outline((0, 0.35, 0.7, 1), depth / 2), 0.044, paint)
         self.magazine.plate(outline((1 - 0.02 / length, 1.02), depth / 2 + 0.006), 0.054, foot)
-        self.magazine.plate(outline((0.15, 0.5, 0.85), depth / 9), 0.049, Paint(shade(paint.color, 0.5), paint.material),
+        self.magazine.plate(outline((0.15, 0.5, 0.85), depth / 9), 0.049,
+                            Paint(shade(paint.color, 0.5), paint.material),
                             bevel=0)
 
     def drum_magazine(self, radius, paint, trim):
@@ -206,7 +208,8 @@ class Gun:
         self.bolt.sweep([(-flank, BORE, z), (-flank - 0.03, BORE + 0.008, z)], 0.008, paint, sides=4)
         self.bolt.ball((-flank - 0.036, BORE + 0.01, z), 0.017, paint)
 
-    def finish(self, picture_tilt=9):
+    def finish(self, picture_tilt=9, weapon_ids=None):
+        """The picture is named after each weapon that uses the model; by default, after the model's own number."""
         m = self.model
         m.node("Body", shape=Shape.join(self.body.shapes))
         m.node("Magazine", self.magazine_pivot, "Body", shape=Shape.join(self.magazine.shapes))
@@ -220,5 +223,5 @@ class Gun:
 
         tilt, middle = math.radians(picture_tilt), (self.muzzle - 0.34) / 2
         side = View((-4 * math.cos(tilt), 0.07 + 4 * math.sin(tilt), middle), (0, 0.07, middle), 9.3, (512, 256))
-        m.sprites = {f"Weapon/WeaponDiagram/{m.name.removeprefix('Gun')}": side}
+        m.sprites = {f"Weapon/WeaponDiagram/{number}": side for number in weapon_ids or [m.name.removeprefix("Gun")]}
         m.views = [side, View((-0.5, 0.55, -1.3), (0, 0.08, 0.15), 28, (256, 256))]

@@ -25,7 +25,8 @@ def shards(vessel, height, inside):
 
     for index in range(6):
         faces = vessel.without(lambda at, _: shard_of(at) != index)
-        shard = Shape.join(Shape([faces.points[i] for i in face.corners], [face._replace(corners=range(len(face.corners)))])
+        shard = Shape.join(Shape([faces.points[i] for i in face.corners],
+                                 [face._replace(corners=range(len(face.corners)))])
                            for face in faces.faces)
         yield shard + shard.scaled(0.9, 1, 0.9).inside_out().paint(inside)
 
@@ -46,7 +47,8 @@ def crate(m):
     rails = Shape.join(box(3.4, 0.6, 0.4).at(0, y, -2) for y in (0.3, 4.1)).paint(frame)
     post = box(0.7, 4.4, 0.7).at(1.9, 2.2, -1.9).paint(frame)
     caps = Shape.join(box(1, 0.9, 1).at(1.83, y, -1.83) for y in (0.45, 4.02)).paint("#22a8a4")
-    lid = Shape.join(box(1.22, 0.2, 3.8).at(x, 4.15, 0).paint(shade(wood, tone)) for x, tone in ((-1.28, 1), (0, 0.85), (1.28, 1.1)))
+    lid = Shape.join(box(1.22, 0.2, 3.8).at(x, 4.15, 0).paint(shade(wood, tone))
+                     for x, tone in ((-1.28, 1), (0, 0.85), (1.28, 1.1)))
     side = planks + brace + rails + post + caps
     whole = side.around(4) + lid + box(3.7, 3.8, 3.7).at(0, 2.1, 0).paint(SOOT)
     breakable(m, whole, [side.turned(y=90 * quarter) for quarter in range(4)] + [lid])
@@ -68,10 +70,12 @@ def oil_drum(m):
     red, yellow = "#d02a24", "#ffc828"
     profile = [(0, 0), (2, 0), (2, 0.3), (1.85, 0.35), (1.85, 1.45), (2, 1.6), (1.85, 1.75), (1.85, 3.65), (2, 3.8),
                (1.85, 3.95), (1.85, 5.05), (2, 5.1), (2, 5.4), (1.8, 5.4), (1.8, 5.2), (0, 5.2)]
-    colors = [IRON, IRON, IRON, shade(red, 0.75), yellow, yellow, red, yellow, yellow, red, IRON, IRON, IRON, SOOT, shade(red, 0.7)]
+    colors = [IRON, IRON, IRON, shade(red, 0.75), yellow, yellow, red, yellow, yellow, red, IRON, IRON, IRON, SOOT,
+              shade(red, 0.7)]
     vessel = banded(profile, colors, 10).mottled(0.05)
     sign = extrude([(0, -1.05), (1.05, 0), (0, 1.05), (-1.05, 0)], 0.5).at(0, 2.7, -1.7).paint(SOOT)
-    flame = polygon([(0, -0.6, 0), (-0.42, -0.3, 0), (-0.4, 0.25, 0), (-0.18, 0.05, 0), (0.05, 0.75, 0), (0.45, -0.05, 0),
+    flame = polygon([(0, -0.6, 0), (-0.42, -0.3, 0), (-0.4, 0.25, 0), (-0.18, 0.05, 0), (0.05, 0.75, 0),
+                     (0.45, -0.05, 0),
                      (0.36, -0.4, 0)]).at(0, 2.7, -1.98).gradient("#ffe45e", "#ff7a1f", GLOW)
     bung = cylinder(0.35, 0.4, 6).at(0.9, 5.35, -0.5).paint(yellow)
     breakable(m, vessel + (sign + flame).around(2) + bung, shards(vessel, 3, SOOT))

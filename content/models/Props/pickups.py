@@ -1,4 +1,4 @@
-"""What monsters drop. Each floats over its origin, above a ring in a colour of its own, and is meant to spin about y."""
+"""What monsters drop. Each floats over its origin, above a ring in a colour of its own, and spins about y."""
 
 import math
 
@@ -16,7 +16,8 @@ def pickup(m, shape, halo):
 
 def gem(outline, depth, color):
     """An (x, y) outline cut like a stone: it rises to a smaller flat on either side."""
-    rings = [[(x * size, y * size, z * depth) for x, y in outline] for size, z in ((0.55, -1), (1, -0.25), (1, 0.25), (0.55, 1))]
+    rings = [[(x * size, y * size, z * depth) for x, y in outline]
+             for size, z in ((0.55, -1), (1, -0.25), (1, 0.25), (0.55, 1))]
     return loft(rings).paint(color, METAL)
 
 
@@ -60,7 +61,8 @@ def dual_gun(m):
 
 @model("Props/PickupMagazine")
 def magazine(m):
-    case = extrude([(-0.75, 0.7), (0.75, 0.7), (0.85, -0.4), (1.25, -1.3), (-0.1, -1.8), (-0.62, -0.6)], 0.7, bevel=0.12)
+    case = extrude([(-0.75, 0.7), (0.75, 0.7), (0.85, -0.4), (1.25, -1.3), (-0.1, -1.8), (-0.62, -0.6)], 0.7,
+                   bevel=0.12)
     shape = case.paint("#4c74c8", METAL) + box(1.7, 0.35, 0.85, bevel=0.08).at(0, 0.5, 0).paint(GOLD, METAL)
     pickup(m, shape + Shape.join(cartridge().at(x, 0.4, 0) for x in (-0.5, 0, 0.5)), "#70b0ff")
 
@@ -78,6 +80,7 @@ def glove(m):
 @model("Props/Coin")
 def coin(m):
     disc = lathe([(0.76, -0.09), (0.82, -0.16), (1, -0.13), (1, 0.13), (0.82, 0.16), (0.76, 0.09)], 12).turned(x=90)
-    star = [(math.sin(i * math.tau / 8) * radius, math.cos(i * math.tau / 8) * radius) for i, radius in enumerate((0.66, 0.26) * 4)]
+    star = [(math.sin(i * math.tau / 8) * radius, math.cos(i * math.tau / 8) * radius)
+            for i, radius in enumerate((0.66, 0.26) * 4)]
     disc = disc.paint(GOLD, METAL).paint("#e89418", where=lambda at, _: abs(at.x) + abs(at.y) < 0.1)
     m.add("Body", disc, extrude(star, 0.3).paint("#ffe680", METAL))

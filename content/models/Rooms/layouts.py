@@ -47,10 +47,13 @@ def weather(room, seed, drifts):
     """Drifts, cracks and litter; the fixed places are those nearest the player's feet."""
     dice, palette = random.Random(seed), room.palette
     flip = dice.choice((-1, 1))
-    for index, (x, z) in enumerate(((-6.5, 17), (9, 29), (-14, 44), (17, 57), (-17, 24), (19, 20), (2, 60), (-3, 36))[:drifts]):
-        room.lay(masonry.drift(palette.ground, dice.uniform(3.5, 5) + z / 22, dice.uniform(4, 7), 0.13, seed + index), x * flip, z)
+    for index, (x, z) in enumerate(((-6.5, 17), (9, 29), (-14, 44), (17, 57), (-17, 24), (19, 20), (2, 60),
+                                    (-3, 36))[:drifts]):
+        room.lay(masonry.drift(palette.ground, dice.uniform(3.5, 5) + z / 22, dice.uniform(4, 7), 0.13, seed + index),
+                 x * flip, z)
     for index, (x, z) in enumerate(((1.5, 13.5), (-4, 29), (8, 38), (-10, 20))):
-        room.lay(masonry.crack(dice.uniform(5, 9), 0.09, seed + index).paint(palette.joint), x * flip, z, dice.uniform(-50, 50))
+        room.lay(masonry.crack(dice.uniform(5, 9), 0.09, seed + index).paint(palette.joint), x * flip, z,
+                 dice.uniform(-50, 50))
     for index, (x, z) in enumerate(((-3.9, 15.5), (5.8, 22), (-8.5, 31), (11, 42), (-13, 21), (-12, 54))):
         room.put(room.setting.litter(seed + index), x * flip, z, turn=dice.uniform(0, 360))
     for index, (x, z) in enumerate(((41, 34), (-41, 46), (38, 70), (-36, 71))):
@@ -118,7 +121,8 @@ def garden(room):
         room.lay(masonry.mosaic(room.palette, 3.2, room.palette.accent), z=z)
     room.pair(props.spire(31), ISLAND, 70)
     room.pair(masonry.pool(room.palette, 7, 22), 22.5, 31, turn=17)
-    for x, z, turn, scale in ((-19, 21, 160, 0.9), (-25, 48, 10, 1.25), (26, 50, 175, 1.15), (-16, 64, 30, 1.1), (29, 27, 150, 0.9)):
+    for x, z, turn, scale in ((-19, 21, 160, 0.9), (-25, 48, 10, 1.25), (26, 50, 175, 1.15), (-16, 64, 30, 1.1),
+                              (29, 27, 150, 0.9)):
         room.put(props.tree(z), x, z, turn, scale)
     for x, z in ((11, 64), (15.5, 65), (-11, 65), (-15, 17), (16, 20), (-23, 45), (24, 45)):
         room.put(props.shrub(x * z), x, z, scale=1.3)
@@ -139,7 +143,8 @@ def treasury(room):
         room.pair(props.column(32), x, z)
     for z in (-2, 18, 36, 54):
         beam = masonry.block((-SIDE_WALL, SIDE_WALL), (32, 35), (-3, 3)).paint(palette.stone)
-        room.put(beam + masonry.block((-SIDE_WALL, SIDE_WALL), (32.8, 34.2), (-3.1, 3.1)).paint(palette.accent), 0, z, y=0.01)
+        room.put(beam + masonry.block((-SIDE_WALL, SIDE_WALL), (32.8, 34.2), (-3.1, 3.1)).paint(palette.accent), 0, z,
+                 y=0.01)
     room.pair(props.banner(11), 11, 50, y=32)
     room.pair(props.guardian().paint(palette.trim, where=lambda at, _: at.y > 17), ISLAND, 70)
     for x, z, radius in ((12.5, 65, 6.5), (19.5, 27, 6), (26, 44, 8)):
@@ -154,7 +159,8 @@ def treasury(room):
         z = 13 + 45 * dice.random() ** 1.6
         coin = masonry.level([(math.sin(i * math.tau / 6) * 0.36, math.cos(i * math.tau / 6) * 0.36) for i in range(6)],
                              0.08 + index * 0.001)
-        room.lay(coin.paint(mix("#ffb820", "#fff0a0", dice.random()), GLOW), dice.choice((-1, 1)) * z * dice.uniform(0.1, 0.36), z)
+        room.lay(coin.paint(mix("#ffb820", "#fff0a0", dice.random()), GLOW),
+                 dice.choice((-1, 1)) * z * dice.uniform(0.1, 0.36), z)
 
 
 def lair(room):
@@ -166,7 +172,8 @@ def lair(room):
     room.put(props.trophy(burning=True), 0, BACK_WALL - 1.5, scale=1.05, y=28)
     room.lamp((0, 24, 58), "#ffd090", 2.4, 26)
     room.lay(masonry.mosaic(palette._replace(accent=palette.cloth, dark_accent=palette.door), 9, palette.door), z=33)
-    for index, (x, z, turn, length) in enumerate(((-1, 25, 188, 13), (4, 26, 140, 13), (-6, 28, 230, 14), (8, 36, 50, 20),
+    for index, (x, z, turn, length) in enumerate(((-1, 25, 188, 13), (4, 26, 140, 13), (-6, 28, 230, 14),
+                                                  (8, 36, 50, 20),
                                                   (-7, 38, -35, 24), (1, 42, 6, 26))):
         room.lay(masonry.crack(length, 0.2 + z / 160, index).paint(palette.fire, GLOW), x, z, turn)
         room.lay(masonry.crack(length, 0.07 + z / 500, index).at(0, 0.02, 0).paint("#ffe070", GLOW), x, z, turn)
@@ -193,7 +200,8 @@ def field(room):
     room.lay(masonry.mosaic(palette, 4.8, palette.cloth), z=26)
     rampart = masonry.block((-24, 24), (0, 9.7), (-26, -8.2)).paint(palette.stone)
     rampart += masonry.block((-24, 24), (9.7, 9.9), (-9.3, -8.1)).paint(palette.accent)
-    rampart += Shape.join(masonry.block((x - 1, x + 1), (9.7, 10.7), (-9.5, -8)).jittered(0.06, x).paint(palette.pale_stone)
+    rampart += Shape.join(masonry.block((x - 1, x + 1), (9.7, 10.7), (-9.5, -8)).jittered(0.06,
+                                                                                          x).paint(palette.pale_stone)
                           for x in range(-21, 22, 3))
     room.put(rampart, 0, 0, y=0.01)
     room.pair(props.guardian(), ISLAND, 69)

@@ -28,7 +28,8 @@ def flagstone(x, z, width, depth, color, joint, dice):
     near_left, far_right = (left + gap[2], near), (right, far - gap[3] * 1.3)
     tone = dice.uniform(0.84, 1.08)
     face = level([near_left, inner, far_right, (right, near)], 0)
-    joints = level([(left, near), (left, far), inner, near_left], 0) + level([(left, far), (right, far), far_right, inner], 0)
+    joints = level([(left, near), (left, far), inner, near_left],
+                   0) + level([(left, far), (right, far), far_right, inner], 0)
     return face.paint(lambda _: shade(color, tone * dice.uniform(0.93, 1.05))) + joints.paint(mix(joint, color, 0.3))
 
 
@@ -43,7 +44,8 @@ def paving(palette, near, far, seed, runner=None):
             color = runner or mix(palette.paving, palette.pale_stone, dice.uniform(0.1, 0.75))
             stones.append(flagstone(left, z, right - left, 3, color, palette.joint, dice))
         for x in (-6.2, 5):
-            color = palette.trim if runner else dice.choice([palette.accent] * 4 + [palette.dark_accent, palette.paving])
+            color = palette.trim if runner else dice.choice([palette.accent] * 4 + [palette.dark_accent,
+                                                                                    palette.paving])
             stones.append(flagstone(x, z, 1.2, 3, color, palette.joint, dice))
     for row, z in enumerate(range(near, far, 6)):
         cuts = (6.2, 11, 17, 24, 32, 44) if row % 2 else (6.2, 13.5, 20, 28, 44)
@@ -81,7 +83,8 @@ def drift(color, width, depth, height, seed):
 def crack(length, width, seed):
     """Zigzags along +z, just over the floor."""
     dice, steps = random.Random(seed), max(3, int(length / 2.2))
-    spine = [(dice.uniform(0.1, 0.8) * (-1) ** i, length * i / steps, width * math.sin(math.pi * (i + 0.05) / (steps + 0.1)))
+    spine = [(dice.uniform(0.1, 0.8) * (-1) ** i, length * i / steps,
+              width * math.sin(math.pi * (i + 0.05) / (steps + 0.1)))
              for i in range(steps + 1)]
     return Shape.join(level([(x - w, z), (x + w, z), (u + t, v), (u - t, v)], 0.07)
                       for (x, z, w), (u, v, t) in zip(spine, spine[1:]))
@@ -111,7 +114,8 @@ def wall(palette, length, height_at, seed, brick=7):
 def frieze(palette, length, dice):
     band = polygon([(0, 0, 0), (0, 2.3, 0), (length, 2.3, 0), (length, 0, 0)])
     count = round(length / 2.4)
-    lozenge = polygon([(-0.75, 1.15, -0.06), (0, 2, -0.06), (0.75, 1.15, -0.06), (0, 0.3, -0.06)]).paint(palette.pale_stone)
+    lozenge = polygon([(-0.75, 1.15, -0.06), (0, 2, -0.06), (0.75, 1.15, -0.06),
+                       (0, 0.3, -0.06)]).paint(palette.pale_stone)
     return band.paint(mix(palette.accent, palette.dark_accent, dice.random() * 0.6)) + Shape.join(
         lozenge.at(length * (i + 0.5) / count, 0, 0) for i in range(count))
 
@@ -126,10 +130,12 @@ def doorway(palette, width, height, ruined=False):
     for i in range(int((height - 4) / 2.6)):
         sign = polygon([(0, 0, 0), (-0.7, 0.9, 0), (0, 1.8, 0), (0.7, 0.9, 0)]).at(half + 1.5, 3.4 + i * 2.6, -1.58)
         parts.append(sign.both_sides().paint(palette.trim if i % 3 == 1 else palette.accent))
-    parts.append(block((-half - 3.2, half + 3.2), (height, height + 3), (-1.8, WALL_THICKNESS)).paint(palette.pale_stone))
+    parts.append(block((-half - 3.2, half + 3.2), (height, height + 3),
+                       (-1.8, WALL_THICKNESS)).paint(palette.pale_stone))
     if ruined:
         for x, size, color in ((-0.75, 3.4, palette.stone), (-0.15, 2.2, palette.accent), (0.95, 1.6, palette.stone)):
-            parts.append(box(half * 0.7, size, 5).jittered(0.4, size).at(half * x, height + 2.8 + size / 2, 1).paint(color))
+            parts.append(box(half * 0.7, size, 5).jittered(0.4, size).at(half * x, height + 2.8 + size / 2,
+                                                                         1).paint(color))
         return Shape.join(parts)
     stripes = round(width / 1.5) | 1
     for i in range(stripes):
@@ -147,13 +153,15 @@ def passage(palette, width, height, depth, glow):
     half, parts = width / 2, []
     for z in range(WALL_THICKNESS, depth, 6):
         parts.append(block((half + 0.6, half + 3), (0, height), (z, z + 4.5)).both_sides().paint(palette.dark_stone))
-        parts.append(block((half - 0.5, half + 3), (0, height), (z + 4.5, z + 6)).both_sides().paint(palette.dark_accent))
+        parts.append(block((half - 0.5, half + 3), (0, height),
+                           (z + 4.5, z + 6)).both_sides().paint(palette.dark_accent))
         parts.append(block((-half - 3, half + 3), (height, height + 2), (z, z + 6)).paint(palette.dark_stone))
     parts.append(block((-half - 3, half + 3), (0, height + 2), (depth, depth + 1)).paint("#100c14"))
     shades = [(0, mix("#1a1220", glow, 0.75)), (0.12, mix("#1a1220", glow, 0.3)), (0.4, mix("#1a1220", glow, 0.06)),
               (1, "#1a1220")]
     for (low, below), (high, above) in zip(shades, shades[1:]):
-        sheet = polygon([(-half, low * height, 0), (-half, high * height, 0), (half, high * height, 0), (half, low * height, 0)])
+        sheet = polygon([(-half, low * height, 0), (-half, high * height, 0), (half, high * height, 0),
+                         (half, low * height, 0)])
         parts.append(sheet.at(0, 0, depth - 0.1).gradient(below, above, GLOW))
     return Shape.join(parts)
 
@@ -172,13 +180,15 @@ def land(palette, seed):
     xs = (-600, -380, -240, -150, -90, -44, 0, 44, 90, 150, 240, 380, 600)
     zs = (-60, -34, 20, 98, 130, 175, 240, 330, 450, 620)
     sheet = grid(1, 1, len(xs) - 1, len(zs) - 1)
-    sheet.points = Shape([(x, 0 if abs(x) <= 44 and z <= 98 else dice.uniform(0, 12), z) for z in zs for x in xs]).points
+    sheet.points = Shape([(x, 0 if abs(x) <= 44 and z <= 98 else dice.uniform(0, 12), z) for z in zs
+                          for x in xs]).points
     return sheet.without(lambda at, _: abs(at.x) < 44 and -34 < at.z < 98).paint(palette.ground).mottled(0.06, seed)
 
 
 def cloud(color, underside, seed):
     dice = random.Random(seed)
-    puffs = Shape.join(sphere((dice.uniform(22, 34), size, 12), 6, 3).at(x + dice.uniform(-6, 6), size * 0.5, dice.uniform(-9, 9))
+    puffs = Shape.join(sphere((dice.uniform(22, 34), size, 12), 6, 3).at(x + dice.uniform(-6, 6), size * 0.5,
+                                                                         dice.uniform(-9, 9))
                        for x, size in ((-30, 6), (0, 13), (28, 8)))
     return puffs.gradient(underside, color, GLOW)
 

@@ -3,7 +3,8 @@
 import math
 import random
 
-from kit import (GLOW, Daylight, Shape, Vector, box, cone, cylinder, extrude, hull, lathe, limb, loft, mix, polygon, shade,
+from kit import (GLOW, Daylight, Shape, Vector, box, cone, cylinder, extrude, hull, lathe, limb, loft, mix, polygon,
+                 shade,
                  sphere, spline, tube)
 
 from Rooms import layouts
@@ -45,7 +46,8 @@ class Necropolis(Setting):
     def broken_column(self, height, seed):
         dice = random.Random(seed)
         shaft = lathe([(2.15, 1.4), (2.05, height * 0.55), (1.95, height), (0, height - 0.5)])
-        shaft = shaft.deformed(lambda p: p if p.y < height - 0.1 else p + Vector((0, dice.uniform(-1.6, 1) + p.x * 0.5, 0)))
+        shaft = shaft.deformed(lambda p: p if p.y < height - 0.1 else p
+                               + Vector((0, dice.uniform(-1.6, 1) + p.x * 0.5, 0)))
         return (box(5, 1.4, 5).at(0, 0.7, 0).paint(P.dark_stone) + shaft.gradient(P.stone, P.pale_stone) +
                 lathe([(2.25, 3), (2.2, 4.4)]).paint(P.accent))
 
@@ -67,15 +69,18 @@ class Necropolis(Setting):
         for stripe in range(5):
             lappet = box(1.25, 0.95, 1.8).at(1.85 - stripe * 0.12, 17.2 + stripe * 0.95, -0.5 + stripe * 0.2)
             shape += lappet.both_sides().paint(P.pale_stone if stripe % 2 else P.accent)
-        shape += polygon([(0.3, 20.5, -1.3), (1.05, 21, -1.3), (0.95, 20.5, -1.3)]).both_sides().paint(P.exit_glow, GLOW)
-        shape += extrude([(0, 4), (0.7, 5.5), (0.55, 12), (-0.55, 12), (-0.7, 5.5)], 0.4).at(0, 0, -2.4).paint(P.pale_stone)
+        shape += polygon([(0.3, 20.5, -1.3), (1.05, 21, -1.3), (0.95, 20.5, -1.3)]).both_sides().paint(P.exit_glow,
+                                                                                                       GLOW)
+        shape += extrude([(0, 4), (0.7, 5.5), (0.55, 12), (-0.55, 12), (-0.7, 5.5)], 0.4).at(0, 0,
+                                                                                             -2.4).paint(P.pale_stone)
         return shape + (box(3, 0.55, 0.7).at(0, 12.2, -2.4) + box(0.6, 2.6, 0.6).at(0, 13.6, -2.5)).paint(P.trim)
 
     def brazier(self):
         shape = lathe([(1.6, 0), (0.9, 1), (0.7, 3.4)], 4).paint(P.dark_stone)
         shape += lathe([(0.6, 3.2), (1.8, 4.3), (2, 5)], 6).gradient(BRONZE, P.trim)
         for x, z, height, lean in ((0, 0, 4.4, 0.3), (-0.9, -0.3, 2.6, -0.5), (0.9, -0.2, 3, 0.5)):
-            flame = tube([(x, 4.8, z), (x - lean * 0.3, 4.8 + height * 0.35, z), (x + lean, 4.8 + height, z)], [0.7, 0.95, 0], 4)
+            flame = tube([(x, 4.8, z), (x - lean * 0.3, 4.8 + height * 0.35, z), (x + lean, 4.8 + height, z)],
+                         [0.7, 0.95, 0], 4)
             shape += flame.gradient("#ffc83c", "#ff4a14", GLOW)
         return shape + limb((0, 4.9, -1.1), (0.1, 7.2, -1), [0.5, 0.55, 0], 4).paint("#fff2a8", GLOW)
 
@@ -103,7 +108,8 @@ class Necropolis(Setting):
 
     def spire(self, height):
         radius, top = height * 0.085, height * 0.9
-        shape = plinth(P, radius * 2, height * 0.11) + lathe([(radius, 0), (radius * 0.66, top)], 4).gradient(P.stone, P.pale_stone)
+        shape = plinth(P, radius * 2, height * 0.11) + lathe([(radius, 0), (radius * 0.66, top)],
+                                                             4).gradient(P.stone, P.pale_stone)
         for sign in range(7):
             rise = 0.22 + sign * 0.1
             size = radius * (0.3 if sign % 2 else 0.18)
@@ -113,7 +119,8 @@ class Necropolis(Setting):
 
     def arch(self, height, reach):
         """A rib that bows out and comes over towards -x."""
-        path = spline([(0, -0.5, 0), (height * 0.09, height * 0.38, 0), (-reach * 0.25, height * 0.8, 0), (-reach, height, 0)], 3)
+        path = spline([(0, -0.5, 0), (height * 0.09, height * 0.38, 0), (-reach * 0.25, height * 0.8, 0),
+                       (-reach, height, 0)], 3)
         girth = height * 0.06
         rib = tube(path, [girth * size for size in (1.25, 0.9, 0.95, 0.85, 0.6, 0)], 5).gradient(OLD_BONE, BONE)
         return rib.mottled(0.04) + cone(girth * 3, girth * 1.2, 6, caps=False).paint(P.ground)
@@ -125,12 +132,14 @@ class Necropolis(Setting):
         shape = Shape.join(limb(low, high, [0.62 - i * 0.03, 0.9 - i * 0.04], 5, caps=False).gradient(TIMBER, "#b98a56")
                            for i, (low, high) in enumerate(zip(path, path[1:])))
         for index in range(8):
-            frond = self._frond(dice.uniform(7.5, 9.5), 1.4).turned(x=dice.uniform(-28, 8), y=index * 45 + dice.uniform(-12, 12))
+            frond = self._frond(dice.uniform(7.5, 9.5), 1.4).turned(x=dice.uniform(-28, 8),
+                                                                    y=index * 45 + dice.uniform(-12, 12))
             shape += frond.at(path[-1])
         return shape
 
     def _frond(self, length, width):
-        spine = [(0, 0, 0), (0, length * 0.2, length * 0.4), (0, length * 0.1, length * 0.75), (0, -length * 0.2, length)]
+        spine = [(0, 0, 0), (0, length * 0.2, length * 0.4), (0, length * 0.1, length * 0.75),
+                 (0, -length * 0.2, length)]
         edges = [(width, y - width * 0.55, z) for _, y, z in spine[1:3]]
         half = Shape(spine + edges, [(0, 1, 4), (1, 2, 5), (1, 5, 4), (2, 3, 5)])
         return half.both_sides().two_sided().gradient("#2f7d45", "#8fc44a", axis=2)
@@ -142,12 +151,14 @@ class Necropolis(Setting):
         return Shape.join(blades)
 
     def rubble(self, seed):
-        shape = rock((4.5, 3, 3.2), seed).paint(P.stone) + rock((2.6, 1.8, 2), seed + 1).at(3, 0, -1.6).paint(P.pale_stone)
+        shape = rock((4.5, 3, 3.2), seed).paint(P.stone) + rock((2.6, 1.8, 2), seed + 1).at(3, 0,
+                                                                                            -1.6).paint(P.pale_stone)
         return shape + rock((1.6, 1.1, 1.4), seed + 2).at(-2.6, 0, -1.8).paint(P.accent)
 
     def litter(self, seed):
         """Low enough to walk over."""
-        shape = rock((0.7, 0.36, 0.5), seed).paint(P.stone) + rock((0.36, 0.2, 0.3), seed + 1).at(0.8, 0, 0.3).paint(P.dark_stone)
+        shape = rock((0.7, 0.36, 0.5), seed).paint(P.stone) + rock((0.36, 0.2, 0.3),
+                                                                   seed + 1).at(0.8, 0, 0.3).paint(P.dark_stone)
         if seed % 2:
             return shape + rock((0.6, 0.14, 0.5), seed).at(-0.6, 0, -0.7).paint(P.accent)
         return shape + limb((-1.3, 0.16, -0.3), (0.2, 0.16, -1), [0.24, 0.1, 0.1, 0.1, 0.24], 4).paint(BONE)
@@ -160,7 +171,8 @@ class Necropolis(Setting):
 
     def hoard(self, radius, seed):
         dice, height = random.Random(seed), radius * 0.8
-        heap = lathe([(radius, 0), (radius * 0.62, height * 0.36), (radius * 0.3, height * 0.8), (0, height)], 9, caps=False)
+        heap = lathe([(radius, 0), (radius * 0.62, height * 0.36), (radius * 0.3, height * 0.8), (0, height)], 9,
+                     caps=False)
         shape = heap.jittered((0.5, 0.25, 0.5), seed).gradient("#f09a18", "#ffd84a").mottled(0.16, seed)
         for index in range(14):
             out, angle = dice.uniform(0.2, 0.95), dice.uniform(1.6, 4.7)
@@ -169,7 +181,8 @@ class Necropolis(Setting):
                 gem = sphere((0.6, 0.85, 0.6), 4, 2).paint(dice.choice(("#ff3d5a", "#3fe0cc", "#8a7dff")), GLOW)
                 shape += gem.mottled(0.45, index).at(at)
             else:
-                coin = polygon([(math.sin(i * math.tau / 5) * 0.45, math.cos(i * math.tau / 5) * 0.45, 0) for i in range(5)])
+                coin = polygon([(math.sin(i * math.tau / 5) * 0.45, math.cos(i * math.tau / 5) * 0.45, 0)
+                                for i in range(5)])
                 shape += coin.turned(x=dice.uniform(20, 60), y=dice.uniform(-40, 40)).at(at).paint("#ffe680", GLOW)
         return shape
 
@@ -177,14 +190,16 @@ class Necropolis(Setting):
         shape = limb((-4.5, 1.7, 0), (4.5, 1.7, 0), [0.5, 0.5], 5).paint(TIMBER)
         for x in (-3.4, -1.1, 1.1, 3.4):
             for lean in (-1, 1):
-                shape += limb((x + lean * 0.3, 0, -lean * 1.5), (x, 4.8, lean * 2.6), [0.4, 0.42, 0], 4).gradient(OLD_BONE, BONE)
+                shape += limb((x + lean * 0.3, 0, -lean * 1.5), (x, 4.8, lean * 2.6), [0.4, 0.42, 0],
+                              4).gradient(OLD_BONE, BONE)
         return shape
 
     def trophy(self, burning=False):
         """A horned skull about 14 wide without its horns, centred on the origin."""
         def solid(*points):
             return hull([(x * side, y, z) for side in (-1, 1) for x, y, z in points])
-        skull = solid((3, 6, 1), (2.6, 5.6, -3), (5.4, 3, -3), (5.8, 2.5, 3), (5, -2, 3), (4.8, -1.5, -3), (1.5, 2.5, -5))
+        skull = solid((3, 6, 1), (2.6, 5.6, -3), (5.4, 3, -3), (5.8, 2.5, 3), (5, -2, 3), (4.8, -1.5, -3),
+                      (1.5, 2.5, -5))
         skull += solid((1.5, 2, -4.6), (3.4, -1.5, -3), (3.2, -4.2, -2), (2.4, -4.6, -7.4), (1.5, -2.2, -7.8))
         skull += limb((0.8, 1.9, -5.2), (6, 3.8, -3), [0.9, 1.1, 0.6], 4).both_sides()
         skull += tube([(5.6, 2, -2.6), (6, -1.4, -3.4), (3, -2.6, -4.8)], [0.7, 1, 0.6], 4).both_sides()
@@ -211,7 +226,8 @@ class Necropolis(Setting):
                  (0.8, 1, None))
         shape = Shape()
         for (wide, low, color), (narrow, high, _) in zip(bands, bands[1:]):
-            shape += lathe([(width * wide, height * low), (width * narrow, height * high)], 7, caps=high == 1).paint(color)
+            shape += lathe([(width * wide, height * low), (width * narrow, height * high)], 7,
+                           caps=high == 1).paint(color)
         return shape.mottled(0.12, seed).jittered((width * 0.1, height * 0.03, width * 0.1), seed).turned(y=seed * 31)
 
 
