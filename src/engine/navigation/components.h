@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+void RegisterNavigationComponents();
+
+}  // namespace engine
