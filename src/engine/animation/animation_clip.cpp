@@ -93,7 +93,8 @@ void AnimationClip::CollectEvents(double from, double to, bool fromStart, WrapMo
 
 void AnimationClip::Validate(const Transform& root) const {
     const auto fail = [&](const std::string& where, const std::string& problem) {
-        throw ContentError(fmt::format("{}: clip \"{}\" on {}: {}", where.empty() ? path : where, name, root.Path(), problem));
+        throw ContentError(
+            fmt::format("{}: clip \"{}\" on {}: {}", where.empty() ? path : where, name, root.Path(), problem));
     };
     for (const auto& track : tracks) {
         const Transform* node = track->FindNode(root);

@@ -60,8 +60,8 @@ void ReadKeys(ClipTrack& track, const Value& keys, Ease ease) {
 /// Splits a last ".x" or ".a" off the property's name.
 void ReadProperty(ClipTrack& track, std::string_view name) {
     constexpr std::string_view kChannelLetters = "xyz.rgba";
-    const std::size_t letter = name.size() > 2 && name[name.size() - 2] == '.' ? kChannelLetters.find(name.back())
-                                                                              : std::string_view::npos;
+    const std::size_t letter =
+        name.size() > 2 && name[name.size() - 2] == '.' ? kChannelLetters.find(name.back()) : std::string_view::npos;
     const std::string_view stem = name.substr(0, name.size() - 2);
     // "Class.x" names a field, not a channel.
     const bool isClass = !stem.empty() && stem[0] >= 'A' && stem[0] <= 'Z' && stem.find('.') == std::string_view::npos;
@@ -129,7 +129,8 @@ void AnimationClip::ReadEvents(const Value& list) {
         if (items.size() < 2 || items.size() > 3 || items[0].AsFloat() < 0) {
             entry.Fail("an event is [time, method] or [time, method, argument]");
         }
-        events.push_back({items[0].AsFloat(), items[1].AsText(), items.size() == 3 ? items[2] : Value(), entry.Where()});
+        events.push_back(
+            {items[0].AsFloat(), items[1].AsText(), items.size() == 3 ? items[2] : Value(), entry.Where()});
         length = std::max(length, events.back().time);
     }
     std::ranges::stable_sort(events, {}, &ClipEvent::time);

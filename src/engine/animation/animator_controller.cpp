@@ -154,7 +154,8 @@ private:
         }
         if (const Value* exit = value.Find("exit")) transition.exitTime = exit->AsFloat();
         if (const Value* fade = value.Find("fade")) transition.fadeSeconds = fade->AsFloat();
-        if (transition.conditions.empty() && !transition.exitTime) value.Fail("a transition needs \"when\" or \"exit\"");
+        if (transition.conditions.empty() && !transition.exitTime)
+            value.Fail("a transition needs \"when\" or \"exit\"");
 
         if (!fromAny) {
             for (const Value& from : OneOrMany(value["from"])) {

@@ -51,8 +51,7 @@ void PoseMixer::Apply(Remainder remainder, bool moveRoot) {
         Slot& slot = slots[i];
         const Kind kind = slot.property.GetKind();
         const bool moves = kind == Kind::Position || kind == Kind::Rotation || kind == Kind::Euler;
-        const bool writable =
-            slot.property && (slot.isRoot ? moveRoot || !moves : slot.node->Parent() == slot.parent);
+        const bool writable = slot.property && (slot.isRoot ? moveRoot || !moves : slot.node->Parent() == slot.parent);
         if (writable) Write(slot, remainder);
         slot.sum = slot.weight = {};
     }

@@ -88,7 +88,8 @@ Tween Tween::Move(TweenTarget target, Vec3 worldPosition, float seconds) {
 }
 
 Tween Tween::MoveLocal(TweenTarget target, Vec3 position, float seconds) {
-    return Change(target, OfNode(target, "position"), Channels{position.x, position.y, position.z}.data(), 0, 3, seconds);
+    return Change(target, OfNode(target, "position"), Channels{position.x, position.y, position.z}.data(), 0, 3,
+                  seconds);
 }
 
 Tween Tween::MoveLocalX(TweenTarget target, float x, float seconds) {
@@ -164,7 +165,8 @@ Tween Tween::RotateZ(TweenTarget target, float degrees, float seconds) {
 }
 
 Tween Tween::Color(TweenTarget target, engine::Color color, float seconds) {
-    return Change(target, FieldOf(target, {"color"}), Channels{color.r, color.g, color.b, color.a}.data(), 0, 4, seconds);
+    return Change(target, FieldOf(target, {"color"}), Channels{color.r, color.g, color.b, color.a}.data(), 0, 4,
+                  seconds);
 }
 
 Tween Tween::Alpha(TweenTarget target, float alpha, float seconds) {

@@ -57,7 +57,8 @@ float NavAgent::RemainingDistance() const {
     if (PathPending()) return Distance(GetTransform()->Position(), *destination);
     float distance = 0;
     Vec3 from = place.position;
-    for (const auto& corner : corners) distance += Flat(corner.position - std::exchange(from, corner.position)).Length();
+    for (const auto& corner : corners)
+        distance += Flat(corner.position - std::exchange(from, corner.position)).Length();
     return distance;
 }
 
@@ -157,7 +158,8 @@ Vec3 NavAgent::Avoidance(Vec3 heading) const {
         const Vec3 right = Cross(kUp, heading);
         const float offset = Dot(away, right);
         const bool level = std::abs(offset) < kArrivalReach;
-        const bool goRight = level ? Dot(away, heading) < -kArrivalReach || InstanceId() < other.InstanceId() : offset > 0;
+        const bool goRight =
+            level ? Dot(away, heading) < -kArrivalReach || InstanceId() < other.InstanceId() : offset > 0;
         push += right * ((goRight ? 2.0f : -2.0f) * (1 - away.Length() / range));
     });
     return push.Length() > kMaxAvoidance ? push.Normalized() * kMaxAvoidance : push;

@@ -51,13 +51,13 @@ void Shape::SetForm(ShapeForm newForm) {
 void Shape::Move(const Affine& matrix) {
     placedBy = matrix;
     placed = true;
-    const auto frame = Frame::Of(matrix);
-    exists = frame && (!IsMesh() || (form.mesh && !form.mesh->Indices().empty()));
+    const auto pose = NodePose::Of(matrix);
+    exists = pose && (!IsMesh() || (form.mesh && !form.mesh->Indices().empty()));
     if (!exists) return;
 
-    if (!sized || Distance(frame->scale, scale) > kScaleTolerance * scale.Length()) Resize(frame->scale);
+    if (!sized || Distance(pose->scale, scale) > kScaleTolerance * scale.Length()) Resize(pose->scale);
     center = matrix.Point(form.center);
-    rotation = frame->rotation;
+    rotation = pose->rotation;
     if (form.kind == Kind::Capsule && form.axis != 1) {
         rotation = rotation * Quat::AngleAxis(90, form.axis == 0 ? kForward : kRight);
     }

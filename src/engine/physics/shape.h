@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/frame.h"
+#include "engine/physics/node_pose.h"
 
 class btCollisionShape;
 

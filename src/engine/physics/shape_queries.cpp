@@ -30,27 +30,25 @@ std::optional<LocalHit> CastAtBox(const Ray& ray, Vec3 half) {
     return entry;
 }
 
-/// Where the line `start + pace * t` first comes within `radius` of the origin.
-std::optional<float> FirstWithin(Vec3 start, Vec3 pace, float radius) {
-    if (pace.SqrLength() < 1e-12f) return std::nullopt;
+/// Where the line `start + pace * t` first comes within `radius` of the origin; infinity when it never does.
+float FirstWithin(Vec3 start, Vec3 pace, float radius) {
+    if (pace.SqrLength() < 1e-12f) return INFINITY;
     const float closest = -Dot(start, pace) / pace.SqrLength();
     const float depth = radius * radius - (start + pace * closest).SqrLength();
-    if (depth < 0) return std::nullopt;
-    return closest - std::sqrt(depth / pace.SqrLength());
+    return depth < 0 ? INFINITY : closest - std::sqrt(depth / pace.SqrLength());
 }
 
 /// The capsule's spine runs from -`reach` to `reach` along y.
 std::optional<LocalHit> CastAtCapsule(const Ray& ray, float radius, float reach) {
     constexpr Vec3 kAcross{1, 0, 1};
-    auto first = FirstWithin(ray.origin * kAcross, ray.direction * kAcross, radius);
-    if (first && std::abs(ray.At(*first).y) > reach) first.reset();
+    float first = FirstWithin(ray.origin * kAcross, ray.direction * kAcross, radius);
+    if (std::isfinite(first) && std::abs(ray.At(first).y) > reach) first = INFINITY;
     for (const float end : {-reach, reach}) {
-        const auto cap = FirstWithin(ray.origin - kUp * end, ray.direction, radius);
-        if (cap && (!first || *cap < *first)) first = cap;
+        first = std::min(first, FirstWithin(ray.origin - kUp * end, ray.direction, radius));
     }
-    if (!first) return std::nullopt;
-    const Vec3 point = ray.At(*first);
-    return LocalHit{*first, (point - kUp * Clamp(point.y, -reach, reach)).Normalized()};
+    if (!std::isfinite(first)) return std::nullopt;
+    const Vec3 point = ray.At(first);
+    return LocalHit{first, (point - kUp * Clamp(point.y, -reach, reach)).Normalized()};
 }
 
 btCollisionObject ObjectOf(const Shape& shape) {
@@ -105,8 +103,8 @@ std::optional<ShapeHit> Shape::Cast(const Ray& ray, float maxDistance) const {
         const auto entry = CastAtBox(local, box);
         if (!entry || entry->distance > maxDistance) return std::nullopt;
         const float skipped = std::max(entry->distance, 0.0f);
-        auto hit = CastAtMesh({ray.At(skipped), ray.direction},
-                              std::min(maxDistance - skipped + kSeam, 2 * box.Length()));
+        auto hit =
+            CastAtMesh({ray.At(skipped), ray.direction}, std::min(maxDistance - skipped + kSeam, 2 * box.Length()));
         if (hit) hit->distance += skipped;
         return hit;
     }

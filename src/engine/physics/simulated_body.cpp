@@ -49,10 +49,10 @@ btVector3 Freedom(bool x, bool y, bool z) {
 
 /// A turn in world space, as the children of `parent` see it: a mirrored parent reverses it.
 Quat InSpaceOf(const Ref<Transform>& parent, Quat turn) {
-    const auto frame = parent ? Frame::Of(parent->LocalToWorld()) : std::nullopt;
-    if (!frame) return turn;
-    const Quat local = frame->rotation.Inverse() * turn * frame->rotation;
-    return frame->scale.x < 0 ? Quat{local.x, -local.y, -local.z, local.w} : local;
+    const auto pose = parent ? NodePose::Of(parent->LocalToWorld()) : std::nullopt;
+    if (!pose) return turn;
+    const Quat local = pose->rotation.Inverse() * turn * pose->rotation;
+    return pose->scale.x < 0 ? Quat{local.x, -local.y, -local.z, local.w} : local;
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ void Report(const Party& own, const Party& other, Vec3 point, Vec3 normal) {
     }
     for (const auto& listener : listeners) {
         if (!listener || !own.collider || !other.collider) continue;
-        Guarded(own.collider.Get(),
-                [&] { listener->OnContact({own.collider, other.collider, point, normal, own.velocity}); });
+        Guarded(own.collider.Get(), [&] {
+            listener->OnContact({own.collider, other.collider, point, normal, own.velocity});
+        });
     }
 }
 
@@ -194,7 +195,8 @@ private:
                 const Party b = PartyOf(*manifold.getBody1(), point.m_index1);
                 const std::pair<int, int> pair = std::minmax({a.collider->InstanceId(), b.collider->InstanceId()});
                 if (!std::ranges::binary_search(touching, pair) && std::ranges::count(now, pair) == 0) {
-                    begun.push_back({a, b, FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
+                    begun.push_back(
+                        {a, b, FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
                 }
                 now.push_back(pair);
                 break;
@@ -208,8 +210,7 @@ private:
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     // The tree broad phase orders its nodes by address; this one does not.
-    btAxisSweep3 broadphase{ToBullet(-kWorldCorner), ToBullet(kWorldCorner), 2 * kCapacity + 1,
-                            nullptr, true};
+    btAxisSweep3 broadphase{ToBullet(-kWorldCorner), ToBullet(kWorldCorner), 2 * kCapacity + 1, nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 

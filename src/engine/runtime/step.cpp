@@ -1,6 +1,11 @@
 #include "engine/runtime/step.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/runtime/suspension.h"
 #include "engine/scene/world.h"
@@ -15,11 +20,17 @@ void RunGameStep() {
 
     while (Time::NextPhysicsStep()) {
         World::RunPhysicsUpdates();
+        Physics::Step();
     }
+    NavAgent::AdvanceAll();
 
     World::RunUpdates();
 
+    Tween::AdvanceAll();
     World::RunRoutinesAndTimers();
+
+    Animator::AdvanceAll();
+    ClipPlayer::AdvanceAll();
 
     World::RunLateUpdates();
 

@@ -7,9 +7,9 @@
 namespace engine {
 
 /// A node's world matrix taken apart into a rigid placement and a scale. Shear is dropped.
-struct Frame {
+struct NodePose {
     /// Nothing for a matrix that flattens space to a line or a point.
-    static std::optional<Frame> Of(const Affine& matrix);
+    static std::optional<NodePose> Of(const Affine& matrix);
 
     Vec3 position;
     Quat rotation;

@@ -1,10 +1,10 @@
-#include "engine/physics/frame.h"
+#include "engine/physics/node_pose.h"
 
 #include <algorithm>
 
 namespace engine {
 
-std::optional<Frame> Frame::Of(const Affine& matrix) {
+std::optional<NodePose> NodePose::Of(const Affine& matrix) {
     constexpr float kFlat = 1e-5f;
     Vec3 scale{matrix.x.Length(), matrix.y.Length(), matrix.z.Length()};
     if (!std::isfinite(scale.SqrLength() + matrix.origin.SqrLength())) return std::nullopt;
@@ -14,7 +14,7 @@ std::optional<Frame> Frame::Of(const Affine& matrix) {
     const Vec3 up = scale.y < kFlat ? Cross(matrix.z, matrix.x) : matrix.y;
     const Vec3 forward = scale.z < kFlat ? Cross(matrix.x, matrix.y) : matrix.z;
     if (matrix.Determinant() < 0) scale.x = -scale.x;
-    return Frame{matrix.origin, Quat::LookRotation(forward / forward.Length(), up / up.Length()), scale};
+    return NodePose{matrix.origin, Quat::LookRotation(forward / forward.Length(), up / up.Length()), scale};
 }
 
 Extent Extent::Joined(const Extent& other) const {
