@@ -1,0 +1,140 @@
+#include "packer/tables/tables.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "data/game_tables.h"
+#include "data/proto_serializer.h"
+#include "data/records/GamePredata.pb.h"
+#include "data/records/record_ops.h"
+#include "data/records/table_rows.h"
+#include "engine/core/text.h"
+#include "packer/yaml.h"
+
+namespace packer {
+namespace {
+
+using namespace kestrix::data;
+using Tables = std::map<std::string, std::string>;
+
+/// The smallest sound battle, on top of the game's own weapons and start-up rows.
+const Tables kBattle = {
+    {"StageDatas", R"(
+shared:
+  - &stage {waveStepTime: 9, sameTimeMaxMonsterCount: 3, rewardResidueHp: 5}
+rows:
+  - <<: *stage
+    id: 1
+    commonRoomCount: 2
+    commonRooms: [4]
+    commonEnemys: {102: 30, 101: 70}
+    waveEnemyCount: {2: 100}
+    commonEnemyWaves: {1: 100}
+    dropGroups: {Boss: 6})"},
+    {"RoomDatas", "[{id: 4, resName: Crypt}]"},
+    {"FieldData", "[{ID: 1, FieldShapeID: 8}]"},
+    {"FieldShapeData", "[{ID: 8}]"},
+    {"ChallengeData", "[{ID: 1, FieldID: 1, ConstraintType: Count, Condition: '1#2#3'}]"},
+    {"TargetData", "[{ID: 101, Life: 5, Scale: 1}, {ID: 102, Life: 1}, {ID: 103, Life: 2}]"},
+    {"monsterDatas", R"(
+- {ID: 101, monsterFaceTo: FaceLeft, monsterSkills: [1], dropTargetID: 103}
+- {ID: 102, monsterType: Normal, deadEvent: UIAward, dropGroupID: 6}
+- {ID: 103, monsterType: Blast})"},
+    {"monsterLevelDatas", "[{id: 101, levels: {2: 10, 12: 110}}]"},
+    {"skillDatas", "[{id: 1, launchNumber: 1, treatmentRate: 100, bullets: [2]}]"},
+    {"skillBulletDatas", "[{id: 2, bulletType: HideBullet}]"},
+    {"itemDatas", "[{id: 5, itemDescription: 20000}]"},
+    {"dropGroupDatas", "[{id: 6, dropItemIDs: [5], dropItemRates: [1], dropMinNumber: 1}]"},
+};
+
+Tables SoundTables() {
+    Tables tables = kBattle;
+    const auto read = [](const std::string& file) { return Source{CONTENT_FOLDER "/" + file + ".yaml", file}.Read(); };
+    for (const std::string name : {"tuning", "String", "ItemEffect", "Bow", "Crosshair", "Arrow", "WeaponsParameters",
+                                   "weapons/ladder", "weapons/special", "weapons/practice"}) {
+        tables[name] = read("tables/" + name);
+    }
+    tables["languageDatas"] = read("texts/prompts");
+    return tables;
+}
+
+Output::Files Compile(const Tables& tables) {
+    std::vector<TableDocument> documents;
+    for (const auto& [name, text] : tables) documents.push_back({name.substr(0, name.find('/')), ParseYaml(text, name)});
+    Output out;
+    CompileTables(documents, out);
+    return out.Take();
+}
+
+TEST(Tables, CompileIntoWhatTheGameReads) {
+    const Output::Files files = Compile(SoundTables());
+    const auto predata = std::make_shared<GamePredata>();
+    ASSERT_TRUE(ParseRecord(*predata, files.at("ReadWritePath/Config/GamePredata.bin")));
+    const GameTables game = GameTables::Index(predata);
+
+    const StageData& stage = game.stageDatas.At(1);
+    EXPECT_EQ(stage.wavesteptime(), 9);
+    EXPECT_EQ(stage.commonenemys(0).key(), 102);
+    EXPECT_EQ(stage.dropgroups(0).key(), Boss);
+
+    const MonsterLevelData& life = game.monsterLevelDatas.At(101);
+    EXPECT_EQ(life.level1(), 10);
+    EXPECT_EQ(life.level7(), 60);
+    EXPECT_EQ(life.level100(), 110);
+
+    const WeaponProperties& clip = game.weaponPropertiesDatas.At(game.weapons.At(40).properties(2));
+    EXPECT_EQ(clip.ptype(), ClipNumber);
+    EXPECT_EQ(game.weaponPropertiesDatas.At(clip.nextproid()).plevel(), 2);
+
+    const auto challenges = QV::Data::ProtoSerializer::deserializeProtoObj<ProChallengeDataFamilly>(
+        files.at("ReadWritePath/Config/ChallengeData.cfg"));
+    EXPECT_EQ(challenges->F.at(0)->ConstraintType, Enum_ConstraintType::Count);
+    EXPECT_THAT(files.at("ReadWritePath/Config/String.cfg"), testing::StartsWith(R"({"ID":1,"text":")"));
+}
+
+TEST(Tables, AMistakeIsNamedWithItsPlace) {
+    const struct {
+        const char* table;
+        const char* sound;
+        const char* broken;
+        const char* message;
+    } cases[] = {
+        {"StageDatas", "commonRooms", "comonRooms", "StageDatas:8: StageData has no field 'comonRooms'"},
+        {"StageDatas", "[4]", "[four]", "StageDatas:8: "},
+        {"StageDatas", "[4]", "[9]", "StageDatas:5: there is no room 9"},
+        {"StageDatas", "101: 70", "101: 60", "commonEnemys sum to 90"},
+        {"StageDatas", "id: 1", "id: 2", "without gaps"},
+        {"StageDatas", "id: 1", "id: 1\n    stageType: UnlimitedFirepower", "has one room"},
+        {"StageDatas", "id: 1", "id: 1\n    assignEnemys: 101;x|101", "'x' in assignEnemys"},
+        {"StageDatas", "waveStepTime: 9", "waveStepTime: 0", "waveStepTime must"},
+        {"ChallengeData", "Count", "Time", "the constraint Count"},
+        {"ChallengeData", "Count", "Cnt", "ChallengeData:1: 'Cnt' is no Enum_ConstraintType"},
+        {"ChallengeData", "1#2#3", "1#2", "three whole numbers"},
+        {"TargetData", "ID: 103", "ID: 102", "the id 102 is already used at TargetData:1"},
+        {"TargetData", "Life: 2", "Life: 0", "a Life of at least 1"},
+        {"TargetData", "Scale: 1", "Scale: 2", "keeps Scale 1"},
+        {"monsterDatas", "Blast", "Blast, pathType: 1", "monsterDatas:4: a dropped bomb"},
+        {"monsterDatas", "Normal", "Zombie", "no monsterLevelDatas row 102"},
+        {"skillDatas", "launchNumber: 1, ", "", "launchNumber must"},
+        {"skillDatas", "Rate: 100", "Rate: 50", "a heal"},
+        {"dropGroupDatas", "[5]", "[0]", "no item 0"},
+        {"weapons/ladder", "orderNum: 2\n", "orderNum: 99\n", "but the ladder is"},
+        {"weapons/ladder", "ShootSpeedRate", "Speed", "weapons/ladder:"},
+        {"weapons/special", "id: 31", "id: 19", "weapon 19 is retired"},
+        {"weapons/practice", "Riflt", "Sniper", "cannot aim"},
+        {"languageDatas", "    de:", "    #", "lacks the columns de"},
+        {"String", "ID: 3", "ID: 4", "row 3 is missing"},
+        {"Stagez", "", "[]", "Stagez:1: there is no such table"},
+    };
+    for (const auto& c : cases) {
+        Tables tables = SoundTables();
+        std::string& text = tables[c.table];
+        text = text.empty() ? c.broken : engine::ReplaceAll(text, c.sound, c.broken);
+        EXPECT_THAT([&] { Compile(tables); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(c.message)))
+            << c.broken;
+    }
+}
+
+}  // namespace
+}  // namespace packer
