@@ -26,9 +26,14 @@ Enum ByName(std::span<const std::string_view> names, std::string_view name) {
 using Sound::SoundEnum;
 using enum SoundEnum;
 
-const std::array<SoundEnum, 17> SOUND_SCORE_SE = {None, VO_1, VO_2, VO_3, VO_4, VO_5, VO_6, VO_7, VO_8, VO_9, VO_10, VO_11, VO_12, VO_13, VO_14, VO_15, VO_16};
-const std::array<SoundEnum, 17> SOUND_POINTSCORE_SE = {None, VO_1POINT, VO_2POINT, VO_3POINT, VO_4POINT, VO_5POINT, VO_6POINT, VO_7POINT, VO_8POINT, VO_9POINT, VO_10POINT, VO_11POINT, VO_12POINT, VO_13POINT, VO_14POINT, VO_15POINT, VO_16POINT};
-const std::array<SoundEnum, 16> SOUND_POINTSCORE_SE_CN = {None, SE_1_CN, SE_2_CN, SE_3_CN, SE_4_CN, SE_5_CN, SE_6_CN, SE_7_CN, SE_8_CN, SE_9_CN, SE_10_CN, SE_11_CN, SE_12_CN, SE_13_CN, SE_14_CN, SE_15_CN};
+const std::array<SoundEnum, 17> SOUND_SCORE_SE = {None, VO_1,  VO_2,  VO_3,  VO_4,  VO_5,  VO_6,  VO_7, VO_8,
+                                                  VO_9, VO_10, VO_11, VO_12, VO_13, VO_14, VO_15, VO_16};
+const std::array<SoundEnum, 17> SOUND_POINTSCORE_SE = {
+    None,      VO_1POINT,  VO_2POINT,  VO_3POINT,  VO_4POINT,  VO_5POINT,  VO_6POINT,  VO_7POINT, VO_8POINT,
+    VO_9POINT, VO_10POINT, VO_11POINT, VO_12POINT, VO_13POINT, VO_14POINT, VO_15POINT, VO_16POINT};
+const std::array<SoundEnum, 16> SOUND_POINTSCORE_SE_CN = {None,     SE_1_CN,  SE_2_CN,  SE_3_CN, SE_4_CN,  SE_5_CN,
+                                                          SE_6_CN,  SE_7_CN,  SE_8_CN,  SE_9_CN, SE_10_CN, SE_11_CN,
+                                                          SE_12_CN, SE_13_CN, SE_14_CN, SE_15_CN};
 
 bool IsEmptyString(std::string_view data) {
     return data.empty() || data == "none";

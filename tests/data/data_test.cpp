@@ -19,7 +19,9 @@ using testing::Pointee;
 
 class InstalledData : public testing::Test {
 protected:
-    void Install(const std::string& name, const std::string& bytes) { root.Write("ReadWritePath/Config/" + name, bytes); }
+    void Install(const std::string& name, const std::string& bytes) {
+        root.Write("ReadWritePath/Config/" + name, bytes);
+    }
 
     template <class Family>
     void Install(const std::string& name, const std::vector<typename Family::Row>& rows) {
@@ -44,7 +46,7 @@ protected:
     }
 
     engine::Platform::Options Options() const {
-        package.Write("ReadWritePath/Config/Engine.cfg", "{}");
+        engine::Files::CreateFolders(package / "resources");
         engine::Platform::Options options;
         options.packageFolder = package.Path();
         options.dataFolder = root.Path();
@@ -120,7 +122,8 @@ TEST_F(InstalledData, TheVariantComesFromTheIdAndIsLaidOverTheDefaults) {
 
     Install("Bow.cfg", "default");
     Install("Arrow.cfg", "default");
-    for (const char* file : {"ReadWritePath/v2/Bow.cfg", "Fields/v2/a.ab", "Fields/v2/a.txt"}) root.Write(file, "variant");
+    for (const char* file : {"ReadWritePath/v2/Bow.cfg", "Fields/v2/a.ab", "Fields/v2/a.txt"})
+        root.Write(file, "variant");
     ASSERT_TRUE(version.overWriteCfg());
     EXPECT_EQ(root.Read("ReadWritePath/Config/Bow.cfg"), "variant");
     EXPECT_EQ(root.Read("ReadWritePath/Config/Arrow.cfg"), "default");

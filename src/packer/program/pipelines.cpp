@@ -5,6 +5,7 @@
 #include "packer/documents.h"
 #include "packer/models/pack_models.h"
 #include "packer/sounds/pack_sounds.h"
+#include "packer/tables/tables.h"
 
 namespace packer {
 
@@ -15,6 +16,7 @@ std::vector<Pipeline> Pipelines() {
         Pipeline{PackShaders, {"packer/models"}},
         Pipeline{PackTextures, {"packer/models", "engine/render"}},
         Pipeline{PackSounds, {"packer/sounds"}},
+        Pipeline{PackTables, {"packer/tables", "data/records"}},
     };
 }
 

@@ -29,11 +29,14 @@ void Store(const Value& source, Record& record, const FieldDescriptor* field) {
     };
     switch (field->cpp_type()) {
         case FieldDescriptor::CPPTYPE_INT32: return store(&Reflection::SetInt32, &Reflection::AddInt32, source.AsInt());
-        case FieldDescriptor::CPPTYPE_FLOAT: return store(&Reflection::SetFloat, &Reflection::AddFloat, source.AsFloat());
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            return store(&Reflection::SetFloat, &Reflection::AddFloat, source.AsFloat());
         case FieldDescriptor::CPPTYPE_BOOL: return store(&Reflection::SetBool, &Reflection::AddBool, source.AsBool());
-        case FieldDescriptor::CPPTYPE_STRING: return store(&Reflection::SetString, &Reflection::AddString, source.AsText());
+        case FieldDescriptor::CPPTYPE_STRING:
+            return store(&Reflection::SetString, &Reflection::AddString, source.AsText());
         case FieldDescriptor::CPPTYPE_ENUM:
-            return store(&Reflection::SetEnumValue, &Reflection::AddEnumValue, ReadEnumerator(source, *field->enum_type()));
+            return store(&Reflection::SetEnumValue, &Reflection::AddEnumValue,
+                         ReadEnumerator(source, *field->enum_type()));
         default:
             return ReadRecord(source, field->is_repeated() ? *record.GetReflection()->AddMessage(&record, field)
                                                            : *record.GetReflection()->MutableMessage(&record, field));

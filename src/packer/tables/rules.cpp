@@ -64,7 +64,8 @@ void Rules::CheckTranslated(const kestrix::data::LanguageData& text) {
     std::string missing;
     for (int i = 0; i < text.GetDescriptor()->field_count(); ++i) {
         const auto* column = text.GetDescriptor()->field(i);
-        if (IsSelectable(column->name()) && !text.GetReflection()->HasField(text, column)) missing += " " + column->name();
+        if (IsSelectable(column->name()) && !text.GetReflection()->HasField(text, column))
+            missing += " " + column->name();
     }
     Require(missing.empty(), text, "text {} lacks the columns{}", text.id(), missing);
 }

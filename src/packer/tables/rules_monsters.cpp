@@ -7,7 +7,9 @@ namespace {
 
 using namespace kestrix::data;
 
-bool Fights(MonsterType type) { return type == Enemy || type == Boss || type == Zombie || type == ZombieBoss; }
+bool Fights(MonsterType type) {
+    return type == Enemy || type == Boss || type == Zombie || type == ZombieBoss;
+}
 
 bool IsHidden(const SkillBulletData& bullet) {
     return bullet.bullettype() == HideBullet || bullet.bullettype() == HideBoomBullet;
@@ -26,14 +28,16 @@ void Rules::CheckMonsters() {
 void Rules::CheckMonster(const MonsterData& monster) {
     if (const auto* target = Follow(monster, set.targets, monster.id(), "target")) {
         CheckLivingTarget(*target);
-        Require(monster.monsterfaceto() == FaceFront || target->Scale == 1, *target, "a mirroring monster keeps Scale 1");
+        Require(monster.monsterfaceto() == FaceFront || target->Scale == 1, *target,
+                "a mirroring monster keeps Scale 1");
     }
     if (Fights(monster.monstertype())) Follow(monster, game.monsterLevelDatas, monster.id(), "monsterLevelDatas row");
     for (const int skill : monster.monsterskills()) Follow(monster, game.skillDatas, skill, "skill");
     FollowIfSet(monster, game.skillBuffDatas, monster.trigerbuffid(), "buff");
 
     if (const auto* bomb = FollowIfSet(monster, game.monsterDatas, monster.droptargetid(), "bomb")) {
-        Require(bomb->monstertype() == Blast && bomb->pathtype() == 0, *bomb, "a dropped bomb is a Blast with pathType 0");
+        Require(bomb->monstertype() == Blast && bomb->pathtype() == 0, *bomb,
+                "a dropped bomb is a Blast with pathType 0");
     }
 
     const DropGroup* drops = FollowIfSet(monster, game.dropGroupDatas, monster.dropgroupid(), "drop group");
@@ -46,7 +50,8 @@ void Rules::CheckMonster(const MonsterData& monster) {
 }
 
 void Rules::CheckLivingTarget(const ProTargetDataCfg& target) {
-    Require(target.Attrib == 0 && target.Life >= 1, target, "monsters and their bullets have Attrib 0 and a Life of at least 1");
+    Require(target.Attrib == 0 && target.Life >= 1, target,
+            "monsters and their bullets have Attrib 0 and a Life of at least 1");
 }
 
 void Rules::CheckSkill(const MonsterSkillData& skill) {
@@ -61,24 +66,29 @@ void Rules::CheckSkill(const MonsterSkillData& skill) {
         if (const auto* bullet = Follow(skill, game.skillBulletDatas, id, "bullet")) allHidden &= IsHidden(*bullet);
     }
     if (skill.treatmentrate() > 0) {
-        Require(allHidden && skill.treatmentrate() == 100, skill, "a heal lists a hidden bullet and has treatmentRate 100");
+        Require(allHidden && skill.treatmentrate() == 100, skill,
+                "a heal lists a hidden bullet and has treatmentRate 100");
     }
 }
 
 void Rules::CheckBullet(const SkillBulletData& bullet) {
     const bool hasBody = bullet.bullettargetid() > 0 && !bullet.bornattach().empty();
-    Require(hasBody != IsHidden(bullet), bullet, "a bullet has both bulletTargetID and bornAttach, unless it is hidden");
-    if (const auto* target = FollowIfSet(bullet, set.targets, bullet.bullettargetid(), "target")) CheckLivingTarget(*target);
+    Require(hasBody != IsHidden(bullet), bullet,
+            "a bullet has both bulletTargetID and bornAttach, unless it is hidden");
+    if (const auto* target = FollowIfSet(bullet, set.targets, bullet.bullettargetid(), "target"))
+        CheckLivingTarget(*target);
 }
 
 void Rules::CheckDrops() {
     for (const auto& [id, item] : game.itemDatas) {
-        if (const auto* text = Follow(*item, game.languageDatas, item->itemdescription(), "text")) CheckTranslated(*text);
+        if (const auto* text = Follow(*item, game.languageDatas, item->itemdescription(), "text"))
+            CheckTranslated(*text);
         for (const int gun : item->gunids()) Follow(*item, game.weapons, gun, "weapon");
     }
     for (const auto& [id, group] : game.dropGroupDatas) {
         Require(group->dropitemids_size() == group->dropitemrates_size(), *group, "each item needs one rate");
-        Require(std::ranges::any_of(group->dropitemrates(), [](int rate) { return rate > 0; }), *group, "no rate is above 0");
+        Require(std::ranges::any_of(group->dropitemrates(), [](int rate) { return rate > 0; }), *group,
+                "no rate is above 0");
         for (const int item : group->dropitemids()) FollowIfSet(*group, game.itemDatas, item, "item");
     }
 }

@@ -14,7 +14,8 @@ constexpr int kMaxEnemyLevel = 100;
 template <class Parse>
 bool IsTriple(const std::string& text, char separator, Parse parse) {
     const std::vector<std::string> parts = engine::Split(text, separator);
-    return parts.size() == 3 && std::ranges::all_of(parts, [&](const std::string& part) { return parse(part).has_value(); });
+    return parts.size() == 3 &&
+           std::ranges::all_of(parts, [&](const std::string& part) { return parse(part).has_value(); });
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void Rules::CheckStageDraws(const StageData& stage) {
             Require(weight.value() >= 0, stage, "{} has a negative weight", name);
             sum += weight.value();
         }
-        Require(sum == 100 || (weights.empty() && !drawnFrom), stage, "the weights of {} sum to {}, not 100", name, sum);
+        Require(sum == 100 || (weights.empty() && !drawnFrom), stage, "the weights of {} sum to {}, not 100", name,
+                sum);
     };
     const auto checkTargets = [&](std::string_view name, const auto& weights, bool drawnFrom) {
         checkWeights(name, weights, drawnFrom);
@@ -123,7 +125,8 @@ void Rules::CheckEnemyPlan(const StageData& stage) {
 void Rules::CheckBuild(const RoomBuildData& build) {
     FollowIfSet(build, game.roomDatas, build.roomid(), "room");
     for (const auto* vectors : {&build.prefabpos(), &build.prefabscales(), &build.prefabrotations()}) {
-        Require(vectors->size() >= build.monsterids_size(), build, "each thing needs a position, a scale and a rotation");
+        Require(vectors->size() >= build.monsterids_size(), build,
+                "each thing needs a position, a scale and a rotation");
         for (const std::string& vector : *vectors) {
             Require(IsTriple(vector, '&', engine::ParseFloat), build, "'{}' is no vector like 1.5&0&-2", vector);
         }

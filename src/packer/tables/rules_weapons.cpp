@@ -19,7 +19,9 @@ constexpr int kUnlimitedFirepowerGun = 1000;
 constexpr int kChains = 4;
 constexpr int kLeastFinalCost = 1'000'000;
 
-bool IsAmong(int id, const auto& ids) { return std::ranges::count(ids, id) > 0; }
+bool IsAmong(int id, const auto& ids) {
+    return std::ranges::count(ids, id) > 0;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void Rules::CheckWeapons() {
     CheckLadder();
     for (const int id : {kReplacement, kUnlimitedFirepowerGun}) {
         const Weapon* weapon = game.weapons.Find(id);
-        RequireIn(weapon && weapon->weapontype() == Machinegun, "tables/weapons", fmt::format("machine gun {} is missing", id));
+        RequireIn(weapon && weapon->weapontype() == Machinegun, "tables/weapons",
+                  fmt::format("machine gun {} is missing", id));
     }
 
     std::set<std::string> names;

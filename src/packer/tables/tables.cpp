@@ -103,13 +103,14 @@ private:
     void CompileGameTable(const FieldDescriptor* table) {
         const FieldDescriptor* keyField = table->message_type()->field(0);
         const FieldDescriptor* rowField = table->message_type()->field(1);
-        ForEachRow(table->name(), rowField->message_type()->field(0)->name(), [&](const Value& source, const Value& key) {
-            auto* entry = set.predata->GetReflection()->AddMessage(set.predata.get(), table);
-            entry->GetReflection()->SetInt32(entry, keyField, key.AsInt());
-            auto* row = entry->GetReflection()->MutableMessage(entry, rowField);
-            ReadRecord(source, *row);
-            set.places[row] = source.Where();
-        });
+        ForEachRow(table->name(), rowField->message_type()->field(0)->name(),
+                   [&](const Value& source, const Value& key) {
+                       auto* entry = set.predata->GetReflection()->AddMessage(set.predata.get(), table);
+                       entry->GetReflection()->SetInt32(entry, keyField, key.AsInt());
+                       auto* row = entry->GetReflection()->MutableMessage(entry, rowField);
+                       ReadRecord(source, *row);
+                       set.places[row] = source.Where();
+                   });
     }
 
     template <class Row>
@@ -178,7 +179,9 @@ private:
 }  // namespace
 }  // namespace tables
 
-void CompileTables(const std::vector<TableDocument>& documents, Output& out) { tables::Compiler(out).Run(documents); }
+void CompileTables(const std::vector<TableDocument>& documents, Output& out) {
+    tables::Compiler(out).Run(documents);
+}
 
 void PackTables(Build& build) {
     const std::vector<Source> tableFiles = build.Find("tables", ".yaml");
@@ -188,7 +191,8 @@ void PackTables(Build& build) {
 
     build.Add("tables", std::move(inputs), [tableFiles, textFiles](Output& out) {
         std::vector<TableDocument> documents;
-        for (const Source& file : tableFiles) documents.push_back({file.name.substr(0, file.name.find('/')), file.ReadYaml()});
+        for (const Source& file : tableFiles)
+            documents.push_back({file.name.substr(0, file.name.find('/')), file.ReadYaml()});
         for (const Source& file : textFiles) documents.push_back({tables::kTexts, file.ReadYaml()});
         CompileTables(documents, out);
     });

@@ -15,7 +15,9 @@ using namespace QV::Protobuf;
 
 constexpr ProtoModel kModel;
 
-std::string Write(const ProMessage& message) { return kModel.Write(typeid(message), message); }
+std::string Write(const ProMessage& message) {
+    return kModel.Write(typeid(message), message);
+}
 
 template <class T>
 T Read(const std::string& hex) {
@@ -140,7 +142,9 @@ TEST(MatchRecord, KeepsAnEarlyOperatorAndMergesRepeatedMessages) {
 
 TEST(EngineCfg, TheManifestFollowsTheTrueEndOfTheObject) {
     using QV::Data::EngineCfg;
-    const std::string json = "\xEF\xBB\xBF" R"({"Country": "\"}", "Other": {"a": 1}, "FrameRate": 60})";
+    const std::string json =
+        "\xEF\xBB\xBF"
+        R"({"Country": "\"}", "Other": {"a": 1}, "FrameRate": 60})";
 
     const auto file = EngineCfg::WithManifest(json + "a long, stale manifest", "}{");
     ASSERT_EQ(file, json + "}{");
@@ -149,7 +153,8 @@ TEST(EngineCfg, TheManifestFollowsTheTrueEndOfTheObject) {
     EXPECT_EQ(cfg->FrameRate, 60);
     EXPECT_EQ(cfg->Country, "\"}");
 
-    for (const char* damaged : {"", "{\"FrameRate\": 6", "{\"FrameRate\": \"x\"}"}) EXPECT_FALSE(EngineCfg::Parse(damaged));
+    for (const char* damaged : {"", "{\"FrameRate\": 6", "{\"FrameRate\": \"x\"}"})
+        EXPECT_FALSE(EngineCfg::Parse(damaged));
 }
 
 }  // namespace

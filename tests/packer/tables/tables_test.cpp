@@ -61,7 +61,8 @@ Tables SoundTables() {
 
 Output::Files Compile(const Tables& tables) {
     std::vector<TableDocument> documents;
-    for (const auto& [name, text] : tables) documents.push_back({name.substr(0, name.find('/')), ParseYaml(text, name)});
+    for (const auto& [name, text] : tables)
+        documents.push_back({name.substr(0, name.find('/')), ParseYaml(text, name)});
     Output out;
     CompileTables(documents, out);
     return out.Take();
@@ -131,7 +132,8 @@ TEST(Tables, AMistakeIsNamedWithItsPlace) {
         Tables tables = SoundTables();
         std::string& text = tables[c.table];
         text = text.empty() ? c.broken : engine::ReplaceAll(text, c.sound, c.broken);
-        EXPECT_THAT([&] { Compile(tables); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(c.message)))
+        EXPECT_THAT([&] { Compile(tables); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(c.message)))
             << c.broken;
     }
 }

@@ -21,7 +21,8 @@ TEST(RecordData, UnwrapsTheRecordByItsVersion) {
         {20, "KDw=", std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto data = RecordData::Parse(R"({"version":)" + std::to_string(c.version) + R"(,"content":")" + c.content + "\"}");
+        const auto data =
+            RecordData::Parse(R"({"version":)" + std::to_string(c.version) + R"(,"content":")" + c.content + "\"}");
         ASSERT_TRUE(data);
         EXPECT_EQ(data->RecordBytes(), c.record) << c.content;
     }
