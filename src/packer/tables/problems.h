@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/core/value.h"
@@ -9,7 +10,9 @@ namespace packer::tables {
 /// Gathers what is wrong with the tables, so that one run reports all of it.
 class Problems {
 public:
-    void Add(const std::string& problem) { lines += (lines.empty() ? "" : "\n") + problem; }
+    void Add(const std::string& problem) {
+        if (seen.insert(problem).second) lines += (lines.empty() ? "" : "\n") + problem;
+    }
 
     template <class Step>
     void Try(Step step) {
@@ -26,6 +29,7 @@ public:
 
 private:
     std::string lines;
+    std::set<std::string> seen;
 };
 
 }  // namespace packer::tables

@@ -188,6 +188,7 @@ void PackTables(Build& build) {
     const std::vector<Source> textFiles = build.Find("texts", ".yaml");
     std::vector<Source> inputs = tableFiles;
     inputs.insert(inputs.end(), textFiles.begin(), textFiles.end());
+    if (inputs.empty()) return;
 
     build.Add("tables", std::move(inputs), [tableFiles, textFiles](Output& out) {
         std::vector<TableDocument> documents;
