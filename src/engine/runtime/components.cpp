@@ -5,6 +5,7 @@
 #include "engine/navigation/components.h"
 #include "engine/physics/components.h"
 #include "engine/render/components.h"
+#include "engine/ui/components.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterNavigationComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace engine

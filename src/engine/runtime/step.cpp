@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/runtime/suspension.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RunGameStep() {
     World::AdvanceLoads();
 
     Input::BeginStep(Time::kStepSeconds);
+    Interface::DispatchInput();
 
     while (Time::NextPhysicsStep()) {
         World::RunPhysicsUpdates();
@@ -33,6 +35,7 @@ void RunGameStep() {
     ClipPlayer::AdvanceAll();
 
     World::RunLateUpdates();
+    Interface::Arrange();
 
     World::RunEndOfFrame();
     World::RunDestruction();

@@ -6,6 +6,7 @@
 #include "packer/models/pack_models.h"
 #include "packer/sounds/pack_sounds.h"
 #include "packer/tables/tables.h"
+#include "packer/sprites/sprites.h"
 
 namespace packer {
 
@@ -17,6 +18,7 @@ std::vector<Pipeline> Pipelines() {
         Pipeline{PackTextures, {"packer/models", "engine/render"}},
         Pipeline{PackSounds, {"packer/sounds"}},
         Pipeline{PackTables, {"packer/tables", "data/records"}},
+        Pipeline{PackSprites, {"packer/sprites", "engine/render"}},
     };
 }
 
