@@ -1,5 +1,8 @@
 // Widgets, sprites, particles, lines and shadows: unlit and blended.
 
+// How much of the background it hides: 1 blends, 0 only adds light. In between, a glow keeps its colour in daylight.
+uniform float _Cover;
+
 VARYING vec4 shade;
 #ifdef TEXTURED
 VARYING vec2 place;
@@ -11,12 +14,7 @@ void main() {
     gl_Position = worldToClip * vec4(modelToWorld * vec4(position, 1.0), 1.0);
     shade = color * tint * _Color;
     shade.rgb *= shade.a;
-#if defined(ADDITIVE)
-    shade.a = 0.0;
-#elif defined(SOFT_ADDITIVE)
-    // Hiding some of the background keeps the colour against a bright sky.
-    shade.a *= 0.45;
-#endif
+    shade.a *= _Cover;
 #ifdef TEXTURED
     place = uv * _MainTexTiling.xy + _MainTexTiling.zw;
 #endif

@@ -32,7 +32,7 @@ void main() {
     rgb += sunLight.rgb * (_SunGlow * 0.5 * glow * glow);
 
 #if defined(_FANCY_STUFF) && defined(TEXTURED)
-    vec2 overhead = ray.xz / (up + 0.22) * 0.24 + vec2(seconds * _AngleSpeed * 0.02, 0.0);
+    vec2 overhead = ray.xz / (up + 0.22) * 0.42 + vec2(seconds * _AngleSpeed * 0.02, 0.0);
     vec4 cloud = texture(_MainTex, overhead) * (_CloudColor.a * min(up * 7.0, 1.0));
     rgb = rgb * (1.0 - cloud.a) + cloud.rgb * _CloudColor.rgb;
 #endif

@@ -64,10 +64,10 @@ SMOKE_LOBES = [(0.0, 0.36, 0.52), (-0.42, 0.14, 0.48), (0.44, 0.16, 0.46), (0.24
 
 
 def smoke(x, y):
-    grey, alpha = 0.8, 0.0
+    grey, alpha = 0.92, 0.0
     for cx, cy, radius in SMOKE_LOBES:
         cover = smoothstep(1.05, 0.55, math.hypot(x - cx, y - cy) / radius)
-        lobe = 0.74 + 0.26 * smoothstep(0.8, -0.7, (y - cy + 0.4 * (x - cx)) / radius)
+        lobe = 0.84 + 0.16 * smoothstep(0.8, -0.7, (y - cy + 0.4 * (x - cx)) / radius)
         grey += (lobe - grey) * cover
         alpha += (1 - alpha) * cover
     return grey, alpha
@@ -86,7 +86,7 @@ CLOUD_OCTAVES = [(tiling_noise(5 << octave, octave + 3), 0.53 / 2**octave) for o
 
 def clouds(x, y):
     density = sum(noise(x, y) * weight for noise, weight in CLOUD_OCTAVES)
-    return 1 - 0.14 * smoothstep(0.6, 0.8, density), smoothstep(0.52, 0.66, density)
+    return 1 - 0.05 * smoothstep(0.6, 0.8, density), smoothstep(0.55, 0.65, density)
 
 
 def write_png(name, size, paint):

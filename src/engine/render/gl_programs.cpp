@@ -101,11 +101,6 @@ Feed NumberFeed(std::string name, GLenum type) {
     };
 }
 
-struct Variant {
-    GLuint program = 0;
-    std::vector<std::pair<GLint, Feed>> uniforms;
-};
-
 /// Gives the compiler's complaints.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     const std::string text = fmt::format("#version 300 es\n#define {}\nprecision highp float;\n{}",
@@ -121,51 +116,52 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     return complaints.data();
 }
 
-void FindUniforms(Variant& variant) {
+}  // namespace
+
+struct GlPrograms::Variant {
+    Variant(const Shader& shader, const std::string& defines);
+    ~Variant() { glDeleteProgram(program); }
+
+    void FindUniforms();
+
+    const GLuint program = glCreateProgram();
+    GLint linked = GL_FALSE;
+    std::vector<std::pair<GLint, Feed>> uniforms;
+};
+
+GlPrograms::Variant::Variant(const Shader& shader, const std::string& defines) {
+    std::string complaints = Attach(program, GL_VERTEX_SHADER, defines + shader.source);
+    complaints += Attach(program, GL_FRAGMENT_SHADER, defines + shader.source);
+    glLinkProgram(program);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) {
+        FindUniforms();
+        return;
+    }
+    std::array<char, 1024> linkComplaints{};
+    glGetProgramInfoLog(program, linkComplaints.size(), nullptr, linkComplaints.data());
+    Log::Error("The shader {} does not compile: {}{}", shader.name, complaints, linkComplaints.data());
+}
+
+void GlPrograms::Variant::FindUniforms() {
     GLint count = 0;
-    glGetProgramiv(variant.program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     int nextUnit = 0;
     for (GLint i = 0; i < count; ++i) {
         std::array<char, 64> name{};
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(variant.program, i, name.size(), nullptr, &size, &type, name.data());
+        glGetActiveUniform(program, i, name.size(), nullptr, &size, &type, name.data());
         const auto known = kEngineUniforms.find(name.data());
         Feed feed = known != kEngineUniforms.end() ? known->second
                     : type == GL_SAMPLER_2D        ? TextureFeed(name.data(), nextUnit++)
                                                    : NumberFeed(name.data(), type);
-        variant.uniforms.emplace_back(glGetUniformLocation(variant.program, name.data()), std::move(feed));
+        uniforms.emplace_back(glGetUniformLocation(program, name.data()), std::move(feed));
     }
 }
 
-Variant Compile(const Shader& shader, const std::string& defines) {
-    Variant variant{glCreateProgram(), {}};
-    std::string complaints = Attach(variant.program, GL_VERTEX_SHADER, defines + shader.source);
-    complaints += Attach(variant.program, GL_FRAGMENT_SHADER, defines + shader.source);
-    glLinkProgram(variant.program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(variant.program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 1024> linkComplaints{};
-        glGetProgramInfoLog(variant.program, linkComplaints.size(), nullptr, linkComplaints.data());
-        Log::Error("The shader {} does not compile: {}{}", shader.name, complaints, linkComplaints.data());
-        glDeleteProgram(variant.program);
-        return {};
-    }
-    FindUniforms(variant);
-    return variant;
-}
-
-struct GlShader : GlObject {
-    ~GlShader() override {
-        if (!Current()) return;
-        for (const auto& [defines, variant] : variants) glDeleteProgram(variant.program);
-    }
-
-    std::map<std::string, Variant> variants;
-};
-
-}  // namespace
+GlPrograms::GlPrograms() = default;
+GlPrograms::~GlPrograms() = default;
 
 bool GlPrograms::Use(const Inputs& inputs) {
     const Shader& shader = *inputs.material.GetShader();
@@ -174,13 +170,12 @@ bool GlPrograms::Use(const Inputs& inputs) {
         if (inputs.material.IsKeywordEnabled(keyword)) defines += fmt::format("#define {}\n", keyword);
     }
 
-    const auto [entry, isNew] = GlObject::Of<GlShader>(shader.gpu).variants.try_emplace(defines);
-    Variant& variant = entry->second;
-    if (isNew) variant = Compile(shader, defines);
-    if (variant.program == 0) return false;
+    std::unique_ptr<Variant>& variant = variants[{shader.sourceHash, defines}];
+    if (!variant) variant = std::make_unique<Variant>(shader, defines);
+    if (!variant->linked) return false;
 
-    glUseProgram(variant.program);
-    for (const auto& [location, feed] : variant.uniforms) feed(location, inputs);
+    glUseProgram(variant->program);
+    for (const auto& [location, feed] : variant->uniforms) feed(location, inputs);
     return true;
 }
 

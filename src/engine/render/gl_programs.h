@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/render/frame.h"
 #include "engine/render/gl_objects.h"
 
 namespace engine {
 
-/// Compiles each variant of a shader when it is first used, and feeds it.
+/// Compiles each variant of a shader when it is first used, and feeds it. Shaders of the same text share programs.
 class GlPrograms {
 public:
     struct Inputs {
@@ -18,8 +22,17 @@ public:
         const Texture& white;
     };
 
+    GlPrograms();
+    ~GlPrograms();
+
     /// Makes the material's program current. False, after one logged error, if it does not compile.
-    static bool Use(const Inputs& inputs);
+    bool Use(const Inputs& inputs);
+
+private:
+    struct Variant;
+
+    /// By the hash of the source and the keywords' defines.
+    std::map<std::pair<std::size_t, std::string>, std::unique_ptr<Variant>> variants;
 };
 
 }  // namespace engine

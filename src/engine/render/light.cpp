@@ -1,6 +1,5 @@
 #include "engine/render/light.h"
 
-#include "engine/render/lighting.h"
 #include "engine/scene/active_list.h"
 #include "engine/scene/scene.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/lighting.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-
-struct Lighting;
 
 enum class LightKind {
     Sun,   ///< Shines along its object's +z, once an Environment names it.
@@ -28,8 +27,8 @@ public:
 
 private:
     LightKind kind = LightKind::Sun;
-    Color color{1, 0.94f, 0.82f};
-    float intensity = 1;
+    Color color = Lighting().sunColor;
+    float intensity = Lighting().sunIntensity;
     float range = 10;
 };
 

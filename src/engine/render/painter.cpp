@@ -2,7 +2,7 @@
 
 #include <stb_image_write.h>
 
-#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -10,7 +10,9 @@
 #include "engine/render/gl_programs.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/material.h"
+#include "engine/render/rehearsal.h"
 #include "engine/render/shader.h"
+#include "engine/render/smoothing_governor.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -75,21 +77,32 @@ void Blit(const GlSurface& from, GLuint to, const Viewport& place) {
 
 struct Painter::State {
     void Resize(int width, int height);
+    void Rehearse();
     void Draw(const Pass& pass, const GlSurface& screen);
 
     const bool software = IsSoftwareDriver();
     const Material plain{Shader::Find("Sprite")};
     const Texture white{{}, {255, 255, 255, 255}};
     GlGeometry geometry;
+    GlPrograms programs;
     std::optional<GlSurface> picture;
     std::optional<GlSurface> multisampled;
+    SmoothingGovernor governor;
+    Rehearsal rehearsal;
     Frame frame;
 };
 
 void Painter::State::Resize(int width, int height) {
     if (picture && picture->width == width && picture->height == height) return;
     picture.emplace(width, height, 0);
-    if (!software || getenv("MSAA")) multisampled.emplace(width, height, kSamples);
+    multisampled.emplace(width, height, kSamples);
+}
+
+void Painter::State::Rehearse() {
+    if (!rehearsal.Next(frame)) return;
+    geometry.Upload(frame);
+    Draw(frame.passes.front(), *multisampled);
+    if (software) Draw(frame.passes.front(), *picture);
 }
 
 void Painter::State::Draw(const Pass& pass, const GlSurface& screen) {
@@ -108,7 +121,7 @@ void Painter::State::Draw(const Pass& pass, const GlSurface& screen) {
 
     for (const DrawCall& call : pass.calls) {
         const Material& material = call.state.material ? *call.state.material : plain;
-        if (!material.GetShader() || !GlPrograms::Use({pass, worldToClip, call, material, white})) continue;
+        if (!material.GetShader() || !programs.Use({pass, worldToClip, call, material, white})) continue;
         SetState(call, *material.GetShader(), upsideDown);
         SetClip(call.state.clip, width, height, upsideDown);
         geometry.Draw(call);
@@ -130,21 +143,31 @@ Painter::~Painter() {
 
 FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
     if (picture.width <= 0 || picture.height <= 0) return {};
+    const bool first = !state->picture;
+    state->Resize(picture.width, picture.height);
+    if (!first) state->Rehearse();
+
+    const auto start = std::chrono::steady_clock::now();
     state->frame.pixelScale = static_cast<float>(picture.height) / Screen::kHeight;
     const FrameStats stats = BuildFrame(state->frame);
-    state->Resize(picture.width, picture.height);
     state->geometry.Upload(state->frame);
 
-    const GlSurface& screen = state->multisampled ? *state->multisampled : *state->picture;
+    const bool smooth = state->governor.Smooth();
+    const GlSurface& screen = smooth ? *state->multisampled : *state->picture;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
     Clear(kBlack, true);
     for (const Pass& pass : state->frame.passes) state->Draw(pass, screen);
-    if (state->multisampled) Blit(screen, state->picture->framebuffer, {0, 0, screen.width, screen.height});
+    if (smooth) Blit(screen, state->picture->framebuffer, {0, 0, screen.width, screen.height});
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (picture != window) Clear(kBlack, false);
     Blit(*state->picture, 0, picture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    if (state->software) {
+        glFinish();
+        state->governor.Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     return stats;
 }
 

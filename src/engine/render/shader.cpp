@@ -16,6 +16,7 @@ std::shared_ptr<Shader> Shader::Decode(std::string_view bytes) {
     shader->name = data.Require("name").AsText();
     for (const Value& define : data["defines"].AsList()) shader->source += "#define " + define.AsText() + '\n';
     shader->source += data.Require("source").AsText();
+    shader->sourceHash = std::hash<std::string>()(shader->source);
     shader->keywords = Read<std::vector<std::string>>(data["keywords"]);
     shader->defaults = MaterialProperties(data["properties"]);
     shader->blend = Read<std::optional<BlendMode>>(data["blend"]).value_or(BlendMode::Opaque);

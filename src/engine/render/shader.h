@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/gpu_copy.h"
 #include "engine/render/material_properties.h"
 #include "engine/resources/asset.h"
 
@@ -33,6 +32,7 @@ public:
     static std::shared_ptr<Shader> Decode(std::string_view bytes);
 
     std::string source;
+    std::size_t sourceHash = 0;
     /// Those of a material's keywords that the source takes notice of.
     std::vector<std::string> keywords;
     MaterialProperties defaults;
@@ -42,11 +42,6 @@ public:
     bool depthTest = true;
     /// The shadow of what is drawn with it. If unset, the renderer decides.
     std::optional<ShadowKind> shadow;
-
-private:
-    friend class GlPrograms;
-
-    mutable GpuCopy gpu;
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/frame.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A driver compiles for each combination of shader and state when it first meets it, which takes longer than a frame.
+/// The rehearsal shows it the usual ones, one a frame and out of sight, so that the first shot does not stall.
+class Rehearsal {
+public:
+    Rehearsal();
+
+    /// Replaces `frame` with one pass of one triangle. False once all have been shown.
+    bool Next(Frame& frame);
+
+private:
+    Texture glyphs{{.width = 8, .height = 8, .format = TextureFormat::Alpha}};
+    Texture atlas{{.width = 8, .height = 8, .mipmaps = true}};
+    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<DrawState> remaining;
+};
+
+}  // namespace engine
