@@ -166,7 +166,8 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
 
     if (state->software) {
         glFinish();
-        state->governor.Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state->governor.Record(
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return stats;
 }
