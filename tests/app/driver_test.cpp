@@ -39,6 +39,44 @@ TEST(Driver, OneSeedAndTheSameInputsGiveTheSameGame) {
     EXPECT_NE(play(7), play(8));
 }
 
+TEST(Driver, ListsWhatAPlayerSeesAndTapsOnlyWhatIsUnambiguous) {
+    Driver game({.testScene = "Tests/Buttons"});
+    game.Step();
+    EXPECT_EQ(game.Do("ui"), Json::parse(R"({
+        "texts": [{"path": "Screen/Dialog/Title", "text": "Leave?", "sound": true}],
+        "buttons": [
+            {"path": "Screen/Close", "x": 540, "y": 300, "interactable": false, "covered": true},
+            {"path": "Screen/Dialog/Close", "x": 540, "y": 960, "interactable": true, "covered": false},
+            {"path": "Screen/Dialog/Left/Pick", "x": 240, "y": 660, "interactable": true, "covered": false},
+            {"path": "Screen/Dialog/Right/Pick", "x": 840, "y": 660, "interactable": false, "covered": false}]})"));
+
+    for (const char* path : {"Pick", "lose", "Faded", "Inactive"}) {
+        EXPECT_TRUE(game.Ask(std::string("tap ") + path).contains("error")) << path;
+    }
+    for (const char* command : {"tap Close", "tap Left/Pick", "tap Right/Pick", "tap Screen/Close"}) game.Do(command);
+    std::vector<std::string> notes = game.Find("Probe")[0]["fields"]["notes"];
+    std::erase_if(notes, [](const std::string& note) { return note.starts_with("down") || note.starts_with("up"); });
+    EXPECT_THAT(notes, testing::ElementsAre("dialog", "left"));
+}
+
+TEST(Driver, DrawsOffScreenAndTellsWhereThingsAreAndWhatTheyCost) {
+    Driver game({.testScene = "Tests/Buttons", .render = true, .moreArguments = {"--window", "200x160"}});
+    game.Step(2);
+    const Json marker = game.Find("Probe")[1];
+    EXPECT_EQ(marker["world"], Json({0, 5, 10}));
+    EXPECT_NEAR(marker["x"].get<float>(), 540, 0.1f);
+    EXPECT_NEAR(marker["y"].get<float>(), 1440, 0.1f);
+
+    EXPECT_GT(game.Do("stats")["triangles"], 0);
+    EXPECT_EQ(game.Do("stats")["triangles"], 0) << "nothing was drawn since";
+
+    const support::TempFolder folder;
+    EXPECT_EQ(game.Do("shot " + folder / "a shot.png")["errors"], 0);
+    using namespace std::string_literals;
+    EXPECT_EQ(folder.Read("a shot.png").substr(12, 12), "IHDR\0\0\0\x5a\0\0\0\xa0"s) << "90 x 160, without the bars";
+    EXPECT_TRUE(game.Ask("shot " + folder / "a shot.png/b.png").contains("error"));
+}
+
 TEST(Driver, ABadCommandIsAnsweredWithAnErrorAndChangesNothing) {
     Driver game({.testScene = "Tests/Probe"});
     for (const char* command : {"", "jump", "step", "step -1", "step 1 2", "touch down 1", "touch poke 1 2",

@@ -16,6 +16,9 @@ namespace {
 
 using engine::Input;
 
+/// The finger comes down, lifts, and is gone.
+constexpr int kStepsOfATap = 3;
+
 /// The line does not have the command's form.
 struct Malformed {};
 
@@ -90,6 +93,19 @@ Json Focus(Session& session, Words& words) {
     return session.State();
 }
 
+Json Ui(Session&, Words& words) {
+    words.End();
+    return DescribeInterface();
+}
+
+Json Tap(Session& session, Words& words) {
+    const engine::Vec2 centre = CentreOfNode(words.Text());
+    Input::QueueTouchDown(centre);
+    Input::QueueTouchUp(centre);
+    session.Step(kStepsOfATap);
+    return session.State();
+}
+
 Json Find(Session&, Words& words) {
     return {{"objects", DescribeObjectsWith(words.Text())}};
 }
@@ -112,10 +128,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"step N", Step},     {"touch down|move|up X Y", Touch},
-    {"back", Back},       {"focus on|off", Focus},
-    {"find CLASS", Find}, {"shot FILE", Shot},
-    {"stats", Stats},
+    {"step N", Step}, {"touch down|move|up X Y", Touch}, {"back", Back}, {"focus on|off", Focus}, {"ui", Ui},
+    {"find CLASS", Find}, {"tap PATH", Tap}, {"shot FILE", Shot}, {"stats", Stats},
 };
 
 Json Run(Session& session, std::string_view line) {

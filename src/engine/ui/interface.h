@@ -40,6 +40,8 @@ class Interface {
 public:
     /// Turns this step's touches into pointer events. The loop calls it right after reading input.
     static void DispatchInput();
+    /// The same while the game is suspended: only `overlay` and the nodes below it are touched or told anything.
+    static void DispatchInputWithin(Ref<Object> overlay);
     /// Fits canvases and lays out rows and grids. The loop calls it after the late updates; game code may, to have
     /// the result at once.
     static void Arrange();

@@ -21,12 +21,22 @@ struct Press {
     Ref<Object> hovered;
 };
 
-std::map<int, Press> presses;
+using Presses = std::map<int, Press>;
+
+Presses gamePresses;
+Presses overlayPresses;
+/// Set while input is dispatched to an overlay alone.
+std::optional<Ref<Object>> soleReceiver;
 Ref<Object> selected;
+
+bool MayReceive(Ref<Object> node) {
+    if (!node || !soleReceiver) return static_cast<bool>(node);
+    return *soleReceiver && node->GetTransform()->IsUnder(*(*soleReceiver)->GetTransform());
+}
 
 template <class Handler>
 void Send(Ref<Object> node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
-    if (!node) return;
+    if (!MayReceive(node)) return;
     for (const Ref<Handler>& handler : node->GetComponents<Handler>()) {
         const auto* component = dynamic_cast<const Component*>(handler.Get());
         if (component && component->Running()) Guarded(component, [&] { (handler.Get()->*method)(event); });
@@ -34,8 +44,10 @@ void Send(Ref<Object> node, void (Handler::*method)(const PointerEvent&), const 
 }
 
 InterfaceHit FrontmostAt(Vec2 point) {
-    const std::vector<InterfaceHit> hits = Interface::Raycast(point);
-    return hits.empty() ? InterfaceHit{} : hits.front();
+    for (const InterfaceHit& hit : Interface::Raycast(point)) {
+        if (MayReceive(hit.object)) return hit;
+    }
+    return {};
 }
 
 void Hover(Press& press, Ref<Object> touched) {
@@ -91,10 +103,8 @@ void End(Press& press, bool cancelled) {
     Hover(press, nullptr);
 }
 
-}  // namespace
-
-void Interface::DispatchInput() {
-    std::map<int, Press> earlier = std::exchange(presses, {});
+void Dispatch(Presses& presses) {
+    Presses earlier = std::exchange(presses, {});
     const std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
     for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::Began) {
@@ -111,6 +121,19 @@ void Interface::DispatchInput() {
     // A finger can go unseen, as when it lifts while the game is suspended.
     for (auto& [finger, press] : earlier) End(press, true);
     Send(selected, &SelectHandler::OnUpdateSelected, {});
+}
+
+}  // namespace
+
+void Interface::DispatchInput() {
+    overlayPresses.clear();
+    Dispatch(gamePresses);
+}
+
+void Interface::DispatchInputWithin(Ref<Object> overlay) {
+    soleReceiver = overlay;
+    Dispatch(overlayPresses);
+    soleReceiver.reset();
 }
 
 }  // namespace engine

@@ -64,6 +64,31 @@ TEST_F(RuntimeTest, WhileSuspendedOnlyTheOverlayIsTicked) {
     EXPECT_THAT(probe->notes, ElementsAre());
 }
 
+TEST_F(RuntimeTest, WhileSuspendedOnlyTheOverlaysButtonsAnswer) {
+    const auto screenWithButtonAt = [&](const std::string& anchor) {
+        return SpawnYaml(R"(
+            extends: Kit/Screen
+            components: {Probe: {}}
+            children:
+              Go:
+                components: {Image: {}, Button: {method: Note, argument: pressed}}
+                rect:
+                  size: [400, 400]
+                  anchor: )" + anchor);
+    };
+    const Ref<Object> menu = screenWithButtonAt("bottom-left");
+    const Ref<Object> card = screenWithButtonAt("top-right");
+    Suspension::Begin(card, nullptr);
+    Tap({50, 50});
+    Tap({1030, 1870});
+    EXPECT_THAT(menu->GetComponent<Probe>()->notes, ElementsAre());
+    EXPECT_THAT(card->GetComponent<Probe>()->notes, ElementsAre("pressed"));
+
+    Suspension::End();
+    Tap({50, 50});
+    EXPECT_THAT(menu->GetComponent<Probe>()->notes, testing::Contains("pressed"));
+}
+
 TEST_F(RuntimeTest, ASuspensionEndsWithItsOverlay) {
     Suspension::Begin(Object::Create("Card"), [](float) { DestroyNow(Suspension::Overlay()); });
     Step(2);
