@@ -128,8 +128,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"step N", Step}, {"touch down|move|up X Y", Touch}, {"back", Back}, {"focus on|off", Focus}, {"ui", Ui},
-    {"find CLASS", Find}, {"tap PATH", Tap}, {"shot FILE", Shot}, {"stats", Stats},
+    {"step N", Step},  {"touch down|move|up X Y", Touch},
+    {"back", Back},    {"focus on|off", Focus},
+    {"ui", Ui},        {"find CLASS", Find},
+    {"tap PATH", Tap}, {"shot FILE", Shot},
+    {"stats", Stats},
 };
 
 Json Run(Session& session, std::string_view line) {

@@ -44,7 +44,9 @@ void RunGameStep() {
 void RunSuspendedStep() {
     Time::SkipStep();
     Input::BeginStep(Time::kStepSeconds);
+    Interface::DispatchInputWithin(Suspension::Overlay());
     Suspension::Tick(Time::kStepSeconds);
+    Interface::Arrange();
 }
 
 }  // namespace engine

@@ -74,7 +74,8 @@ TEST_F(RuntimeTest, WhileSuspendedOnlyTheOverlaysButtonsAnswer) {
                 components: {Image: {}, Button: {method: Note, argument: pressed}}
                 rect:
                   size: [400, 400]
-                  anchor: )" + anchor);
+                  anchor: )" +
+                         anchor);
     };
     const Ref<Object> menu = screenWithButtonAt("bottom-left");
     const Ref<Object> card = screenWithButtonAt("top-right");
