@@ -2,6 +2,9 @@
 
 // How much of the background it hides: 1 blends, 0 only adds light. In between, a glow keeps its colour in daylight.
 uniform float _Cover;
+#ifdef GRAY_ON
+uniform vec4 _GrayTint;
+#endif
 
 VARYING vec4 shade;
 #ifdef TEXTURED
@@ -24,12 +27,13 @@ void main() {
 
 void main() {
 #ifdef TEXTURED
-    pixel = shade * texture(_MainTex, place);
+    // Between two sizes of a picture, the larger one: an icon is better a little grainy than blurred.
+    pixel = shade * texture(_MainTex, place, -0.6);
 #else
     pixel = shade;
 #endif
 #ifdef GRAY_ON
-    pixel.rgb = Gray(pixel.rgb);
+    pixel.rgb = Gray(pixel.rgb) * _GrayTint.rgb;
 #endif
 }
 
