@@ -50,8 +50,10 @@ def bone(start, end, radius):
 def ribcage(center, width, height, heart=EMBER):
     """Ribs around a dark hollow in which an ember burns."""
     hollow = lathe([((0.35, 0.3), -0.55), ((0.82, 0.6), 0.1), ((0.6, 0.4), 0.55)], 6).paint(VOID)
-    ribs = Shape.join(lathe([((r * 0.94, r * 0.72), y - 0.09), ((r, r * 0.78), y + 0.02), ((r * 0.7, r * 0.5), y + 0.12)],
-                            6, caps=False) for r, y in ((0.72, -0.3), (0.96, 0.03), (1, 0.36))).paint(BONE)
+    ribs = Shape.join(
+        lathe([((r * 0.94, r * 0.72), y - 0.09), ((r, r * 0.78), y + 0.02), ((r * 0.7, r * 0.5),
+                                                                             y + 0.12)], 6, caps=False)
+        for r, y in ((0.72, -0.3), (0.96, 0.03), (1, 0.36))).paint(BONE)
     ember = sphere((0.2, 0.22, 0.16), 4, 2).turned(y=45).at(0, 0.08, -0.7).paint(heart, GLOW)
     return (hollow + ribs + ember).scaled(width, height, width).at(center)
 
@@ -65,9 +67,12 @@ def spike(base, tip, radius, color=BONE, material=None):
 
 
 def muscle(start, end, radii, low, high, sides=6):
-    """Overshoots its joints a little, so that no gap opens when they bend."""
+    """Rounded off beyond its joints, so that no gap opens when they bend."""
     start, end = Vector(start), Vector(end)
-    return limb(start.lerp(end, -0.12), start.lerp(end, 1.12), radii, sides).gradient(low, high).smooth(70)
+    along = (end - start).normalized()
+    middle = [start.lerp(end, i / (len(radii) - 1)) for i in range(len(radii))]
+    path = [start - along * radii[0] * 0.6, *middle, end + along * radii[-1] * 0.6]
+    return tube(path, [radii[0] * 0.55, *radii, 0], sides).gradient(low, high).smooth(70)
 
 
 def fist(at, size, color):
@@ -89,6 +94,14 @@ def foot(ankle, width, color):
     return shape.turned(y=-14).at(ankle[0] + width * 0.08, height / 2, ankle[2] - width * 0.35).paint(color)
 
 
+def bony_foot(ankle, width):
+    x, _, z = ankle
+    toes = (limb((x + side * width * 0.15, ankle[1] * 0.8, z),
+                 (x + (side * 0.42 + 0.25) * width, width * 0.16, z - width * 1.2), [width * 0.3, width * 0.22], 4)
+            for side in (-1, 0, 1))
+    return (Shape.join(toes) + box(width * 0.7, ankle[1], width * 0.7).at(x, ankle[1] / 2, z)).gradient(OLD_LINEN, BONE)
+
+
 def rags(top, bottom, upper, lower, low, high, sides=10, tatter=0.35):
     """A skirt or mantle with a zigzag hem; the radii are (x, z)."""
     cloth = lathe([(lower, bottom), (upper, top)], sides, caps=False)
@@ -103,7 +116,8 @@ def band(y, radii, height, color, sides=8, z=0):
 
 def cuff(start, end, place, radius, color, length=0.3):
     start, end = Vector(start), Vector(end)
-    return limb(start.lerp(end, place - length / 2), start.lerp(end, place + length / 2), [radius, radius], 6).paint(color)
+    return limb(start.lerp(end, place - length / 2), start.lerp(end, place + length / 2), [radius, radius],
+                6).paint(color)
 
 
 def stripes(shape, first, second, height, axis=1):
@@ -120,7 +134,9 @@ def cape(top, bottom, width, flare, z, low, high):
 
 def bat_wing(root, span, low, high, frame):
     wrist, tips = (0.42, 0.55, 0.1), [(1, 0.42, 0.2), (0.85, -0.12, 0.2), (0.45, -0.36, 0.15)]
-    edge = [tips[0], (0.76, 0.2, 0.26), tips[1], (0.56, -0.06, 0.24), tips[2], (0.25, -0.14, 0.16), (0, -0.12, 0), (0, 0, 0)]
+    edge = [
+        tips[0], (0.76, 0.2, 0.26), tips[1], (0.56, -0.06, 0.24), tips[2], (0.25, -0.14, 0.16), (0, -0.12, 0),
+        (0, 0, 0)]
     skin = Shape([wrist, *edge], [(0, i, i + 1) for i in range(1, len(edge))]).gradient(low, high).two_sided()
     ribs = limb((0, 0, 0), wrist, [0.06, 0.045], 4).paint(frame) + spike(wrist, (0.4, 0.76, 0.08), 0.045)
     return (skin + ribs + Shape.join(spike(wrist, tip, 0.035, frame) for tip in tips)).scaled(span).at(root)
@@ -134,6 +150,11 @@ def flame(at, size, low=EMBER, high=SPARK):
 
 def gem(at, size, color):
     return sphere((size, size * 1.3, size * 0.7), 4, 2).turned(y=45).paint(color, GLOW).mottled(0.3).at(at)
+
+
+def star(size, low, high):
+    rays = cone(0.3, 1, 4, caps=False).gradient(high, low, GLOW).around(4, "z")
+    return rays.scaled(size)
 
 
 def stitches(surface, start, end, count, size):
@@ -169,7 +190,8 @@ def boulder():
     plates = []
     for face in core.faces:
         center, normal = core.center_of(face), core.normal_of(face)
-        rims = [[center.lerp(core.points[i], size) + normal * lift for i in face.corners] for size, lift in ((0.9, 0), (0.62, 0.17))]
+        rims = [[center.lerp(core.points[i], size) + normal * lift for i in face.corners]
+                for size, lift in ((0.9, 0), (0.62, 0.17))]
         plates.append(loft(rims).without(lambda _, facing, normal=normal: facing.dot(normal) < -0.8))
     return core.gradient(FLAME, EMBER, GLOW) + Shape.join(plates).gradient(COAL, SLATE).mottled(0.25)
 
@@ -178,9 +200,11 @@ def khopesh():
     """Along y, its grip at the origin and its edge to -x."""
     outline = [(0.14, 0.5), (0.14, 1.7), (-0.35, 2.2), (-0.42, 3), (0.25, 3.9), (-0.6, 3.65), (-1.1, 2.9), (-1, 2),
                (-0.14, 1.4), (-0.14, 0.5)]
-    return extrude(outline, 0.16).gradient(OLD_GOLD, GOLD) + limb((0, -0.7, 0), (0, 0.6, 0), [0.2, 0.16], 4).paint(DARK_TEAL)
+    return extrude(outline, 0.16).gradient(OLD_GOLD, GOLD) + limb((0, -0.7, 0),
+                                                                  (0, 0.6, 0), [0.2, 0.16], 4).paint(DARK_TEAL)
 
 
 def crown(y, radius, height, points=6):
-    prong = cone(radius * 0.36, height, 4, caps=False).scaled(1, 1, 0.45).turned(x=-12).at(0, y + height * 0.15, -radius * 0.9)
+    prong = cone(radius * 0.36, height, 4,
+                 caps=False).scaled(1, 1, 0.45).turned(x=-12).at(0, y + height * 0.15, -radius * 0.9)
     return (prong.around(points) + band(y, radius, height * 0.4, GOLD)).gradient(OLD_GOLD, GOLD)

@@ -5,8 +5,10 @@ from dataclasses import replace
 
 from kit import GLOW, LIT, Pose, Shape, Vector, bake_occlusion, blend, mirror_pose, shade
 from kit.measures import figures
+from kit.shapes import rotation
 
 GONE = 0.01  # the scale of a thing that is out of sight
+THROWN = ("Held", "Bomb", "FireL", "FireR")
 
 
 def wave(time, period, phase=0):
@@ -20,6 +22,11 @@ def other_side(point):
 def both(pose):
     """A pose of left limbs, on both sides."""
     return blend(pose, mirror_pose(pose))
+
+
+def steadied(arm, lean=(0, 0, 0)):
+    """The turn of a hand that keeps its load at `lean` while the arm is turned by `arm`."""
+    return tuple(math.degrees(angle) for angle in (rotation(arm).inverted() @ rotation(lean)).to_euler("ZXY"))
 
 
 def paired_joints(m, name, at, parent, shape=None):
@@ -47,20 +54,24 @@ def _add_pieces(m, groups):
     for number, triangles in enumerate(groups):
         low, high = Shape([point for t in triangles for point in t.points]).bounds()
         node = m.nodes[m.node(f"Piece{number}", (low + high) / 2, "Pieces")]
-        m.triangles += [replace(t, node=node, material=LIT,
-                                colors=[shade(c, 0.25 if t.material == GLOW else 1) for c in t.colors]) for t in triangles]
+        m.triangles += [
+            replace(t, node=node, material=LIT, colors=[shade(c, 0.25 if t.material == GLOW else 1) for c in t.colors])
+            for t in triangles]
 
 
 def dismember(m, roots):
-    """Copies the body into "Pieces", one for each named joint with what hangs on it; their glow has gone out."""
-    groups = {name: [] for name in roots}
+    """Copies the body into "Pieces", one for each named joint with what hangs on it.
+
+    Their glow has gone out, and what the monster was about to throw is left out.
+    """
+    groups = {name: [] for name in (*roots, *THROWN)}
     for triangle in m.triangles:
         node = triangle.node
         while node and node.name not in groups:
             node = node.parent
         if node:
             groups[node.name].append(triangle)
-    _add_pieces(m, groups.values())
+    _add_pieces(m, [groups[name] for name in roots])
 
 
 def shatter(m, count=5):
@@ -86,11 +97,12 @@ def action(m, name, length, strike, wind_up, blow):
     return clip.pose(strike, blow, "in").pose(strike + (length - strike) * 0.3, blow).pose(length, {})
 
 
-def release(clip, node):
-    """What the node holds leaves at the strike, and another is there by the end."""
+def release(clip, node, swell=1, move=(0, 0, 0)):
+    """What the node holds swells and moves during the wind-up and leaves at the strike; another is there by the end."""
     strike = clip.marks["strike"]
-    clip.key(node, strike - 0.03).key(node, strike, scale=GONE)
-    return clip.key(node, clip.length - 0.25, scale=GONE).key(node, clip.length)
+    clip.key(node, 0).key(node, strike * 0.6, move=move, scale=swell).key(node, strike - 0.03, move=move, scale=swell)
+    clip.key(node, strike, move=move, scale=GONE)
+    clip.key(node, clip.length - 0.25, scale=GONE).key(node, clip.length)
 
 
 def flinch(m, pose, name="Hit"):
@@ -177,7 +189,8 @@ class Biped:
         self._cycle(name, length, stepping if self.knee else drifting)
 
     def recoil(self):
-        return blend(self.crouch(14), self.jaw(25), both({"ArmL": (14, 0, 18)}), {"Chest": (15, 8, 0), "Head": (16, 0, 9)})
+        return blend(self.crouch(14), self.jaw(25), both({"ArmL": (14, 0, 18)}),
+                     {"Chest": (15, 8, 0), "Head": (16, 0, 9)})
 
     def death(self, name="Death", backwards=True):
         """On the ground within 0.8 s."""
@@ -186,7 +199,8 @@ class Biped:
                        {"Root": Pose((86 * way, 0, 0), (0, thickness, 0)), "Head": (0, 35, 0)})
         clip = self.m.clip(name, 0.8).pose(0, {}).pose(0.12, self.recoil(), "out")
         clip.pose(0.28, blend(self.crouch(35), both({"ArmL": (50, 0, 40)}), {"Root": (14 * way, 0, 0)}))
-        clip.pose(0.58, fallen, "in").pose(0.68, blend(fallen, {"Root": (-7 * way, 0, 0)}), "out").pose(0.8, fallen, "in")
+        clip.pose(0.58, fallen, "in").pose(0.68, blend(fallen, {"Root": (-7 * way, 0, 0)}),
+                                           "out").pose(0.8, fallen, "in")
 
     def basics(self, **gait):
         self.idle()
@@ -194,19 +208,24 @@ class Biped:
         flinch(self.m, self.recoil())
         self.death()
 
-    def throw(self, name="Attack", length=1.5, strike=0.9, wrist=0):
-        """Overarm with the right hand; `wrist` levels what it holds."""
-        wind_up = blend(self.crouch(12), {"Chest": (12, 20, -10), "Head": (-8, -18, 8), "ArmR": (150, 35, 0),
-                                          "HandR": (wrist, 0, 0), "ArmL": (15, -25, 30)})
-        blow = blend(self.crouch(24), self.jaw(28), {"Chest": (-20, -26, 4), "Head": (18, 22, 0), "ArmR": (85, 0, -8),
-                                                     "ForearmR": (-40, 0, 0), "HandR": (wrist * 0.6, 0, 0), "ArmL": (-25, 0, 22)})
+    def throw(self, name="Attack", length=1.5, strike=0.9, lean=(0, 0, 0)):
+        """Overarm, the right hand well clear of the head; `lean` is how it holds its load."""
+        arm = (65, 0, -72)
+        wind_up = blend(self.crouch(12), {"Chest": (10, 16, -10), "Head": (-8, -14, 8), "ArmR": arm,
+                                          "HandR": steadied(arm, lean), "ArmL": (15, -25, 30)})
+        blow = blend(
+            self.crouch(24), self.jaw(28), {
+                "Chest": (-20, -26, 4), "Head": (18, 22, 0), "ArmR": (85, 0, -8), "ForearmR": (-40, 0, 0),
+                "HandR": (-90, 0, 0), "ArmL": (-25, 0, 22)})
         return action(self.m, name, length, strike, wind_up, blow)
 
     def slash(self, name="Attack", length=1.5, strike=0.9):
         wind_up = blend(self.crouch(10), {"Chest": (10, 16, -12), "Head": (-6, -14, 10), "ArmR": (135, 35, 0),
                                           "HandR": (-120, 0, 0), "ArmL": (10, -20, 25)})
-        blow = blend(self.crouch(28), self.jaw(28), {"Chest": (-22, -32, 8), "Head": (18, 26, 0), "ArmR": (50, -30, 5),
-                                                     "ForearmR": (-40, 0, 0), "HandR": (-65, 0, -25), "ArmL": (-25, 0, 25)})
+        blow = blend(
+            self.crouch(28), self.jaw(28), {
+                "Chest": (-22, -32, 8), "Head": (18, 26, 0), "ArmR": (50, -30, 5), "ForearmR": (-40, 0, 0),
+                "HandR": (-65, 0, -25), "ArmL": (-25, 0, 25)})
         return action(self.m, name, length, strike, wind_up, blow)
 
     def slam(self, name="Slam", length=1.8, strike=1.1):
@@ -218,8 +237,11 @@ class Biped:
 
     def cast(self, name="Cast", length=1.6, strike=1):
         """Arms wide, then thrust at the player."""
-        wind_up = blend(both({"ArmL": (10, -35, 60), "HandL": (0, 0, -35)}), {"Chest": (14, 0, 0), "Head": (4, 0, 0)})
-        blow = blend(self.crouch(20), self.jaw(28), both({"ArmL": (75, 8, 0), "ForearmL": (-40, 0, 0), "HandL": (-45, 0, 0)}),
+        arm = (20, -35, 65)
+        wind_up = blend(both({"ArmL": arm, "HandL": steadied(arm, (-10, 0, -15))}),
+                        {"Chest": (14, 0, 0), "Head": (4, 0, 0)})
+        blow = blend(self.crouch(20), self.jaw(28),
+                     both({"ArmL": (75, 8, 0), "ForearmL": (-40, 0, 0), "HandL": (-45, 0, 0)}),
                      {"Chest": (-16, 0, 0), "Head": (14, 0, 0)})
         return action(self.m, name, length, strike, wind_up, blow)
 
@@ -232,7 +254,8 @@ class Biped:
         return action(self.m, name, length, strike, wind_up, blow)
 
     def spit(self, name="Spit", length=1.6, strike=1):
-        wind_up = blend(both({"ArmL": (-20, 0, 28)}), {"Chest": Pose((16, 0, 0), scale=(1.15, 1.05, 1.15)), "Head": (18, 0, 0)})
+        wind_up = blend(both({"ArmL": (-20, 0, 28)}),
+                        {"Chest": Pose((16, 0, 0), scale=(1.15, 1.05, 1.15)), "Head": (18, 0, 0)})
         blow = blend(self.crouch(22), self.jaw(38), both({"ArmL": (-30, 0, 20)}),
                      {"Chest": Pose((-22, 0, 0), scale=(0.94, 1, 0.94)), "Head": Pose((22, 0, 0), scale=1.12)})
         return action(self.m, name, length, strike, wind_up, blow)
@@ -253,7 +276,8 @@ class Biped:
     def vanish(self):
         """"Vanish" ends, and "Appear" begins, with the figure out of sight."""
         gone, tall = {"Root": Pose((0, 360, 0), scale=GONE)}, {"Root": Pose((0, 140, 0), scale=(0.6, 1.2, 0.6))}
-        self.m.clip("Vanish", 0.7).pose(0, {}).pose(0.2, self.crouch(35)).pose(0.45, tall, "in").pose(0.7, gone, "linear")
+        self.m.clip("Vanish", 0.7).pose(0, {}).pose(0.2, self.crouch(35)).pose(0.45, tall,
+                                                                               "in").pose(0.7, gone, "linear")
         self.m.clip("Appear", 0.6).pose(0, gone).pose(0.25, tall, "linear").pose(0.6, {}, "out")
 
     def finish(self, top, muzzle, pieces=("Head", "Chest", "ArmL", "ArmR"), girth=None):
@@ -265,7 +289,8 @@ class Biped:
         m.node("Mouth", self.head + Vector((0, -0.6, -1.1)) * size, "Head")
         m.node("Shield", (0, center.y - 0.3, -width * 0.5 - 1.6))
         chin = self.head.y - size * 1.1
-        collider(m, "chest", "Chest", (0, chin * 0.55, 0), (width, chin * 0.9, width * 0.6))
+        bottom = self.knee[1] + 0.3 if "LimbLegL" in m.nodes else 0.4  # shins that come off have colliders of their own
+        collider(m, "chest", "Chest", (0, (chin + bottom) / 2, 0), (width + 0.5, chin - bottom, width * 0.6))
         collider(m, "head", "Head", self.head, round(size * 1.2, 1))
         bake_occlusion(m, reach=top / 7, strength=0.6)
         if pieces:

@@ -27,13 +27,15 @@ def _section(model):
         lines.append("Joints: " + ", ".join(joints))
     for parent in (None, *model.nodes.values()):
         if children := [node for node in model.nodes.values() if node.parent is parent and not node.is_joint]:
-            lines.append(f"Under {parent.name if parent else 'the model'}: " + "; ".join(_node(model, n) for n in children))
+            lines.append(f"Under {parent.name if parent else 'the model'}: " +
+                         "; ".join(_node(model, n) for n in children))
     if model.clips:
         lines.append("Clips: " + "; ".join(_clip(clip) for clip in model.clips.values()))
     return f"## {model.name}\n\n" + "".join(f"- {line}\n" for line in lines)
 
 
 def describe(models):
-    heading = ("# Measures\n\nWritten by `scripts/export-models.sh --measures`. Nodes are given in the model's space at "
-               "rest, times in seconds.\n")
+    heading = (
+        "# Measures\n\nWritten by `scripts/export-models.sh --measures`. Nodes are given in the model's space at "
+        "rest, times in seconds.\n")
     return "\n".join([heading, *map(_section, models)])
