@@ -50,10 +50,9 @@ def bone(start, end, radius):
 def ribcage(center, width, height, heart=EMBER):
     """Ribs around a dark hollow in which an ember burns."""
     hollow = lathe([((0.35, 0.3), -0.55), ((0.82, 0.6), 0.1), ((0.6, 0.4), 0.55)], 6).paint(VOID)
-    ribs = Shape.join(
-        lathe([((r * 0.94, r * 0.72), y - 0.09), ((r, r * 0.78), y + 0.02), ((r * 0.7, r * 0.5),
-                                                                             y + 0.12)], 6, caps=False)
-        for r, y in ((0.72, -0.3), (0.96, 0.03), (1, 0.36))).paint(BONE)
+    ribs = Shape.join(lathe([((r * 0.94, r * 0.72), y - 0.09), ((r, r * 0.78), y + 0.02),
+                             ((r * 0.7, r * 0.5), y + 0.12)], 6, caps=False)
+                      for r, y in ((0.72, -0.3), (0.96, 0.03), (1, 0.36))).paint(BONE)
     ember = sphere((0.2, 0.22, 0.16), 4, 2).turned(y=45).at(0, 0.08, -0.7).paint(heart, GLOW)
     return (hollow + ribs + ember).scaled(width, height, width).at(center)
 
@@ -82,15 +81,14 @@ def fist(at, size, color):
 def claw(at, size, color, nails=BONE, direction=(0, -0.6, -1)):
     reach = Vector(direction).normalized() * size * 2.3
     at = Vector(at)
-    return fist(at, size, color) + Shape.join(
-        spike(at + Vector((x * size * 0.55, 0, 0)), at + reach + Vector((x * size, 0, 0)), size * 0.42, nails)
-        for x in (-1, 0, 1))
+    return fist(at, size, color) + Shape.join(spike(at + Vector((x * size * 0.55, 0, 0)), at + reach +
+                                                    Vector((x * size, 0, 0)), size * 0.42, nails) for x in (-1, 0, 1))
 
 
 def foot(ankle, width, color):
     height = ankle[1] * 1.25
-    shape = box(width, height, width * 1.7, taper=(0.7, 0.45)).deformed(
-        lambda p: p + Vector((0, 0, width * 0.35 if p.y > 0 else 0)))
+    shape = box(width, height, width * 1.7,
+                taper=(0.7, 0.45)).deformed(lambda p: p + Vector((0, 0, width * 0.35 if p.y > 0 else 0)))
     return shape.turned(y=-14).at(ankle[0] + width * 0.08, height / 2, ankle[2] - width * 0.35).paint(color)
 
 
@@ -116,8 +114,8 @@ def band(y, radii, height, color, sides=8, z=0):
 
 def cuff(start, end, place, radius, color, length=0.3):
     start, end = Vector(start), Vector(end)
-    return limb(start.lerp(end, place - length / 2), start.lerp(end, place + length / 2), [radius, radius],
-                6).paint(color)
+    return limb(start.lerp(end, place - length / 2), start.lerp(end, place + length / 2),
+                [radius, radius], 6).paint(color)
 
 
 def stripes(shape, first, second, height, axis=1):
@@ -134,9 +132,8 @@ def cape(top, bottom, width, flare, z, low, high):
 
 def bat_wing(root, span, low, high, frame):
     wrist, tips = (0.42, 0.55, 0.1), [(1, 0.42, 0.2), (0.85, -0.12, 0.2), (0.45, -0.36, 0.15)]
-    edge = [
-        tips[0], (0.76, 0.2, 0.26), tips[1], (0.56, -0.06, 0.24), tips[2], (0.25, -0.14, 0.16), (0, -0.12, 0),
-        (0, 0, 0)]
+    edge = [tips[0], (0.76, 0.2, 0.26), tips[1], (0.56, -0.06, 0.24), tips[2], (0.25, -0.14, 0.16), (0, -0.12, 0),
+            (0, 0, 0)]
     skin = Shape([wrist, *edge], [(0, i, i + 1) for i in range(1, len(edge))]).gradient(low, high).two_sided()
     ribs = limb((0, 0, 0), wrist, [0.06, 0.045], 4).paint(frame) + spike(wrist, (0.4, 0.76, 0.08), 0.045)
     return (skin + ribs + Shape.join(spike(wrist, tip, 0.035, frame) for tip in tips)).scaled(span).at(root)
@@ -200,11 +197,11 @@ def khopesh():
     """Along y, its grip at the origin and its edge to -x."""
     outline = [(0.14, 0.5), (0.14, 1.7), (-0.35, 2.2), (-0.42, 3), (0.25, 3.9), (-0.6, 3.65), (-1.1, 2.9), (-1, 2),
                (-0.14, 1.4), (-0.14, 0.5)]
-    return extrude(outline, 0.16).gradient(OLD_GOLD, GOLD) + limb((0, -0.7, 0),
-                                                                  (0, 0.6, 0), [0.2, 0.16], 4).paint(DARK_TEAL)
+    return (extrude(outline, 0.16).gradient(OLD_GOLD, GOLD) + limb((0, -0.7, 0), (0, 0.6, 0), [0.2, 0.16], 4)
+            .paint(DARK_TEAL))
 
 
 def crown(y, radius, height, points=6):
-    prong = cone(radius * 0.36, height, 4,
-                 caps=False).scaled(1, 1, 0.45).turned(x=-12).at(0, y + height * 0.15, -radius * 0.9)
+    prong = (cone(radius * 0.36, height, 4, caps=False).scaled(1, 1, 0.45).turned(x=-12)
+             .at(0, y + height * 0.15, -radius * 0.9))
     return (prong.around(points) + band(y, radius, height * 0.4, GOLD)).gradient(OLD_GOLD, GOLD)

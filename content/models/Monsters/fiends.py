@@ -45,14 +45,15 @@ def imp(m):
     m.joint("Tail", (0, 2.3, 0.6), "Hips", shape=tail + spike((2.5, 1.7, 1.45), (2.85, 2.6, 1.3), 0.42, COAL))
     fire = body.right_hand + Vector((0, 0.9, -0.3))
     m.joint("Held", fire, "HandR", shape=flame(fire, 0.7))
-    body.flourishes.append(lambda t: blend(both({"WingL": (0, -18 * wave(t, 0.5), 10 * wave(t, 0.5, 0.2))}), {
-        "Tail": (0, 18 * wave(t, 1), 0), "Held": Pose((0, 360 * t, 0), scale=1 + 0.12 * wave(t, 0.25))}))
+    body.flourishes.append(lambda t: blend(both({"WingL": (0, -18 * wave(t, 0.5), 10 * wave(t, 0.5, 0.2))}),
+                                           {"Tail": (0, 18 * wave(t, 1), 0),
+                                            "Held": Pose((0, 360 * t, 0), scale=1 + 0.12 * wave(t, 0.25))}))
     body.basics(length=0.6, stride=32, roll=7)
     release(body.throw(), "Held", swell=1.9, move=(-1.1, 0.5, 0))
     body.dodge()
     body.vanish()
     body.call()
-    body.finish(8.3, ("Held", fire))
+    body.finish(8.3, ("HandR", fire))
 
 
 @model("Monsters/Bomber")
@@ -61,19 +62,18 @@ def bomber(m):
     body = Biped(m, waist=(0, 2.7, 0), neck=(0, 4.3, -0.2), head=(0, 5.25, -0.5), head_radius=1.2,
                  shoulder=(1.15, 3.9, 0), elbow=(2.1, 3.3, 0), hand=(3, 4.1, -0.6),
                  hip=(0.55, 2.2, 0), knee=(0.95, 1.3, -0.35), ankle=(0.95, 0.4, 0))
-    head = lathe([(0.5, -0.9, -0.15), ((1.1, 0.9), -0.45), ((1.05, 0.95), 0.3), (0.6, 0.85)]).gradient(dark,
-                                                                                                       skin).smooth()
+    head = (lathe([(0.5, -0.9, -0.15), ((1.1, 0.9), -0.45), ((1.05, 0.95), 0.3), (0.6, 0.85)]).gradient(dark, skin)
+            .smooth())
     cap = lathe([((1.12, 1.02), 0.5), (0.85, 0.95), (0.3, 1.35, 0.3), (0, 1.3, 1.2)]).gradient(DARK_CRIMSON, CRIMSON)
     lens = lathe([(0.43, 0), (0.43, 0.3), (0.3, 0.3), (0, 0.38)], 6, caps=False).paint(OLD_GOLD)
     lens = lens.paint(SPARK, GLOW, where=lambda center, _: center.y > 0.31).turned(x=-90, y=-14).at(0.42, 0.22, -0.74)
-    m.add(
-        "Head",
-        body.on_head(head + cap + band(0.24, (1.1, 1), 0.22, DARK_WOOD) + mouth(head, -0.42, 0.68, 0.34, 4, 0.12) +
-                     (lens + pointed_ear((0.9, 0, 0), (2.1, -0.15, 0.3), 0.4, skin, dark)).both_sides() +
-                     spike((0, -0.02, -0.8), (0, -0.3, -1.65), 0.26, skin)))
+    m.add("Head",
+          body.on_head(head + cap + band(0.24, (1.1, 1), 0.22, DARK_WOOD) + mouth(head, -0.42, 0.68, 0.34, 4, 0.12) +
+                       (lens + pointed_ear((0.9, 0, 0), (2.1, -0.15, 0.3), 0.4, skin, dark)).both_sides() +
+                       spike((0, -0.02, -0.8), (0, -0.3, -1.65), 0.26, skin)))
     trunk = lathe([((0.9, 0.8), 2.3), ((1.2, 1), 3), ((1.1, 0.8), 3.9), (0.4, 4.5)]).gradient(DARK_WOOD, WOOD).smooth()
-    charges = Shape.join(
-        limb((x, 2.75, z), (x, 3.7, z + 0.1), [0.22, 0.22], 5) for x, z in ((-0.5, -0.95), (0, -1.08), (0.5, -0.95)))
+    charges = Shape.join(limb((x, 2.75, z), (x, 3.7, z + 0.1), [0.22, 0.22], 5)
+                         for x, z in ((-0.5, -0.95), (0, -1.08), (0.5, -0.95)))
     m.add("Chest", trunk, charges.paint(CRIMSON), band(3.2, (1.26, 1.22), 0.2, COAL, z=-0.12))
     m.add("Hips", rags(2.5, 1.5, (1, 0.85), (1.3, 1), COAL, SLATE, 8))
     add_limbs(body, 0.34, 0.45, dark, skin)
@@ -83,13 +83,10 @@ def bomber(m):
     m.joint("Bomb", held, "HandR", shape=bomb().scaled(1.3).at(held))
     m.node("a_fx_bomb_baozha1", held, "HandR")
     body.basics(length=0.6, stride=30, swing=8, roll=8)
-    release(
-        action(
-            m, "Attack", 1.5, 0.9,
-            blend(body.crouch(22),
-                  {"Chest": (14, 12, -8), "ArmR": (0, 15, -42), "HandR": (0, 0, 55), "Head": (-10, -10, 0)}),
-            blend(body.crouch(12),
-                  {"Chest": (-20, -30, 0), "ArmR": (0, -55, -15), "HandR": (-50, 0, 0), "Head": (16, 25, 0)})), "Bomb")
+    release(action(m, "Attack", 1.5, 0.9, blend(body.crouch(22), {"Chest": (14, 12, -8), "ArmR": (0, 15, -42),
+                                                                  "HandR": (0, 0, 55), "Head": (-10, -10, 0)}),
+                   blend(body.crouch(12), {"Chest": (-20, -30, 0), "ArmR": (0, -55, -15), "HandR": (-50, 0, 0),
+                                           "Head": (16, 25, 0)})), "Bomb")
     aloft = {"ArmR": (0, 0, -55), "HandR": (0, 0, 65), "ArmL": (0, 0, 45), "Head": (14, -20, 0)}
     burst = m.clip("Explode", 1.6).mark("strike", 1.4).pose(0, {}).pose(0.35, aloft, "back")
     burst.pose(1.4, blend(aloft, body.crouch(30), {"Bomb": Pose(scale=1.6)}), "in")
@@ -106,23 +103,20 @@ def brute(m):
                  hip=(1, 2.7, 0.1), knee=(1.4, 1.55, -0.25), ankle=(1.45, 0.5, 0.1))
     head = lathe([((1, 0.9), -0.7), ((1, 0.95), 0.2), (0.7, 0.75), (0, 0.95)]).gradient(dark, skin).smooth()
     brow = box(0.85, 0.26, 0.4).turned(z=16).at(0.42, 0.5, -0.8).paint(dark)
-    m.add(
-        "Head",
-        body.on_head(head + eyes(head, 0.42, 0.15, 0.3, FLAME) + fist((0, -0.15, -0.95), 0.24, skin) +
-                     (brow + horn([(0.7, 0.5, 0), (1.45, 0.75, -0.1), (1.55, 1.6, -0.3)], 0.32)).both_sides()))
-    body.add_jaw(
-        lathe([((0.75, 0.6), -1.15, -0.35), (
-            (1.15,
-             0.95), -0.5, -0.25)]).gradient(dark, skin).paint(DARK_CRIMSON, where=lambda _, normal: normal.y > 0.9) +
-        spike((0.62, -0.55, -0.9), (0.78, 0.15, -1.12), 0.2).both_sides())
+    m.add("Head",
+          body.on_head(head + eyes(head, 0.42, 0.15, 0.3, FLAME) + fist((0, -0.15, -0.95), 0.24, skin) +
+                       (brow + horn([(0.7, 0.5, 0), (1.45, 0.75, -0.1), (1.55, 1.6, -0.3)], 0.32)).both_sides()))
+    body.add_jaw(lathe([((0.75, 0.6), -1.15, -0.35), ((1.15, 0.95), -0.5, -0.25)])
+                 .gradient(dark, skin).paint(DARK_CRIMSON, where=lambda _, normal: normal.y > 0.9) +
+                 spike((0.62, -0.55, -0.9), (0.78, 0.15, -1.12), 0.2).both_sides())
     trunk = lathe([((1.4, 1.2), 2.9), ((1.9, 1.6), 4.1, -0.2), ((2.6, 1.7), 5.9), ((2.1, 1.4), 7.1, 0.1),
                    (0.7, 7.8, 0.2)])
     trunk = trunk.gradient(dark, skin).smooth()
     paint = Shape.join(decal(trunk, [(0.3, y), (1.6, y + 0.55), (0.3, y - 0.36)]) for y in (5.3, 4.6)).paint(BONE)
     m.add("Chest", trunk, paint.both_sides(), *(spike((x, 7.2, 0.7), (x * 1.5, 8.7, 1.4), 0.4) for x in (-1, 1)))
     m.add("Hips", rags(3.2, 1.5, (1.6, 1.35), (2.05, 1.5), DARK_CRIMSON, CRIMSON, tatter=0.5),
-          band(3.2, (1.75, 1.55), 0.6, DARK_WOOD),
-          lathe([(0.6, 0), (0.4, 0.25)], 6).turned(x=-90).at(0, 3.15, -1.45).paint(GOLD))
+          band(3.2, (1.75, 1.55), 0.6, DARK_WOOD), lathe([(0.6, 0), (0.4, 0.25)], 6).turned(x=-90).at(0, 3.15, -1.45)
+          .paint(GOLD))
     body.pair("Arm", muscle(body.shoulder, body.elbow, [0.85, 1.1, 0.7], dark, skin))
     m.add("ArmL", lathe([(1.4, 0), (1.1, 0.7), (0, 1.1)], 6).turned(z=-30).at(2.65, 6.4, 0).gradient(COAL, IRON),
           spike((3, 7.1, 0), (3.8, 8.4, 0), 0.4))
@@ -156,39 +150,38 @@ def wasp(m):
     m.joint("Root")
     m.joint("Chest", (0, 6, 0), "Root", shape=sphere((1, 1.1, 1), 7, 4).at(0, 6, 0.1).gradient(VOID, SLATE).smooth() +
             rags(6.9, 6, (0.6, 0.6), (1.35, 1.25), OLD_GOLD, GOLD))
-    head = lathe([(0, -1, -0.3), (0.65, -0.6, -0.1), ((1.1, 0.85), 0.2), (0.7, 0.75),
-                  (0, 0.9)]).gradient(OLD_GOLD, GOLD).smooth()
+    head = (lathe([(0, -1, -0.3), (0.65, -0.6, -0.1), ((1.1, 0.85), 0.2), (0.7, 0.75), (0, 0.9)])
+            .gradient(OLD_GOLD, GOLD).smooth())
     sides = sphere((0.42, 0.62, 0.4), 6, 4).turned(z=-28).at(0.6, 0.12, -0.58).gradient(DARK_CRIMSON, EMBER, GLOW)
     sides += horn([(0.25, 0.7, -0.3), (0.5, 1.5, -0.5), (1.2, 1.7, -0.8)], 0.1, VOID, COAL, 3)
     sides += horn([(0.4, -0.6, -0.5), (0.5, -1.05, -0.75), (0.08, -1.35, -0.85)], 0.2, VOID, COAL, 4)
     m.joint("Head", (0, 6.8, -0.3), "Chest", shape=(head + sides.both_sides()).scaled(1.15).at(0, 7.6, -0.6))
     path = [(0, 5.3, 0.4), (0, 4.8, 0.6), (0, 4.2, 0.6), (0, 3.6, 0.4), (0, 3.1, 0), (0, 2.75, -0.5), (0, 2.6, -1)]
     belly = tube(path, [0.35, 1, 1.35, 1.35, 1.1, 0.7, 0.3], 8, caps=False).smooth().paint(GOLD)
-    belly = Shape.join(
-        Shape(belly.points, belly.faces[i * 8:i * 8 + 8]).paint(COAL if i % 2 else GOLD) for i in range(6))
+    belly = Shape.join(Shape(belly.points, belly.faces[i * 8:i * 8 + 8]).paint(COAL if i % 2 else GOLD)
+                       for i in range(6))
     m.joint("Tail", (0, 5.3, 0.3), "Chest", shape=belly + spike((0, 2.62, -0.8), (0, 2.4, -2.6), 0.36, VENOM, GLOW))
     paired_joints(m, "Wing", (0.6, 6.6, 0.7), "Chest", wasp_wing().at(0.6, 6.6, 0.7))
-    legs = Shape.join(
-        tube([(0.7, y, -0.3), (1.7, y - 0.2, -0.9), (1.3, y - 1.2, -1.4)], [0.16, 0.16, 0], 4) for y in (6, 5.4))
+    legs = Shape.join(tube([(0.7, y, -0.3), (1.7, y - 0.2, -0.9), (1.3, y - 1.2, -1.4)], [0.16, 0.16, 0], 4)
+                      for y in (6, 5.4))
     paired_joints(m, "Arm", (0.7, 5.8, -0.3), "Chest", legs.paint(COAL))
 
     def hover(period):
-        return lambda t: blend(
-            both({"WingL": (0, 26 * wave(t, 0.2), 14 * wave(t, 0.2, 0.25)), "ArmL": (8 * wave(t, period), 0, 0)}), {
-                "Chest": Pose(move=(0, 0.3 * wave(t, period), 0)), "Tail": (7 * wave(t, period, -0.2), 0, 0)})
+        return lambda t: blend(both({"WingL": (0, 26 * wave(t, 0.2), 14 * wave(t, 0.2, 0.25)),
+                                     "ArmL": (8 * wave(t, period), 0, 0)}),
+                               {"Chest": Pose(move=(0, 0.3 * wave(t, period), 0)),
+                                "Tail": (7 * wave(t, period, -0.2), 0, 0)})
     m.clip("Idle", 1.2).layer(hover(1.2))
-    m.clip("Walk",
-           0.8).layer(hover(0.8)).layer(lambda t: {"Chest": (-12, 0, 8 * wave(t, 0.8, 0.25)), "Head": (10, 0, 0)})
+    m.clip("Walk", 0.8).layer(hover(0.8)).layer(lambda t: {"Chest": (-12, 0, 8 * wave(t, 0.8, 0.25)),
+                                                           "Head": (10, 0, 0)})
     action(m, "Attack", 1.4, 0.9,
            {"Chest": Pose((-20, 0, 0), (0, 1, 1)), "Tail": Pose((-40, 0, 0), scale=1.2), "Head": (18, 0, 0)},
            {"Chest": Pose((22, 0, 0), (0, 0, -1)), "Tail": (35, 0, 0), "Head": (-20, 0, 0)}).layer(hover(1.4))
     m.clip("Dodge",
            1).layer(hover(1)).layer(lambda t: {"Chest": Pose((0, 0, -25 * wave(t, 1)), (2 * wave(t, 1), 0, 0))})
     flinch(m, {"Chest": Pose((20, 0, 12), (0, 0, 0.6)), "Tail": (25, 0, 0)})
-    m.clip("Death", 0.8).pose(0,
-                              {}).pose(0.7,
-                                       blend(both({"WingL": (0, 0, -40)}), {"Chest": Pose((90, 160, 0), (0, -4.6, 0))}),
-                                       "in")
+    m.clip("Death", 0.8).pose(0, {}).pose(0.7, blend(both({"WingL": (0, 0, -40)}),
+                                                     {"Chest": Pose((90, 160, 0), (0, -4.6, 0))}), "in")
     anchors(m, "Chest", (0, 5.5, 0), 10)
     m.node("Muzzle", (0, 2.4, -2.4), "Tail")
     collider(m, "chest", "Chest", (0, 4.5, 0), (3, 4.2, 2.8))

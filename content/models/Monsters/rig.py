@@ -54,9 +54,8 @@ def _add_pieces(m, groups):
     for number, triangles in enumerate(groups):
         low, high = Shape([point for t in triangles for point in t.points]).bounds()
         node = m.nodes[m.node(f"Piece{number}", (low + high) / 2, "Pieces")]
-        m.triangles += [
-            replace(t, node=node, material=LIT, colors=[shade(c, 0.25 if t.material == GLOW else 1) for c in t.colors])
-            for t in triangles]
+        m.triangles += [replace(t, node=node, material=LIT, colors=[shade(c, 0.25 if t.material == GLOW else 1)
+                                                                    for c in t.colors]) for t in triangles]
 
 
 def dismember(m, roots):
@@ -157,8 +156,8 @@ class Biped:
         return blend(both(legs), {"Hips": Pose(move=(0, -drop, 0))})
 
     def _cycle(self, name, length, pose_at):
-        self.m.clip(name, length).layer(
-            lambda time: blend(pose_at(time / length), *(extra(time / length) for extra in self.flourishes)))
+        self.m.clip(name, length).layer(lambda time: blend(pose_at(time / length),
+                                                           *(extra(time / length) for extra in self.flourishes)))
 
     def idle(self, name="Idle", length=2):
         def pose_at(t):
@@ -173,19 +172,19 @@ class Biped:
         def side(t):
             reach, lift = wave(t, 1), max(wave(t, 1, 0.25), 0)
             return {"ThighL": (stride * reach + 26 * lift, 0, 0), "ShinL": (-62 * lift, 0, 0),
-                    "FootL": (-stride * reach * 0.7 + 22 * lift, 0, 0),
-                    "ArmL": (-swing * reach, 0, 0), "ForearmL": (-swing * 0.4 * wave(t, 1, -0.12), 0, 0)}
+                    "FootL": (-stride * reach * 0.7 + 22 * lift, 0, 0), "ArmL": (-swing * reach, 0, 0),
+                    "ForearmL": (-swing * 0.4 * wave(t, 1, -0.12), 0, 0)}
 
         def stepping(t):
             drop = self.hip[1] * (1 - math.cos(math.radians(stride * wave(t, 1)))) * 0.85
             lean = roll * wave(t, 1, 0.25)
-            return blend(side(t), mirror_pose(side(t + 0.5)), stance or {}, self.jaw(6 + 6 * wave(t, 0.5)), {
-                "Hips": Pose((0, 5 * wave(t, 1), 0), (0, -drop, 0)), "Chest": (-4, -10 * wave(t, 1), lean),
-                "Head": (3 + 2 * wave(t, 0.5, -0.1), 5 * wave(t, 1), -lean * 0.7)})
+            return blend(side(t), mirror_pose(side(t + 0.5)), stance or {}, self.jaw(6 + 6 * wave(t, 0.5)),
+                         {"Hips": Pose((0, 5 * wave(t, 1), 0), (0, -drop, 0)), "Chest": (-4, -10 * wave(t, 1), lean),
+                          "Head": (3 + 2 * wave(t, 0.5, -0.1), 5 * wave(t, 1), -lean * 0.7)})
 
         def drifting(t):
-            return blend(both({"ArmL": (-8, 0, 5 * wave(t, 1, -0.2))}), {
-                "Hips": Pose((-9, 0, roll * wave(t, 1, 0.25)), (0, 0.35 * wave(t, 1), 0)), "Head": (8, 0, 0)})
+            return blend(both({"ArmL": (-8, 0, 5 * wave(t, 1, -0.2))}),
+                         {"Hips": Pose((-9, 0, roll * wave(t, 1, 0.25)), (0, 0.35 * wave(t, 1), 0)), "Head": (8, 0, 0)})
         self._cycle(name, length, stepping if self.knee else drifting)
 
     def recoil(self):
@@ -213,19 +212,17 @@ class Biped:
         arm = (65, 0, -72)
         wind_up = blend(self.crouch(12), {"Chest": (10, 16, -10), "Head": (-8, -14, 8), "ArmR": arm,
                                           "HandR": steadied(arm, lean), "ArmL": (15, -25, 30)})
-        blow = blend(
-            self.crouch(24), self.jaw(28), {
-                "Chest": (-20, -26, 4), "Head": (18, 22, 0), "ArmR": (85, 0, -8), "ForearmR": (-40, 0, 0),
-                "HandR": (-90, 0, 0), "ArmL": (-25, 0, 22)})
+        blow = blend(self.crouch(24), self.jaw(28),
+                     {"Chest": (-20, -26, 4), "Head": (18, 22, 0), "ArmR": (85, 0, -8), "ForearmR": (-40, 0, 0),
+                      "HandR": (-90, 0, 0), "ArmL": (-25, 0, 22)})
         return action(self.m, name, length, strike, wind_up, blow)
 
     def slash(self, name="Attack", length=1.5, strike=0.9):
         wind_up = blend(self.crouch(10), {"Chest": (10, 16, -12), "Head": (-6, -14, 10), "ArmR": (135, 35, 0),
                                           "HandR": (-120, 0, 0), "ArmL": (10, -20, 25)})
-        blow = blend(
-            self.crouch(28), self.jaw(28), {
-                "Chest": (-22, -32, 8), "Head": (18, 26, 0), "ArmR": (50, -30, 5), "ForearmR": (-40, 0, 0),
-                "HandR": (-65, 0, -25), "ArmL": (-25, 0, 25)})
+        blow = blend(self.crouch(28), self.jaw(28),
+                     {"Chest": (-22, -32, 8), "Head": (18, 26, 0), "ArmR": (50, -30, 5), "ForearmR": (-40, 0, 0),
+                      "HandR": (-65, 0, -25), "ArmL": (-25, 0, 25)})
         return action(self.m, name, length, strike, wind_up, blow)
 
     def slam(self, name="Slam", length=1.8, strike=1.1):
@@ -276,8 +273,8 @@ class Biped:
     def vanish(self):
         """"Vanish" ends, and "Appear" begins, with the figure out of sight."""
         gone, tall = {"Root": Pose((0, 360, 0), scale=GONE)}, {"Root": Pose((0, 140, 0), scale=(0.6, 1.2, 0.6))}
-        self.m.clip("Vanish", 0.7).pose(0, {}).pose(0.2, self.crouch(35)).pose(0.45, tall,
-                                                                               "in").pose(0.7, gone, "linear")
+        self.m.clip("Vanish", 0.7).pose(0, {}).pose(0.2,
+                                                    self.crouch(35)).pose(0.45, tall, "in").pose(0.7, gone, "linear")
         self.m.clip("Appear", 0.6).pose(0, gone).pose(0.25, tall, "linear").pose(0.6, {}, "out")
 
     def finish(self, top, muzzle, pieces=("Head", "Chest", "ArmL", "ArmR"), girth=None):

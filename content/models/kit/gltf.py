@@ -26,8 +26,8 @@ def _needed_keys(times, values):
     """The indices of the keys without which straight lines would stray from the values."""
     def between(first, last):
         amounts = (times[first:last] - times[first]) / (times[last] - times[first])
-        errors = np.abs(values[first] + np.outer(amounts, values[last] - values[first]) -
-                        values[first:last]).max(axis=1)
+        line = values[first] + np.outer(amounts, values[last] - values[first])
+        errors = np.abs(line - values[first:last]).max(axis=1)
         worst = first + int(errors.argmax())
         return between(first, worst) + between(worst, last) if errors.max() > KEY_TOLERANCE else [first]
     return between(0, len(times) - 1) + [len(times) - 1]
@@ -154,8 +154,8 @@ class _Writer:
         self.append("buffers", {"byteLength": len(self.data)})
         text = json.dumps(self.document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data),
-                                                                              b"BIN") + self.data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        chunks += struct.pack("<I4s", len(self.data), b"BIN") + self.data
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 

@@ -254,7 +254,7 @@ def ring(radius, thickness, sides=10, section=4):
 
 
 def extrude(outline, thickness, axis="z", bevel=0):
-    """A slab centred on its axis. The outline, concave if need be, is (x, y) for "z", (z, y) for "x", (x, z) for "y"."""
+    """A centred slab. The outline, concave if need be, is (x, y) for "z", (z, y) for "x", (x, z) for "y"."""
     place = {"z": lambda u, v, w: (u, v, w), "x": lambda u, v, w: (w, v, u), "y": lambda u, v, w: (u, w, v)}[axis]
     return _bevelled(loft([[place(u, v, w) for u, v in outline] for w in (-thickness / 2, thickness / 2)]), bevel)
 
