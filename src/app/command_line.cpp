@@ -48,7 +48,10 @@ void CommandLine::AddTexts(const std::string& name, const std::string& kind, std
 
 void CommandLine::AddNumber(const std::string& name, const std::string& kind, std::uint64_t& value,
                             const std::string& help) {
-    parser->add_option(name, value, help)->type_name(kind);
+    const auto digitsOnly = [](const std::string& text) {
+        return text.find_first_not_of("0123456789") == std::string::npos ? "" : "takes a whole number from 0 up";
+    };
+    parser->add_option(name, value, help)->type_name(kind)->check(digitsOnly);
 }
 
 void CommandLine::AddWindowSize(engine::Window::Options& window) {

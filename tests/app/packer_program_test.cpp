@@ -35,4 +35,15 @@ TEST_F(PackerProgram, NamesTheFileAndLineOfWhatTheGameCouldNotUse) {
     }
 }
 
+TEST_F(PackerProgram, ChecksAssetsThatNothingUsesButLetsABaseLeaveThingsOpen) {
+    folder.Write("content/templates/_Walker.yaml", "components: {Probe: {stride: -1}}");
+    const std::string gate = "{extends: _Walker, components: {Probe: {stride: 1}}}";
+    EXPECT_EQ(Pack(gate).errors, "");
+
+    for (const char* file : {"materials/Rust.yaml", "clips/Swing.yaml", "animators/Gate.yaml"}) {
+        folder.Write(std::string("content/") + file, "\nnonsense: 1");
+        EXPECT_THAT(Pack(gate).errors, HasSubstr(std::string(file) + ":2: "));
+    }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -67,6 +69,18 @@ void Apply(ALuint source, AudioDevice::Settings settings) {
     alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
 }
 
+/// Without a sound card, the system's sound libraries fill standard error with what a player cannot act on.
+ALCdevice* OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool muted = standardError >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* opened = alcOpenDevice(nullptr);
+    if (muted) dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return opened;
+}
+
 }  // namespace
 
 bool AudioDevice::Open() {
@@ -74,7 +88,7 @@ bool AudioDevice::Open() {
 
     // The limiter catches many loud sounds at once; the clips are mixed for plain stereo.
     const ALCint attributes[]{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    device = alcOpenDevice(nullptr);
+    device = OpenDeviceQuietly();
     if (device) context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         Log::Info("No sound device: the game runs silently.");

@@ -29,9 +29,9 @@ public:
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else if (!SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
-            // Spares the player the complaints of the display libraries.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+        } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+            // Wayland cannot work without that folder, and would say so on standard error.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         }
 
         const bool unseenByChoice = SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsUnseen(SDL_GetHint(SDL_HINT_VIDEODRIVER));

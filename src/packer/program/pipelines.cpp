@@ -1,12 +1,14 @@
 #include "packer/program/pipelines.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/render/material.h"
 #include "packer/check/checker.h"
 #include "packer/documents.h"
 #include "packer/models/pack_models.h"
 #include "packer/sounds/pack_sounds.h"
-#include "packer/tables/tables.h"
 #include "packer/sprites/sprites.h"
+#include "packer/tables/tables.h"
 
 namespace packer {
 
@@ -24,6 +26,8 @@ std::vector<Pipeline> Pipelines() {
 
 void LoadAssets(Checker& checker) {
     checker.LoadAll<engine::Material>("materials");
+    checker.LoadAll<engine::AnimationClip>("clips");
+    checker.LoadAll<engine::AnimatorController>("animators");
 }
 
 }  // namespace packer
