@@ -87,6 +87,7 @@ void AnimationClip::CollectEvents(double from, double to, bool fromStart, WrapMo
         for (const ClipEvent& event : events) meet(event, event.time);
     }
 
+    if (to < from) std::ranges::reverse(met);
     std::ranges::stable_sort(met, {}, [](const auto& entry) { return entry.first; });
     for (const auto& entry : met) passed.push_back(*entry.second);
 }

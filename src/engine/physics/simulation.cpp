@@ -101,6 +101,8 @@ public:
     std::vector<Touch> Step(const std::vector<RigidBody*>& moving) {
         MatchBodies(moving);
         MatchObstacles();
+        // The order of its free handles would let one battle's debris steer the next one's.
+        if (Empty()) broadphase.resetPool(&dispatcher);
         world.stepSimulation(Time::kPhysicsSeconds, 0);
 
         std::vector<SimulatedBody*> parentsFirst;

@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/random.h"
@@ -40,6 +41,7 @@ Runtime::Runtime(const Options& options) : platform(options.platform) {
 Runtime::~Runtime() {
     Suspension::End();
     World::Clear();
+    Tween::CancelAll();
     Resources::Mount("");
     AudioListener::SetPaused(false);
     AudioDevice::Close();
