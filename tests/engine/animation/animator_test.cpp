@@ -114,8 +114,9 @@ TEST_F(Animators, AnOverrideSwapsClipsAndLeavesItsBaseAlone) {
 
 TEST_F(Animators, StatesTakeAModelsClipsByName) {
     package.Write("models/m/walk.clip", SaveValue(Yaml("{name: Walk, length: 0.5}")));
-    animator->SetController(AnimatorController::FromValue(
-        Yaml("{model: Models/M, states: {Walk: {wrap: Loop, events: [[0.1, Note, s]]}, Run: {from: Walk}, Wait: {clip: null}}}")));
+    animator->SetController(
+        AnimatorController::FromValue(Yaml("{model: Models/M, states: {Walk: {wrap: Loop, events: [[0.1, Note, s]]}, "
+                                           "Run: {from: Walk}, Wait: {clip: null}}}")));
     Step(90);
     EXPECT_EQ(probe->notes, "sss");
     EXPECT_EQ(animator->ClipLength("Run"), 0.5f);

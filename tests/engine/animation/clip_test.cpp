@@ -59,9 +59,9 @@ TEST_F(Clips, FireEachEventOnceAPass) {
         float speed;
         int steps;
         const char* notes;
-    } cases[] = {{"Once", 1, 200, "amz"},        {"Hold", 1, 200, "amz"},      {"Once", -1, 200, "zma"},
-                 {"Loop", 1, 150, "amzamzam"},   {"Loop", 1, 60, "amza"},      {"Loop", 150, 1, "amzamzam"},
-                 {"Loop", -1, 90, "zmazm"},      {"PingPong", 1, 150, "amzmam"}, {"Loop", 0, 60, ""}};
+    } cases[] = {{"Once", 1, 200, "amz"},      {"Hold", 1, 200, "amz"},        {"Once", -1, 200, "zma"},
+                 {"Loop", 1, 150, "amzamzam"}, {"Loop", 1, 60, "amza"},        {"Loop", 150, 1, "amzamzam"},
+                 {"Loop", -1, 90, "zmazm"},    {"PingPong", 1, 150, "amzmam"}, {"Loop", 0, 60, ""}};
     for (const auto& [wrap, speed, steps, notes] : cases) {
         Stage(fmt::format("{{name: A, wrap: {}, events: [[1, Note, z], [0, Note, a], [0.5, Note, m]]}}", wrap));
         player->State("A")->speed = speed;
@@ -103,7 +103,8 @@ TEST_F(Clips, CrossFadeAndSampleOnDemand) {
 
 TEST_F(Clips, TakeAModelsTracksAndReturnWhatItDoesNotMoveToRest) {
     const support::TempFolder package;
-    package.Write("models/m/raise.clip", SaveValue(Yaml("{name: Raise, wholePose: true, tracks: {Arm: {position: 9}}}")));
+    package.Write("models/m/raise.clip",
+                  SaveValue(Yaml("{name: Raise, wholePose: true, tracks: {Arm: {position: 9}}}")));
     package.Write("models/m/twist.clip", SaveValue(Yaml(R"({name: Twist, wholePose: true,
         tracks: {Arm/Hand: {rotation: [[0, [0, 0, 0, 1]], [1, [0, -0.7071068, 0, -0.7071068]]]}}})")));
     Resources::Mount(package.Path());
@@ -120,16 +121,15 @@ TEST_F(Clips, TakeAModelsTracksAndReturnWhatItDoesNotMoveToRest) {
 }
 
 TEST_F(Clips, MistakesAreRejectedWithTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{tracks: {Leg: {scale: 1}}}", "no node \"Leg\""},
-        {"{tracks: {Arm: {Probe.level: 1}}}", "Probe.level"},
-        {"{tracks: {Arm: {pos: 1}}}", "\"pos\""},
-        {"{tracks: {Card: {size.z: 1}}}", "\"size\""},
-        {"{tracks: {Arm: {scale: {1: 1, 0: 2}}}}", "order of time"},
-        {"{tracks: {Arm: {scale: {1 Wobbly: 1}}}}", "Wobbly"},
-        {"{events: [[0, Explode]]}", "Explode"},
-        {"{length: 1, events: [[2, Note]]}", "last event"},
-        {"{from: Models/None}", "Models/None"}};
+    const std::pair<const char*, const char*> cases[] = {{"{tracks: {Leg: {scale: 1}}}", "no node \"Leg\""},
+                                                         {"{tracks: {Arm: {Probe.level: 1}}}", "Probe.level"},
+                                                         {"{tracks: {Arm: {pos: 1}}}", "\"pos\""},
+                                                         {"{tracks: {Card: {size.z: 1}}}", "\"size\""},
+                                                         {"{tracks: {Arm: {scale: {1: 1, 0: 2}}}}", "order of time"},
+                                                         {"{tracks: {Arm: {scale: {1 Wobbly: 1}}}}", "Wobbly"},
+                                                         {"{events: [[0, Explode]]}", "Explode"},
+                                                         {"{length: 1, events: [[2, Note]]}", "last event"},
+                                                         {"{from: Models/None}", "Models/None"}};
     for (const auto& [clip, complaint] : cases) {
         const auto validate = [&, clip = clip] { Author(WithClips(clip))->GetComponent<ClipPlayer>()->Validate(); };
         EXPECT_THAT(validate, testing::ThrowsMessage<ContentError>(

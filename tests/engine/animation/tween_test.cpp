@@ -10,10 +10,11 @@ TEST(Eases, FollowTheStandardCurves) {
     const struct {
         const char* name;
         float t, expected;
-    } cases[] = {{"CubicOut", 0.5f, 0.875f},     {"CubicInOut", 0.25f, 0.0625f}, {"CubicInOut", 0.75f, 0.9375f},
-                 {"QuintIn", 0.5f, 0.03125f},    {"BackIn", 0.5f, -0.0876975f},  {"CircOut", 0.5f, 0.8660254f},
+    } cases[] = {{"CubicOut", 0.5f, 0.875f},     {"CubicInOut", 0.25f, 0.0625f},  {"CubicInOut", 0.75f, 0.9375f},
+                 {"QuintIn", 0.5f, 0.03125f},    {"BackIn", 0.5f, -0.0876975f},   {"CircOut", 0.5f, 0.8660254f},
                  {"BounceOut", 0.5f, 0.765625f}, {"ElasticOut", 0.5f, 1.015625f}, {"Step", 0.99f, 0}};
-    for (const auto& [name, t, expected] : cases) EXPECT_NEAR(Eased(EaseNamed(name).value(), t), expected, 1e-4f) << name;
+    for (const auto& [name, t, expected] : cases)
+        EXPECT_NEAR(Eased(EaseNamed(name).value(), t), expected, 1e-4f) << name;
 }
 
 TEST_F(Tweens, StartFromWhereTheTargetIsWhenTheirWaitEndsAndLandExactly) {

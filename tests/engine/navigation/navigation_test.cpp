@@ -13,8 +13,9 @@ class Navigation : public support::StagedTest {
 protected:
     /// 60 by 120 round the origin.
     Ref<Object> Room(const std::string& children = "") {
-        return Spawn("{components: {NavSurface: {}, BoxCollider: {center: [0, -0.5, 0], size: [60, 1, 120]}}, children: {" +
-                     children + "}}");
+        return Spawn(
+            "{components: {NavSurface: {}, BoxCollider: {center: [0, -0.5, 0], size: [60, 1, 120]}}, children: {" +
+            children + "}}");
     }
     Ref<NavAgent> Agent(Vec3 at, const std::string& fields = "") {
         return Instantiate(Author("components: {NavAgent: {" + fields + "}}"), at, {})->GetComponent<NavAgent>();
@@ -23,8 +24,9 @@ protected:
 };
 
 TEST_F(Navigation, AnAgentWalksRoundAWallAndComesToRest) {
-    Room("Wall: {components: {BoxCollider: {center: [5, 3, 0], size: [30, 6, 2]}}},"
-         "Door: {components: {RigidBody: {kinematic: true}, BoxCollider: {center: [0, 3, 10], size: [60, 6, 1]}}}");
+    Room(
+        "Wall: {components: {BoxCollider: {center: [5, 3, 0], size: [30, 6, 2]}}},"
+        "Door: {components: {RigidBody: {kinematic: true}, BoxCollider: {center: [0, 3, 10], size: [60, 6, 1]}}}");
     const auto agent = Agent({0, 3, 20}, "speed: 8, turns: false");
     EXPECT_TRUE(Near(At(agent), {0, 0, 20}, kHeightTolerance));
     agent->SetDestination({0, 0, -20});
@@ -95,8 +97,9 @@ TEST_F(Navigation, AgentsPassEachOtherAndCanShareAGoal) {
 }
 
 TEST_F(Navigation, ALinkIsCrossedByTheAgentOrByHand) {
-    Room("Stage: {components: {BoxCollider: {center: [0, 1.5, 20], size: [20, 3, 20]}}},"
-         "Jump: {position: [0, 0, 7], components: {NavLink: {end: [0, 3, 6]}}}");
+    Room(
+        "Stage: {components: {BoxCollider: {center: [0, 1.5, 20], size: [20, 3, 20]}}},"
+        "Jump: {position: [0, 0, 7], components: {NavLink: {end: [0, 3, 6]}}}");
     const auto walker = Agent(kZero, "radius: 0"), jumper = Agent(kZero, "crossesLinks: false");
     walker->SetDestination({0, 3, 20});
     jumper->SetDestination({0, 3, 20});

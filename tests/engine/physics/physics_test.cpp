@@ -29,7 +29,9 @@ protected:
         if (const auto mesh = object->GetComponentInChildren<MeshCollider>()) mesh->SetMesh(Octahedron());
         return object;
     }
-    Ref<Object> Floor() { return Spawn("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [200, 1, 200]}}}"); }
+    Ref<Object> Floor() {
+        return Spawn("{name: Floor, components: {BoxCollider: {center: [0, -0.5, 0], size: [200, 1, 200]}}}");
+    }
 
     static std::string Names(const std::vector<RaycastHit>& hits) {
         std::string names;
@@ -51,7 +53,9 @@ TEST_F(Queries, RaysMeetEveryShapeAtAnyScale) {
         {"scale: [1, 1, 0], components: {BoxCollider: {}}", 200},
         {"scale: 0, components: {BoxCollider: {}}", kMiss},
         {"scale: -1, components: {BoxCollider: {center: [0, 0, 3]}}", 196.5f},
-        {"scale: [-1, 1, 1], children: {C: {rotation: [0, 90, 0], position: [4, 0, 0], components: {BoxCollider: {center: [0, 0, -4], size: [6, 1, 1]}}}}", 197},
+        {"scale: [-1, 1, 1], children: {C: {rotation: [0, 90, 0], position: [4, 0, 0], components: {BoxCollider: "
+         "{center: [0, 0, -4], size: [6, 1, 1]}}}}",
+         197},
         {"scale: [1, 3, 1], components: {SphereCollider: {radius: 1}}", 197},
         {"components: {CapsuleCollider: {radius: 1, height: 6, center: [0, 1.9, 0]}}", 199},
         {"components: {CapsuleCollider: {radius: 1, height: 6, center: [0, 2.6, 0]}}", 199.2f},
@@ -105,8 +109,9 @@ TEST_F(Queries, ACapsuleCastGivesTheNearSideAlsoOfWhatItStartsIn) {
 }
 
 TEST_F(Bodies, PushesWaitForThePhysicsStepAndAddToTheVelocitySet) {
-    const auto body = Spawn("{rotation: [0, 90, 0], components: {RigidBody: {mass: 2, gravity: false, angularDrag: 0}}}")
-                          ->GetComponent<RigidBody>();
+    const auto body =
+        Spawn("{rotation: [0, 90, 0], components: {RigidBody: {mass: 2, gravity: false, angularDrag: 0}}}")
+            ->GetComponent<RigidBody>();
     body->AddForce({4, 0, 0}, ForceMode::Impulse);
     body->AddForce({0, 0, 300});
     body->AddLocalTorque({0, 0, 1e5f});
@@ -133,9 +138,10 @@ TEST_F(Bodies, PushesWaitForThePhysicsStepAndAddToTheVelocitySet) {
 }
 
 TEST_F(Bodies, LandRestAndFallAgainWhenTheFloorGoes) {
-    for (const char* parts : {"components: {RigidBody: {}, BoxCollider: {}}",
-                              "scale: 0.7, components: {RigidBody: {}, MeshCollider: {}}",
-                              "components: {RigidBody: {}}, children: {L: {position: [-1, 0, 0], components: {BoxCollider: {}}}, R: {position: [1, 0, 0], components: {BoxCollider: {}}}}"}) {
+    for (const char* parts :
+         {"components: {RigidBody: {}, BoxCollider: {}}", "scale: 0.7, components: {RigidBody: {}, MeshCollider: {}}",
+          "components: {RigidBody: {}}, children: {L: {position: [-1, 0, 0], components: {BoxCollider: {}}}, R: "
+          "{position: [1, 0, 0], components: {BoxCollider: {}}}}"}) {
         const auto floor = Floor();
         const auto piece = Solid(std::string("{position: [0, 6, 0], rotation: [10, 20, 0], ") + parts + "}");
         const auto own = piece->AddComponent<Bumper>(), floors = floor->AddComponent<Bumper>();
