@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/start.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/resources/resources.h"
 #include "packer/check/checker.h"
 
 namespace packer {
@@ -19,9 +21,22 @@ void NoFirstVariant(Checker& checker) {
     }
 }
 
+void SoundRowsHaveClips(Checker& checker) {
+    const auto table = checker.Content().FindFile("tables/Sound.yaml");
+    if (!table) return;
+    const engine::Value sounds = table->ReadYaml();
+    for (const engine::Value& row : sounds["rows"].AsList()) {
+        const std::string& name = row.Require("name").AsText();
+        if (!engine::Resources::Exists<engine::AudioClip>("Sound/" + name)) {
+            checker.Report(row.Where(), fmt::format("there is no sound named '{}'", name));
+        }
+    }
+}
+
 constexpr void (*kRules[])(Checker&) = {
     FirstSceneExists,
     NoFirstVariant,
+    SoundRowsHaveClips,
 };
 
 }  // namespace
