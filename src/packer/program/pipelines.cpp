@@ -19,7 +19,7 @@ std::vector<Pipeline> Pipelines() {
         Pipeline{PackShaders, {"packer/models"}},
         Pipeline{PackTextures, {"packer/models", "engine/render"}},
         Pipeline{PackSounds, {"packer/sounds"}},
-        Pipeline{PackTables, {"packer/tables", "data/records"}},
+        Pipeline{PackTables, {"packer/tables", "data", "data/records"}},
         Pipeline{PackSprites, {"packer/sprites", "engine/render"}},
     };
 }
