@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::size_t kMaxPosedVertices = 900;
 constexpr std::size_t kBatchesSearched = 24;
-/// Keeps a shadow clear of the ground's own depth.
-constexpr float kShadowLift = 0.03f;
+/// Keeps a shadow clear of the ground's own depth, and of inlays and drifts on it.
+constexpr float kShadowLift = 0.16f;
 /// A lower sun would throw shadows to the horizon.
 constexpr float kMinSunDescent = 0.25f;
-constexpr float kSoftShadowFade = 0.6f;
+constexpr float kSoftShadowFade = 0.3f;
 
 std::uint32_t Count(const auto& list) {
     return static_cast<std::uint32_t>(list.size());
@@ -202,13 +202,19 @@ void PassBuilder::AddShadow(const Mesh& mesh, std::uint32_t firstVertex, bool mi
     const Vec3 paling = shadow.kind == ShadowKind::Soft && length > 0.01f ? slant / length : kZero;
     const Vec3 foot = box.Center();
 
+    // It is lifted along the line of sight, so that it still seems to lie on the ground.
+    const Vec3 eye = pass.view.toWorld.origin;
+    const float eyeHeight = eye.y - shadow.groundHeight;
+    const float towardsEye = !pass.view.orthographic && eyeHeight > 1 ? kShadowLift / eyeHeight : 0;
+
     const std::uint32_t base = Count(frame.flatVertices);
     frame.flatVertices.resize(base + mesh.Vertices().size());
     PackedColor color = Pack(shadow.color);
     for (std::size_t i = 0; i < mesh.Vertices().size(); ++i) {
         Vec3 point = posed[i].position + slant * std::max(posed[i].position.y - shadow.groundHeight, 0.0f);
-        point.y = shadow.groundHeight + kShadowLift;
         color.a = static_cast<std::uint8_t>(255 * alpha * (1 - kSoftShadowFade * Clamp01(Dot(point - foot, paling))));
+        point += (eye - point) * towardsEye;
+        point.y = shadow.groundHeight + kShadowLift;
         frame.flatVertices[base + i] = {point, {}, color};
     }
 
