@@ -6,9 +6,8 @@
 namespace engine {
 namespace {
 
-/// Never destroyed, since a source may remove itself while the process exits.
 std::vector<TriangleSource*>& Sources() {
-    static auto& sources = *new std::vector<TriangleSource*>;
+    static std::vector<TriangleSource*> sources;
     return sources;
 }
 

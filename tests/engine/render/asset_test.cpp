@@ -1,0 +1,64 @@
+#include "engine/render/material.h"
+#include "engine/render/render_test.h"
+#include "engine/render/smoothing_governor.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+using AssetTest = RenderTest;
+
+TEST_F(AssetTest, APackagedTextureCanBeEditedButNotBeyondItsEdge) {
+    const std::vector<std::uint8_t> pixels{1, 2, 3, 4, 5, 6};
+    const auto texture = Texture::Decode(Texture::Encode({3, 2, TextureFormat::Alpha}, pixels));
+    const std::vector<std::uint8_t> column{8, 9};
+    texture->Update(1, 0, 1, 2, column);
+    EXPECT_THROW(texture->Update(2, 0, 2, 1, column), std::out_of_range);
+    EXPECT_THROW(texture->Update(0, 0, 2, 2, column), std::out_of_range);
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{1, 8, 3, 4, 9, 6}));
+}
+
+TEST_F(AssetTest, DamagedBytesAreRefused) {
+    const std::string mesh = Square()->Encode();
+    std::string texture = Texture::Encode({}, std::vector<std::uint8_t>(4, 7));
+    for (std::size_t size = 0; size < mesh.size(); ++size)
+        EXPECT_THROW(Mesh::Decode(mesh.substr(0, size)), ContentError);
+    texture.back() ^= 1;
+    EXPECT_THROW(Texture::Decode(texture), ContentError);
+}
+
+TEST_F(AssetTest, AMeshNeverHoldsAnIndexWithoutItsVertex) {
+    const auto mesh = Square();
+    EXPECT_THROW(mesh->SetTriangles({0, 1, 4}), ContentError);
+    EXPECT_THROW(mesh->SetPositions(std::vector<Vec3>(3)), ContentError);
+    EXPECT_EQ(mesh->Encode(), Square()->Encode());
+}
+
+TEST_F(AssetTest, AnOwnMaterialIsCopiedOnceAndNeverShared) {
+    const Ref<MeshRenderer> first = SpawnSquare("", "materials: [Materials/Metal]");
+    const auto shared = first->SharedMaterial();
+    first->OwnMaterial()->SetColor("_Color", kRed);
+    first->OwnMaterial()->DisableKeyword("METALLIC_ON");
+    Instantiate(first)->OwnMaterial()->SetColor("_Color", kBlack);
+
+    EXPECT_EQ(first->SharedMaterial()->GetColor("_Color"), kRed);
+    EXPECT_EQ(first->SharedMaterial()->name, "Metal");
+    EXPECT_EQ(shared->GetColor("_Color"), kWhite);
+    EXPECT_TRUE(shared->IsKeywordEnabled("METALLIC_ON"));
+}
+
+TEST(SmoothingGovernorTest, FollowsTheUsualFrameAndDoesNotWaver) {
+    const struct {
+        float usual;
+        float rare;
+        bool smooth;
+    } stretches[] = {{10, 500, true}, {20, 1, false}, {10, 1, false}, {3, 500, true}};
+    SmoothingGovernor governor;
+    for (const auto& [usual, rare, smooth] : stretches) {
+        for (int frame = 0; frame < 180; ++frame) governor.Record(frame % 20 == 0 ? rare : usual);
+        EXPECT_EQ(governor.Smooth(), smooth) << usual;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/frame_builder.h"
+#include "engine/render/render_test.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+using FrameTest = RenderTest;
+
+TEST_F(FrameTest, DrawsOnlyWhatTheCameraCanSee) {
+    SpawnCamera("fieldOfView: 90, far: 100, layers: {except: [UI]}");
+    const std::pair<const char*, bool> cases[] = {
+        {"position: [0, 0, 10]", true},
+        {"position: [6.5, 0, 10]", true},
+        {"position: [6.8, 0, 10]", false},
+        {"position: [0, -11.2, 10]", false},
+        {"position: [0, 0, -10]", false},
+        {"position: [0, 0, 101]", false},
+        {"position: [0, 0, 10], layer: UI", false},
+        {"position: [0, 0, 10], active: false", false},
+        {"position: [0, 0, 10], scale: 0", false},
+        {"position: [8, 0, 10], scale: [-3, 1, 0]", true},
+    };
+    for (const auto& [node, seen] : cases) {
+        const Ref<MeshRenderer> square = SpawnSquare(node);
+        EXPECT_EQ(MeasureFrame().triangles, seen ? 2 : 0) << node;
+        DestroyNow(square->GetObject());
+    }
+}
+
+TEST_F(FrameTest, ACrowdCostsNoMoreCallsThanOneMonster) {
+    SpawnCamera("", "position: [0, 8, -60]");
+    const std::string monster =
+        "{extends: Models/Monsters/Skeleton, patch: {Skin: {components: {SkinnedMeshRenderer: {castShadow: true}}}}}";
+    SpawnYaml(monster);
+    const FrameStats one = MeasureFrame();
+    for (int i = 1; i < 20; ++i) SpawnYaml(monster);
+    EXPECT_EQ(MeasureFrame().drawCalls, one.drawCalls);
+    EXPECT_EQ(MeasureFrame().triangles, one.triangles * 20);
+}
+
+TEST_F(FrameTest, ASkinIsCulledWhereItsBonesAre) {
+    SpawnCamera("", "position: [0, 8, -60]");
+    const Ref<Transform> monster = Spawn("Models/Monsters/Skeleton")->GetTransform();
+    const int triangles = MeasureFrame().triangles;
+    monster->Find("Skin")->SetPosition({500, 0, 0});
+    EXPECT_EQ(MeasureFrame().triangles, triangles);
+    monster->Find("Root")->SetPosition({500, 0, 0});
+    EXPECT_EQ(MeasureFrame().triangles, 0);
+}
+
+TEST_F(FrameTest, AShadowShaderOverrulesTheRenderer) {
+    SpawnCamera("", "position: [0, 5, -20]");
+    const std::pair<const char*, int> cases[] = {
+        {"materials: [Materials/Lit]", 1},
+        {"materials: [Materials/Lit], castShadow: true", 2},
+        {"materials: [{shader: Unlit/HardShadowPlanar}]", 2},
+        {"materials: [{shader: Unlit/NoShadowPlanar}], castShadow: true", 1},
+        {"materials: [{shader: Unlit/HardShadowPlanar, keywords: [_UpperGround], properties: {_LightDir: [0, -1, 1, "
+         "9]}}]",
+         1},
+    };
+    for (const auto& [fields, calls] : cases) {
+        const Ref<MeshRenderer> square = SpawnSquare("position: [0, 2, 0]", fields);
+        EXPECT_EQ(MeasureFrame().drawCalls, calls) << fields;
+        DestroyNow(square->GetObject());
+    }
+}
+
+TEST_F(FrameTest, WidgetsAreBatchedAcrossThoseThatTheyDoNotOverlap) {
+    const Texture atlas({});
+    const Texture glyphs({});
+    std::vector<Overlay::Patch> buttons;
+    for (float y = 0; y < 1000; y += 100) {
+        buttons.push_back({{0, y, 300, 90}, kWhite, &atlas});
+        buttons.push_back({{20, y + 20, 200, 50}, kWhite, &glyphs});
+    }
+    {
+        const Overlay list(buttons);
+        EXPECT_EQ(MeasureFrame().drawCalls, 2);
+    }
+    buttons.push_back({{0, 0, 500, 500}, kWhite, &atlas});
+    const Overlay listUnderDialog(buttons);
+    EXPECT_EQ(MeasureFrame().drawCalls, 3);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/painter.h"
+
+#include "engine/platform/window.h"
+#include "engine/render/material.h"
+#include "engine/render/render_test.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "packer/source.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 kRedPixel{255, 0, 0};
+constexpr Vec3 kGreenPixel{0, 255, 0};
+constexpr Vec3 kBluePixel{0, 0, 255};
+constexpr Vec2 kMiddle{540, 960};
+
+class PainterTest : public RenderTest {
+protected:
+    /// Paints, and gives the colour at a point of the virtual screen.
+    Vec3 PixelAt(Vec2 point) {
+        painter.Paint(window.Framebuffer(), window.Picture());
+        const Screenshot shot = painter.Capture();
+        const int column = FloorToInt(point.x / Screen::kWidth * static_cast<float>(shot.width));
+        const int row = FloorToInt((1 - point.y / Screen::kHeight) * static_cast<float>(shot.height));
+        const std::uint8_t* rgb = &shot.rgb.at((row * shot.width + column) * 3);
+        return {static_cast<float>(rgb[0]), static_cast<float>(rgb[1]), static_cast<float>(rgb[2])};
+    }
+
+    static std::string Tinted(const char* material, const char* color) {
+        return fmt::format("materials: [Materials/{}], color: '{}'", material, color);
+    }
+
+    Window window{{.width = 200, .height = 192, .offscreen = true}};
+    Painter painter;
+};
+
+TEST_F(PainterTest, EveryShaderCompilesWithAndWithoutItsKeywords) {
+    SpawnCamera();
+    const Ref<MeshRenderer> square = SpawnSquare("position: [0, 0, 5]");
+    const Value shaders = packer::Source{CONTENT_FOLDER "/shaders/shaders.yaml", {}}.ReadYaml();
+    for (const Value& entry : shaders.AsMap()) {
+        const auto plain = std::make_shared<Material>(Shader::Find(entry.Key()));
+        ASSERT_TRUE(plain->GetShader()) << entry.Key();
+        const auto full = plain->Copy();
+        full->SetMainTexture(std::make_shared<Texture>(TextureLayout{}));
+        for (const std::string& keyword : plain->GetShader()->keywords) full->EnableKeyword(keyword);
+        square->SetMaterials({plain, full});
+        EXPECT_GE(painter.Paint(window.Framebuffer(), window.Picture()).drawCalls, 2);
+    }
+}
+
+TEST_F(PainterTest, AMirroredMeshKeepsItsFrontAndItsLight) {
+    SpawnCamera("background: '#0000ff'");
+    const Ref<MeshRenderer> square = SpawnSquare("position: [0, 0, 5]", Tinted("Lit", "#c0c0c0"));
+    const Vec3 lit = PixelAt(kMiddle);
+    ASSERT_NE(lit, kBluePixel);
+    for (const std::size_t vertexCount : {4, 5000}) {
+        square->SetMesh(Square(vertexCount));
+        for (const Vec3 scale : {Vec3{-1, 1, 1}, Vec3{-1, -1, 1}, Vec3{1, 1, 0}}) {
+            square->GetTransform()->SetLocalScale(scale);
+            EXPECT_TRUE(Near(PixelAt(kMiddle), lit, 2)) << vertexCount << " vertices";
+        }
+        square->GetTransform()->SetLocalScale({1, 1, -1});
+        EXPECT_EQ(PixelAt(kMiddle), kBluePixel) << vertexCount << " vertices";
+    }
+}
+
+TEST_F(PainterTest, TransparentThingsGoByOrderThenDistanceAndBehindSolids) {
+    SpawnCamera();
+    SpawnSquare("position: [0, 0, 5]", Tinted("Sprite", "#ff0000"));
+    const Ref<MeshRenderer> far = SpawnSquare("position: [0, 0, 9]", Tinted("Sprite", "#00ff00"));
+    EXPECT_EQ(PixelAt(kMiddle), kRedPixel);
+    far->SetSortingOrder(1);
+    EXPECT_EQ(PixelAt(kMiddle), kGreenPixel);
+    SpawnSquare("position: [0, 0, 3]", Tinted("Glow", "#0000ff"));
+    EXPECT_EQ(PixelAt(kMiddle), kBluePixel);
+}
+
+TEST_F(PainterTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSays) {
+    const Ref<Camera> later = SpawnCamera("depth: 1, layers: UI, background: '#0000ff'");
+    SpawnCamera("layers: Default");
+    SpawnSquare("position: [0, 0, 3], scale: 9", Tinted("Glow", "#ff0000"));
+    SpawnSquare("position: [0, 0, 9], layer: UI", Tinted("Glow", "#00ff00"));
+    const struct {
+        ClearMode mode;
+        Vec3 middle;
+        Vec3 corner;
+    } cases[] = {{ClearMode::Color, kGreenPixel, kBluePixel},
+                 {ClearMode::Depth, kGreenPixel, kRedPixel},
+                 {ClearMode::Nothing, kRedPixel, kRedPixel}};
+    for (const auto& [mode, middle, corner] : cases) {
+        later->SetClear(mode);
+        EXPECT_EQ(PixelAt(kMiddle), middle);
+        EXPECT_EQ(PixelAt({50, 50}), corner);
+    }
+}
+
+TEST_F(PainterTest, OverlappingShadowsDarkenOnce) {
+    SpawnYaml("{rotation: [45, 0, 0], components: {Light: {}, Environment: {shadowColor: '#00000080'}}}");
+    const Ref<Camera> camera = SpawnCamera("", "position: [0, 20, 3], rotation: [90, 0, 0]");
+    SpawnSquare("rotation: [90, 0, 0], scale: 50");
+    for (int i = 0; i < 3; ++i) SpawnSquare("position: [0, 3, 0]", "materials: [{shader: Unlit/HardShadowPlanar}]");
+    EXPECT_TRUE(Near(PixelAt(camera->WorldToScreenPoint({0, 0, 3}).XY()), kOne * 127.5f, 3));
+    EXPECT_EQ(PixelAt(camera->WorldToScreenPoint({0, 0, 5}).XY()), kOne * 255);
+}
+
+TEST_F(PainterTest, FogComesFromTheEnvironmentEnabledLast) {
+    SpawnCamera();
+    SpawnSquare("position: [0, 0, 20], scale: 5", Tinted("Baked", "#ff0000"));
+    SpawnYaml("components: {Environment: {fogColor: '#00ff00', fogStart: 0, fogEnd: 10}}");
+    const Ref<Object> room = SpawnYaml("components: {Environment: {fogColor: '#0000ff', fogStart: 10, fogEnd: 30}}");
+    EXPECT_TRUE(Near(PixelAt(kMiddle), (kRedPixel + kBluePixel) / 2, 2));
+    DestroyNow(room);
+    EXPECT_EQ(PixelAt(kMiddle), kGreenPixel);
+}
+
+TEST_F(PainterTest, ATargetTextureIsUprightInTheSameFrame) {
+    const Ref<Camera> scope = SpawnCamera("targetSize: 64, background: '#0000ff', fieldOfView: 90");
+    SpawnSquare("position: [-1, 1, 2]", Tinted("Glow", "#ff0000"));
+    const Overlay lens({{{0, 0, 1000, 1000}, kWhite, scope->Target().get()}});
+    EXPECT_EQ(PixelAt({250, 750}), kRedPixel);
+    EXPECT_EQ(PixelAt({250, 250}), kBluePixel);
+}
+
+TEST_F(PainterTest, TheOverlayIsClippedAndShowsGlyphsAddedLater) {
+    Texture glyphs({1, 8, TextureFormat::Alpha});
+    const Overlay text({{{0, 0, 1080, 1920}, {0, 1, 0}, &glyphs, Rect{0, 1000, 540, 920}}});
+    EXPECT_EQ(PixelAt({200, 1200}), kZero);
+    glyphs.Update(0, 2, 1, 6, std::vector<std::uint8_t>(6, 255));
+    EXPECT_EQ(PixelAt({200, 1200}), kGreenPixel);
+    for (const Vec2 bare : {Vec2{200, 1850}, Vec2{800, 1200}, Vec2{200, 800}}) EXPECT_EQ(PixelAt(bare), kZero);
+}
+
+}  // namespace
+}  // namespace engine
