@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class UnZipClass {
+public:
+    /// Unpacks the archive's files below `TargetFile`, with every folder named `exclude` left out of their names. An
+    /// entry that is damaged, cannot be written, is absolute or has ".." in its name is logged and skipped.
+    /// True when there was none such.
+    [[nodiscard]] static bool UnZip(const std::string& ZippedFile, const std::string& TargetFile,
+                                    std::string_view exclude = {});
+};

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/profile/save_records.h"
+#include "engine/core/event.h"
+
+namespace kestrix {
+
+namespace data {
+class GamePredata;
+class PlayerInfo;
+class Weapon;
+enum PropertyOrder : int;
+enum WeaponState : int;
+enum WeaponType : int;
+}  // namespace data
+
+/// The player's profile. Coins, the weapon in use and the upgrade under way are in the save file; all else starts
+/// from zero at each launch. Every setter saves at once.
+///
+/// The ladder is the list of combat weapons. Places on it count from 1, and one weapon at a time is being upgraded.
+class Player {
+public:
+    static Player& instance();
+
+    explicit Player(std::string persistFile);
+    ~Player();
+
+    // For the services, which lie above the profile.
+    /// The signed amount, the reason and the new balance.
+    static inline engine::Event<int, const std::string&, int> coinsChanged;
+    /// The stage that the player has come to: 1 at the first login, and the next one after each first win.
+    static inline engine::Event<int> levelReached;
+
+    /// At the login, with the tables installed: chooses the first weapon, and mends a save that names a stage, a weapon
+    /// or an upgrade step that does not exist.
+    void InItData();
+    void SaveInfo();
+    /// Reads the profile file, or else builds a new player's profile. The game itself keeps no such file.
+    void LoadInfo();
+    void ClearInfo();
+    std::shared_ptr<data::GamePredata> predata() const;
+    const data::PlayerInfo& info() const { return *_info; }
+
+    // The ladder.
+    std::vector<const data::Weapon*> GetWeaponList() const;
+    /// -1 for a place that is not on the ladder.
+    int GetWeaponByOrderId(int orderId) const;
+    /// Null when there is none.
+    const data::Weapon* GetCommonWeaponByOriginalId(int originalId) const;
+
+    // The weapon being upgraded.
+    int GetMaxOrderId() const;
+    /// -1 once the whole ladder is done.
+    int UpgradeingWeapon() const { return GetWeaponByOrderId(GetMaxOrderId()); }
+    bool IsUpgradeWeapon(int weaponId) const { return weaponId == UpgradeingWeapon(); }
+    /// Moves on to the weapon at that place, not yet bought and with its base properties.
+    void SetCurUpgradeWeapon(int orderId);
+    /// Only sets the base properties, and does not save.
+    void InitWeaponProperData(int orderId);
+    WeaponStateCS GetWeaponState() const;
+    void SetWeaponState(WeaponStateCS state);
+    /// The step reached; -1 for a value that is no slot.
+    int GetWeaponProperty(data::PropertyOrder order) const;
+    void SetWeaponProperty(data::PropertyOrder order, int propertyId);
+
+    /// The steps in force: those reached for the weapon being upgraded, the last ones for any other.
+    std::vector<int> GetMaxPropertyIDs(int weaponId) const;
+    /// The last step of a chain. A missing step is logged and ends the walk; a missing first one gives `baseId`.
+    int FindMaxGrade(int baseId) const;
+
+    // The weapon in use.
+    int GetWeaponInUseCS() const;
+    bool IsWeaponInUse(int weaponId) const { return weaponId == GetWeaponInUseCS(); }
+    void SetWeaponInUse(int weaponId);
+    /// Takes the first weapon of that type and gives its id, or -1. Having to do so is logged as an error.
+    int SetDefaultWeaponDirectly(data::WeaponType type);
+
+    // The save holds one state, that of the weapon being upgraded, so none of these looks at its argument.
+    bool IsWeaponOwn(int /*weaponId*/) const { return GetWeaponState() == WeaponStateCS::Own; }
+    bool IsWeaponInactive(int /*weaponId*/) const { return false; }
+    void SetWeaponOwn(int /*weaponId*/) { SaveInfo(); }
+    void SetWeaponInStock(int /*weaponId*/) {}
+    int GetWeaponInUse(data::WeaponType /*type*/) const { return -1; }
+
+    /// This run's state of a weapon: `Inactive` without an entry. `info().weapons()` lists the entries.
+    data::WeaponState weapons(int weaponId) const;
+    /// Does not save.
+    void SetWeaponsEntry(int weaponId, data::WeaponState state);
+
+    int coins() const;
+    /// Adds a signed amount. The balance may go below 0, and stops at the limits of an `int`.
+    void SetCoins(int amount, const std::string& reason);
+
+    // Unlike the coins, these are set to a new total.
+    int dollars() const;
+    void SetDollars(int value);
+    int diamonds() const;
+    void SetDiamonds(int value);
+    int rewardAdViews() const;
+    void SetRewardAdViews(int value);
+    int Keys() const;
+    void SetKeys(int value);
+    int WatchedAdCount() const;
+    void SetBpAdCount(int value);
+    /// Stamina.
+    int hp() const;
+    void SetHp(int value);
+    float shotgunRangeRatio() const;
+    void SetShotgunRangeRatio(float value);
+
+    // An id without an entry reads as 0.
+    int GetFragmentCounts(int weaponId) const;
+    void SetFragmentCounts(int weaponId, int count);
+    int GetLevelRewardGainCount(int levelId) const;
+    void SetLevelRewardGainCount(int levelId, int count);
+    bool IsGetKey(int levelId) const;
+    int GetLevelKey(int levelId) const;
+    void SetLevelKey(int levelId, int targetId);
+
+    /// The weapon drawn for that day's offer, or -1.
+    int GetDayAdsWeapon(const std::string& day) const;
+    bool IsRandomComplete(const std::string& day) const { return GetDayAdsWeapon(day) != -1; }
+    /// Forgets every other day.
+    void SetDayAdWeapon(const std::string& day, int weaponId);
+
+private:
+    void MendRecord();
+    void BuildFirstProfile();
+
+    std::string _persistFile;
+    std::unique_ptr<data::PlayerInfo> _info;
+};
+
+namespace PlayerInfoExtension {
+
+/// Replaces the file. A failure is logged.
+bool Save(const data::PlayerInfo& info, const std::string& path);
+
+}  // namespace PlayerInfoExtension
+
+}  // namespace kestrix
+
+using kestrix::Player;

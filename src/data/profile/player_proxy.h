@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/data_model.h"
+#include "data/profile/battle_enums.h"
+#include "framework/sound/mute_type.h"
+
+namespace kestrix::data {
+class Currency;
+}
+
+/// What a battle is started with.
+struct PlayerParameter {
+    int arm_id = 0;
+    int bow_id = 0;
+    int crosshair_id = 0;
+    int arrow_id = 0;
+    /// The combat stage or the practice level.
+    int choosenFieldID = 0;
+    Hand hand = Hand::LeftHand;
+    GameMode mode = GameMode::Watch;
+    GameType gameType = GameType::TargetPractice;
+};
+
+/// How a battle ended. It fills the fields of its game type and leaves the others 0.
+struct PlayerShootParam {
+    int score = 0;
+    /// Shots used.
+    int arrowed = 0;
+    WinOrLose winLose = WinOrLose::Win;
+    /// `None` once the result has been consumed.
+    ShootPhase phase = ShootPhase::None;
+    int GoldScore = 0;
+    int SilverScore = 0;
+    int CopperScore = 0;
+    int residueBullets = 0;
+    int combo = 0;
+    std::vector<std::shared_ptr<const kestrix::data::Currency>> getCurrencies{};
+    int killEnemeys = 0;
+    int headShot = 0;
+    int residueHp = 0;
+    int currlevel = 0;
+    /// The target that dropped the level's key.
+    int targetId = 0;
+    bool dropKey = false;
+    int stageId = 0;
+};
+
+struct MedalData {
+    int ID = 0;
+    /// A `ShootPhase`.
+    std::int16_t Medal = 0;
+};
+
+namespace QV::Data {
+
+/// Carries a battle's parameters from the menus to the battle, and its result back.
+class PlayerProxy : public IModelNetwork {
+public:
+    /// The one in the game's `DataCore`.
+    static PlayerProxy& Instance();
+
+    void create(int arm, int bow, int crosshair, int arrow, int field, Hand hand, GameMode mode, GameType gameType) {
+        _param = {arm, bow, crosshair, arrow, field, hand, mode, gameType};
+    }
+    const PlayerParameter& param() const { return _param; }
+    Hand curHand() const { return _param.hand; }
+
+    PlayerShootParam shootParam() const { return _sParam; }
+    void SetShootParam(PlayerShootParam result) { _sParam = std::move(result); }
+    /// Marks the result as consumed; the rest of it stays readable. A combat win beyond the highest stage is saved.
+    void changeParam();
+
+    /// The highest combat stage passed; 0 for none.
+    int maxLevelPractice() const;
+    /// Does not save.
+    void SetMaxLevelPractice(int stage);
+
+    /// What the saved sound switch mutes: nothing or all.
+    Sound::MuteType MuteType() const;
+
+    // Target practice keeps no progress: these store nothing, and `asyncSave` never calls back.
+    int maxlevel() const { return 1; }
+    void SetMaxlevel(int /*level*/) {}
+    ShootPhase getMedal(int /*levelId*/) const { return ShootPhase::None; }
+    void asyncSave(const std::function<void()>& /*done*/ = nullptr) {}
+
+    /// The phase of the battle that has just ended, until the menus' music has read it.
+    ShootPhase forBGPhase = ShootPhase::None;
+
+private:
+    PlayerParameter _param;
+    PlayerShootParam _sParam;
+};
+
+}  // namespace QV::Data
+
+using QV::Data::PlayerProxy;

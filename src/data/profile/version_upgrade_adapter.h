@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+
+namespace kestrix {
+
+/// Moves players off the combat weapons that have been retired.
+class VersionUpgradeAdapter {
+public:
+    static constexpr std::array ver101046RemWeapons{3, 5, 9, 19};
+    static constexpr int ver101046RepWeapon = 31;
+
+    /// At every start, once the tables are loaded and before the login.
+    static void CheckWeapons();
+};
+
+}  // namespace kestrix
