@@ -141,7 +141,7 @@ Painter::~Painter() {
     GlObject::EndContext();
 }
 
-FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
+FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoothing smoothing) {
     if (picture.width <= 0 || picture.height <= 0) return {};
     const bool first = !state->picture;
     state->Resize(picture.width, picture.height);
@@ -152,7 +152,7 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
     const FrameStats stats = BuildFrame(state->frame);
     state->geometry.Upload(state->frame);
 
-    const bool smooth = state->governor.Smooth();
+    const bool smooth = smoothing == Smoothing::Always || state->governor.Smooth();
     const GlSurface& screen = smooth ? *state->multisampled : *state->picture;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
     Clear(kBlack, true);
@@ -164,7 +164,7 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture) {
     Blit(*state->picture, 0, picture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    if (state->software) {
+    if (state->software && smoothing == Smoothing::IfAffordable) {
         glFinish();
         state->governor.Record(
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -17,6 +17,8 @@ struct Screenshot {
     std::vector<std::uint8_t> rgb;
 };
 
+enum class Smoothing { IfAffordable, Always };
+
 /// Draws the scene with the GL context that is current. Make one after the window, and destroy it first.
 class Painter {
 public:
@@ -25,7 +27,7 @@ public:
 
     /// Draws all cameras and the overlay into `picture`, and blacks out the rest of `window`. It changes nothing
     /// that the game can see.
-    FrameStats Paint(const Viewport& window, const Viewport& picture);
+    FrameStats Paint(const Viewport& window, const Viewport& picture, Smoothing smoothing = Smoothing::IfAffordable);
 
     /// The picture last painted, without the black bars; empty before the first.
     Screenshot Capture() const;

@@ -93,7 +93,7 @@ FrameStats Runtime::Draw() {
 
 void Runtime::SaveScreenshot(const std::string& path) {
     if (!window) throw std::runtime_error("nothing is being drawn");
-    Draw();
+    painter->Paint(window->Framebuffer(), window->Picture(), Smoothing::Always);
     painter->SavePng(path);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/platform/window.h"
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
@@ -47,6 +49,17 @@ TEST_F(PainterTest, EveryShaderCompilesWithAndWithoutItsKeywords) {
         for (const std::string& keyword : plain->GetShader()->keywords) full->EnableKeyword(keyword);
         square->SetMaterials({plain, full});
         EXPECT_GE(painter.Paint(window.Framebuffer(), window.Picture()).drawCalls, 2);
+    }
+}
+
+TEST_F(PainterTest, AWideWindowGetsThePictureBetweenBlackBars) {
+    SpawnCamera("background: '#0000ff'");
+    painter.Paint(window.Framebuffer(), window.Framebuffer());
+    painter.Paint(window.Framebuffer(), window.Picture());
+    for (const auto& [column, blue] : {std::pair{45, 0}, {46, 255}, {153, 255}, {154, 0}}) {
+        PackedColor pixel;
+        glReadPixels(column, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        EXPECT_EQ(pixel.b, blue) << column;
     }
 }
 
