@@ -145,13 +145,14 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::Move(float seconds) {
     const Vec3 pull = local ? GetTransform()->InverseTransformDirection(-kUp) * gravity : -kUp * (gravity * Scale());
     const float kept = std::exp(-drag * seconds);
+    const float restHeight = look == ParticleLook::Mesh && mesh ? mesh->LocalBounds().Extents().y : 0.5f;
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity = particle.velocity * kept + pull * seconds;
         particle.position += particle.velocity * seconds;
         particle.degrees += particle.spin * seconds;
-        if (bounce && !local && particle.position.y < particle.size / 2 && particle.velocity.y < 0) {
-            particle.position.y = particle.size / 2;
+        if (bounce && !local && particle.position.y < particle.size * restHeight && particle.velocity.y < 0) {
+            particle.position.y = particle.size * restHeight;
             particle.velocity = particle.velocity * Vec3{kGroundFriction, -*bounce, kGroundFriction};
             particle.spin *= kGroundFriction;
         }
