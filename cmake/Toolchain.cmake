@@ -8,6 +8,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 # No fused multiply-add: a seed must give the same game on every processor.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
+add_compile_definitions($<$<CONFIG:Debug>:DEBUG>)
+
 set(MARROWVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(MARROWVANE_SANITIZERS)
   add_compile_options(-g1 -fno-omit-frame-pointer -fsanitize=${MARROWVANE_SANITIZERS} -fno-sanitize-recover=all)
