@@ -1,3 +1,9 @@
 #include "app/components.h"
 
-void RegisterGameComponents() {}
+#include "framework/components.h"
+#include "framework/sound/components.h"
+
+void RegisterGameComponents() {
+    RegisterFrameworkComponents();
+    RegisterSoundComponents();
+}

@@ -12,7 +12,9 @@ struct PausedSpeeds : engine::Component {
     std::map<std::string, float> Status;
 };
 
-engine::ClipState* StateOf(Player anim, std::string_view name) { return anim ? anim->State(name) : nullptr; }
+engine::ClipState* StateOf(Player anim, std::string_view name) {
+    return anim ? anim->State(name) : nullptr;
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void SafePause(Player anim) {
     }
 }
 
-void SafeResume(Player anim) { SafeResumeWithRemain(anim); }
+void SafeResume(Player anim) {
+    SafeResumeWithRemain(anim);
+}
 
 float SafeResumeWithRemain(Player anim) {
     const auto paused = anim ? anim->GetComponent<PausedSpeeds>() : nullptr;

@@ -6,11 +6,14 @@
 
 namespace nudra {
 
-void ChangeUIColor::Describe(engine::Schema<ChangeUIColor>& schema) { schema.Field("color", &ChangeUIColor::color); }
+void ChangeUIColor::Describe(engine::Schema<ChangeUIColor>& schema) {
+    schema.Field("color", &ChangeUIColor::color);
+}
 
 void ChangeUIColor::Start() {
     mImage = GetComponent<engine::Image>();
-    const auto shared = mImage->GetMaterial() ? mImage->GetMaterial() : engine::Resources::Load<engine::Material>("Materials/Sprite");
+    const auto shared =
+        mImage->GetMaterial() ? mImage->GetMaterial() : engine::Resources::Load<engine::Material>("Materials/Sprite");
     mImage->SetMaterial(shared->Copy());
 }
 

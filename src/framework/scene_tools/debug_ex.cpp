@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/line_renderer.h"
-#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 
 namespace QV::Util::DebugEx {
@@ -15,7 +14,9 @@ void Write(Level level, std::string text, const engine::Entity* context) {
     engine::Log::Write(level, context ? fmt::format("{} ({})", text, context->Path()) : text);
 }
 
-std::string Coloured(std::string_view message, std::string_view color) { return fmt::format("<color={0}>{1}</color>", color, message); }
+std::string Coloured(std::string_view message, std::string_view color) {
+    return fmt::format("<color={0}>{1}</color>", color, message);
+}
 
 }  // namespace
 
@@ -31,15 +32,19 @@ void LogError(std::string_view message, std::string_view color, const engine::En
     Write(Level::Error, Coloured(message, color), context);
 }
 
-void LogException(const std::exception& message, const engine::Entity* context) { Write(Level::Error, message.what(), context); }
+void LogException(const std::exception& message, const engine::Entity* context) {
+    Write(Level::Error, message.what(), context);
+}
 
-void Break() { engine::Time::SetScale(0); }
+void Break() {
+    engine::Time::SetScale(0);
+}
 
 void DrawLine(engine::Vec3 start, engine::Vec3 end, engine::Color color, float duration, bool depthTest) {
     const auto object = engine::Instantiate(engine::LoadTemplate(depthTest ? "Debug/Line" : "Debug/LineOnTop"));
     const auto line = object->GetComponent<engine::LineRenderer>();
     line->SetPoints({start, end});
-    line->OwnMaterial()->SetColor(engine::Material::kMainColor, color);
+    line->SetColor(color);
     engine::Destroy(object, std::max(duration, engine::Time::kStepSeconds));
 }
 

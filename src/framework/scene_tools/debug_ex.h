@@ -30,6 +30,7 @@ void LogException(const std::exception& message, const engine::Entity* context =
 /// Stops the game clock.
 void Break();
 /// Shown for one step, or for `duration` seconds.
-void DrawLine(engine::Vec3 start, engine::Vec3 end, engine::Color color = engine::kWhite, float duration = 0, bool depthTest = true);
+void DrawLine(engine::Vec3 start, engine::Vec3 end, engine::Color color = engine::kWhite, float duration = 0,
+              bool depthTest = true);
 
 }  // namespace QV::Util::DebugEx

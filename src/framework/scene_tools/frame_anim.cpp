@@ -20,7 +20,9 @@ void FrameAnim::PlayAnimation() {
     StartRoutine(Run());
 }
 
-void FrameAnim::StopAnimation() { GetObject()->SetActive(false); }
+void FrameAnim::StopAnimation() {
+    GetObject()->SetActive(false);
+}
 
 engine::Routine FrameAnim::Run() {
     for (int i = 0; i < AnimationAmount(); ++i) {

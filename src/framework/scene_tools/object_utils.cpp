@@ -26,7 +26,9 @@ Ref<Object> LoadOrComplain(std::string_view path, std::string_view operation, st
     return prefab;
 }
 
-Ref<Object> LoadEffect(std::string_view path) { return LoadOrComplain(path, "PlayEffectWithName", "effectName"); }
+Ref<Object> LoadEffect(std::string_view path) {
+    return LoadOrComplain(path, "PlayEffectWithName", "effectName");
+}
 
 void RunEffect(Ref<Object> instance, float shortestLife) {
     float life = shortestLife;
@@ -63,26 +65,34 @@ void PlayEffect(Ref<Object> effect, Ref<Transform> effectAttach, float durtion) 
     if (effect) RunEffect(CreateGameObject(effect, effectAttach), durtion);
 }
 
-void PlayEffectWithName(std::string_view effectName, Vec3 pos, float durtion) { PlayEffect(LoadEffect(effectName), pos, durtion); }
+void PlayEffectWithName(std::string_view effectName, Vec3 pos, float durtion) {
+    PlayEffect(LoadEffect(effectName), pos, durtion);
+}
 
 void PlayEffectWithName(std::string_view effectName, Ref<Transform> effectAttach, float durtion) {
     PlayEffect(LoadEffect(effectName), effectAttach, durtion);
 }
 
-float GetAnimationLen(Ref<engine::ClipPlayer> anim) { return anim && anim->DefaultClip() ? anim->DefaultClip()->Length() : 0; }
+float GetAnimationLen(Ref<engine::ClipPlayer> anim) {
+    return anim && anim->DefaultClip() ? anim->DefaultClip()->Length() : 0;
+}
 
-float GetAnimationLen(Ref<Object> go) { return go ? GetAnimationLen(go->GetComponent<engine::ClipPlayer>()) : 0; }
+float GetAnimationLen(Ref<Object> go) {
+    return go ? GetAnimationLen(go->GetComponent<engine::ClipPlayer>()) : 0;
+}
 
 Vec3 Canvas2World(const engine::Canvas& c, Vec3 pos) {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return {};
-    return camera->ScreenToWorldPoint(WithZ(c.WorldToScreen(pos), std::abs(camera->GetTransform()->Position().z - pos.z)));
+    return camera->ScreenToWorldPoint(
+        WithZ(c.WorldToScreen(pos), std::abs(camera->GetTransform()->Position().z - pos.z)));
 }
 
 Vec3 World2Canvas(const engine::Canvas& c, Vec3 worldPos) {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return {};
-    const auto local = engine::ScreenToLocal(*c.GetRectTransform(), camera->WorldToScreenPoint(worldPos).XY(), c.EventCamera());
+    const auto local =
+        engine::ScreenToLocal(*c.GetRectTransform(), camera->WorldToScreenPoint(worldPos).XY(), c.EventCamera());
     return WithZ(local.value_or(engine::Vec2{}));
 }
 

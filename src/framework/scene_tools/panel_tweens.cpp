@@ -6,7 +6,9 @@
 namespace nudra {
 
 void PanelTween::Describe(engine::Schema<PanelTween>& schema) {
-    schema.Field("during", &PanelTween::during).Field("delay", &PanelTween::delay).Field("playOnAwake", &PanelTween::playOnAwake);
+    schema.Field("during", &PanelTween::during)
+        .Field("delay", &PanelTween::delay)
+        .Field("playOnAwake", &PanelTween::playOnAwake);
 }
 
 void PanelTween::OnCreate() {
@@ -41,7 +43,9 @@ void TweenCanvasAlpha::Describe(engine::Schema<TweenCanvasAlpha>& schema) {
         .Field("canvasGroup", &TweenCanvasAlpha::canvasGroup);
 }
 
-void TweenCanvasAlpha::ModifyRayCast() { canvasGroup->SetBlocksRaycasts(canvasGroup->Alpha() != 0); }
+void TweenCanvasAlpha::ModifyRayCast() {
+    canvasGroup->SetBlocksRaycasts(canvasGroup->Alpha() != 0);
+}
 
 void TweenCanvasAlpha::ShowStart() {
     if (!canvasGroup) canvasGroup = GetObject()->GetOrAddComponent<engine::CanvasGroup>();
@@ -58,7 +62,9 @@ void TweenScale::Describe(engine::Schema<TweenScale>& schema) {
     schema.Inherit<PanelTween>().Field("from", &TweenScale::from).Field("to", &TweenScale::to);
 }
 
-void TweenScale::ShowStart() { GetTransform()->SetLocalScale(from); }
+void TweenScale::ShowStart() {
+    GetTransform()->SetLocalScale(from);
+}
 
 void TweenScale::Show(float progress, bool reverse) {
     GetTransform()->SetLocalScale(reverse ? engine::Lerp(to, from, progress) : engine::Lerp(from, to, progress));

@@ -35,7 +35,9 @@ std::optional<std::string> HalfOf(std::string_view text, char separator, int hal
     return pieces.size() == 2 ? std::optional(pieces[half]) : std::nullopt;
 }
 
-Ref<engine::RectTransform> RectOf(Ref<Object> object) { return object ? object->GetComponent<engine::RectTransform>() : nullptr; }
+Ref<engine::RectTransform> RectOf(Ref<Object> object) {
+    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ Ref<Transform> FindChild(Ref<Transform> trans, std::string_view name) {
 void FindChilds(Ref<Transform> trans, std::string_view name, std::vector<Ref<Transform>>& children) {
     if (name.empty()) return;
     ForTopMatches(
-        *trans, [&](const Object& node) { return node.Name() == name; }, [&](Transform& match) { children.push_back(&match); });
+        *trans, [&](const Object& node) { return node.Name() == name; },
+        [&](Transform& match) { children.push_back(&match); });
 }
 
 void FindChildren(Ref<Object> Go, int layer, std::vector<Ref<Object>>& children) {
@@ -103,9 +106,13 @@ void Set_Height(Ref<Object> x, float height) {
     if (const auto rect = RectOf(x)) Set_Size(x, rect->SizeDelta().x, height);
 }
 
-std::string getAssetName(std::string_view part_path) { return engine::ReplaceAll(part_path.substr(part_path.rfind('/') + 1), ".ab", ""); }
+std::string getAssetName(std::string_view part_path) {
+    return engine::ReplaceAll(part_path.substr(part_path.rfind('/') + 1), ".ab", "");
+}
 
-bool isNullOrEmprty(std::string_view s) { return s.empty() || engine::ToLower(s) == "none"; }
+bool isNullOrEmprty(std::string_view s) {
+    return s.empty() || engine::ToLower(s) == "none";
+}
 
 engine::Vec3 toVec3(std::string_view strVec3) {
     std::vector<std::string> pieces = engine::Split(strVec3, ',');
@@ -114,12 +121,17 @@ engine::Vec3 toVec3(std::string_view strVec3) {
     return {coordinate(0), coordinate(1), coordinate(2)};
 }
 
-std::optional<std::string> findAssetName(std::string_view s, char charSp) { return HalfOf(s, charSp, 1); }
-std::optional<std::string> findDefaultHandle(std::string_view s, char charSp) { return HalfOf(s, charSp, 0); }
+std::optional<std::string> findAssetName(std::string_view s, char charSp) {
+    return HalfOf(s, charSp, 1);
+}
+std::optional<std::string> findDefaultHandle(std::string_view s, char charSp) {
+    return HalfOf(s, charSp, 0);
+}
 
 void JumpToScene(QV::FSM::GamePlayFSM* gameplay, std::string_view cur, std::string_view target) {
     if (!gameplay || target.empty()) return;
-    gameplay->handleStateChg({.obj = QV::FSM::LevelChanged{std::string(cur), std::string(target)}}, QV::FSM::GameState::LevelChanged);
+    gameplay->handleStateChg({.obj = QV::FSM::LevelChanged{std::string(cur), std::string(target)}},
+                             QV::FSM::GameState::LevelChanged);
 }
 
 void JumpToScene(std::string_view curScene, std::string_view toSceneName) {

@@ -27,7 +27,8 @@ bool IsTouchNameedUI(std::string_view Tag);
 // Searches of a tree, depth first and with the start node itself. None looks below a match.
 
 engine::Ref<engine::Transform> FindChild(engine::Ref<engine::Transform> trans, std::string_view name);
-void FindChilds(engine::Ref<engine::Transform> trans, std::string_view name, std::vector<engine::Ref<engine::Transform>>& children);
+void FindChilds(engine::Ref<engine::Transform> trans, std::string_view name,
+                std::vector<engine::Ref<engine::Transform>>& children);
 void FindChildren(engine::Ref<engine::Object> Go, int layer, std::vector<engine::Ref<engine::Object>>& children);
 void DeleteChild(engine::Ref<engine::Transform> trans, std::string_view name);
 
@@ -52,7 +53,9 @@ std::vector<engine::Ref<T>> GetCompNoRoot(engine::Ref<engine::Object> obj) {
     return found;
 }
 
-inline void SafeDestroy(engine::Ref<engine::Object> go) { engine::Destroy(go); }
+inline void SafeDestroy(engine::Ref<engine::Object> go) {
+    engine::Destroy(go);
+}
 /// Keeps the local pose. The child and its active descendants take the parent's layer, unless told not to.
 void AddChild(engine::Ref<engine::Object> child, engine::Ref<engine::Transform> parent, bool inheritLayer = true);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+/// The way into a battle, for every screen. While one start is under way another is refused: it changes nothing and
+/// gives false.
+namespace LevelStart {
+
+/// Draws the stage's rooms, sets the battle's parameters, fades the music out and begins loading.
+bool Combat(int stageId);
+/// The same for the stage after the highest one passed, or the last one again; also reports the entry.
+bool NextCombatStage();
+/// That stage's id.
+int NextStageId();
+
+bool TargetPractice(int levelId);
+
+}  // namespace LevelStart
