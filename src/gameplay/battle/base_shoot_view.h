@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+
+class FieldManager;
+class LifebarManager;
+class Shoot;
+class ShootMediator;
+class Shooter;
+class TargetController;
+class TargetManager;
+class UIRoomManager;
+enum class Aiming_Status;
+struct ProChallengeData;
+struct ProFieldDataCfg;
+struct ProFieldShapeDataCfg;
+
+namespace kestrix::data {
+enum WeaponType : int;
+}
+
+/// What a battle's root panel carries in either mode: the way from the mediator to the shooter, the targets and the
+/// field. The base does nothing by itself.
+class BaseShootView : public engine::Component {
+public:
+    using Job = std::function<void()>;
+
+    static void Describe(engine::Schema<BaseShootView>& schema);
+
+    void RegPlugin(ShootMediator* mediator, Job camTrackDone);
+
+    virtual void StartLoad(Job /*finished*/, const ProChallengeData&, const ProFieldDataCfg&,
+                           const ProFieldShapeDataCfg&) {}
+    virtual void loadUI(const ProChallengeData&) {}
+    virtual void LoadScene(const std::string& /*ab_SceneFileName*/, const ProFieldDataCfg&,
+                           const ProFieldShapeDataCfg&) {}
+    virtual void RegisterUI() {}
+    virtual void RoundStart() {}
+    virtual void NewRoundStart() {}
+    virtual void OnFillBulletsEnd() {}
+    virtual void OnShooterAimStatusChanged(Aiming_Status) {}
+    virtual int GetMaxRound(int /*challengeID*/) { return 0; }
+    virtual void OnPause(bool /*isPause*/) {}
+    virtual void ShowObstacleCue(const std::string& /*name*/, engine::Ref<TargetController>, Job /*doJob*/) {}
+
+    engine::Ref<LifebarManager> lifeBarManager;
+    engine::Ref<UIRoomManager> uiRoomMgr;
+
+    /// Set by `Shoot` before the loading starts; `mShoot` in combat only.
+    engine::Ref<engine::Transform> mTransShooter;
+    engine::Ref<Shoot> mShoot;
+    /// It lives as long as this view.
+    ShootMediator* mMediator = nullptr;
+
+    // Set while the view loads.
+    const ProChallengeData* proChallengData = nullptr;
+    std::shared_ptr<FieldManager> fieldMgr;
+    std::shared_ptr<TargetManager> targetMgr;
+    engine::Ref<Shooter> shooter;
+    /// The parent of the targets.
+    engine::Ref<engine::Transform> transTarget;
+    kestrix::data::WeaponType weaponType{};
+    /// A new round is prepared, and waits for the player's next aim.
+    bool readyForRoundStart = false;
+
+protected:
+    Job sceneDone;
+    Job trackCameraEvent;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/profile/battle_enums.h"
+#include "engine/scene/routine.h"
+#include "framework/facade/facade.h"
+#include "gameplay/battle/player_info.h"
+
+class BaseShootView;
+class PracticeShootView;
+
+namespace kestrix::data {
+class Currency;
+}
+
+/// What scores the shots of a target-practice level and moves it on. That mode's view implements it.
+class TargetPracticeRules {
+public:
+    virtual ~TargetPracticeRules() = default;
+
+    /// The camera has followed a shot to its end.
+    virtual void OnRoundFinished() = 0;
+    /// A target has left by itself.
+    virtual void OnTargetAutoDestory() = 0;
+};
+
+/// One battle of either mode, from the creation of its root panel to the return to the menus. It owns the player's
+/// state, starts the view's loading and writes the result.
+class ShootMediator : public Mediator, public std::enable_shared_from_this<ShootMediator> {
+public:
+    /// Gets the name of the scene that has loaded.
+    using LeaveJob = std::function<void(const std::string&)>;
+
+    /// `view` carries a `BaseShootView`. Throws when the chosen field has no challenge row.
+    ShootMediator(std::string name, engine::Ref<engine::Object> view);
+
+    /// Null outside a battle.
+    static ShootMediator* Current();
+
+    std::vector<std::string_view> ListNotificationInterests() const override;
+    void HandleNotification(const Notification& notification) override;
+
+    void OnInit();
+    void OnSceneLoadFinished();
+    /// Makes the first wave of the current room the present one.
+    void ResetMaxRound();
+    /// The camera has followed a shot to its end.
+    void RoundFinish();
+    void OnTargetAutoDestory();
+
+    /// Writes the result, and leaves a little later. Only the first call counts.
+    void MatchEnd();
+    bool MatchEnded() const { return matchEnded; }
+    void OnGameOver();
+    /// Leaves at once, and runs the job when the menus' scene has loaded.
+    void OnReplay(LeaveJob dojob);
+
+    void OnReceiveAward(int bulletCount) { CurPlayer->initedArrowCnt = bulletCount; }
+    void OnReceiveTime(int time) { CurPlayer->initedSecord += time; }
+
+    engine::Ref<BaseShootView> baseView;
+    /// The same view in a combat stage; empty in target practice.
+    engine::Ref<PracticeShootView> practiceView;
+    const ProChallengeData* challenge = nullptr;
+    std::shared_ptr<PlayerInfo> CurPlayer;
+    GameType gameType = GameType::TargetPractice;
+    /// The last round of the level, or the last wave of the room.
+    int MaxRound = 0;
+    /// Winds the view down; it is asked again until it answers true.
+    std::function<bool()> doQuitWork;
+
+    // Kept by the rules of target practice.
+    bool isVessaDie = false;
+    std::vector<std::shared_ptr<const kestrix::data::Currency>> acquireCurrency;
+    int currRoundFiredBullets = 0;
+
+private:
+    static engine::Routine Quit(std::weak_ptr<ShootMediator> battle, LeaveJob job);
+
+    void SetMaxRound(int lastRound);
+    void ReportStart() const;
+    void ReportEnd(bool beaten) const;
+    void Leave(LeaveJob job);
+
+    engine::Ref<TargetPracticeRules> practiceRules;
+    bool matchEnded = false;
+    bool leaving = false;
+    engine::RoutineHandle pendingGameOver;
+};
