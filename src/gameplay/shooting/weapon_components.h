@@ -1,0 +1,4 @@
+#pragma once
+
+/// The components of guns, projectiles and their effects.
+void RegisterWeaponComponents();
