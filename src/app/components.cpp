@@ -1,7 +1,11 @@
 #include "app/components.h"
 
+#include "data/loading/components.h"
+#include "data/profile/components.h"
 #include "framework/components.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
+    RegisterLoadingComponents();
+    RegisterProfileComponents();
 }

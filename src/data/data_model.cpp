@@ -1,6 +1,7 @@
 #include "data/data_model.h"
 
 #include "data/config_proxies.h"
+#include "data/profile/player_proxy.h"
 
 namespace QV::Data {
 
@@ -16,6 +17,7 @@ std::vector<ModelClass> GameModels() {
         ModelClass::Of<FieldDataProxy>(FromLocal),
         ModelClass::Of<FieldShapeProxy>(FromLocal),
         ModelClass::Of<ItemEffectProxy>(FromLocal),
+        ModelClass::Of<PlayerProxy>(FromNetwork),
         ModelClass::Of<RoundFactorProxy>(FromLocal),
         ModelClass::Of<SoundProxy>(FromLocal),
         ModelClass::Of<StringProxy>(FromLocal),

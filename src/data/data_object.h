@@ -18,6 +18,11 @@ public:
     virtual Relevant KindOfRelevant() const = 0;
     virtual std::string localFileName() const = 0;
 
+    /// One compact JSON object, with the fields in declaration order.
+    virtual std::string ToJson() const = 0;
+    /// Throws for a text that is no such record.
+    virtual void FromJson(const std::string& text) = 0;
+
     /// The record's own file. It is not stored.
     std::string Path;
 };

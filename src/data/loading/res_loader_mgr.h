@@ -92,7 +92,7 @@ public:
         return LoadAssetsAsync(Resource<T>::kKind, bundleName, std::move(names), untyped);
     }
 
-    /// Replaces the loaded scenes between this step and the next, whatever `SceneAdditive` says.
+    /// Replaces the loaded scenes, whatever `SceneAdditive` says, as soon as the engine can: between two steps.
     void LoadScene(const std::string& name, ResCacheMode mode) override;
     /// Calls `done` also when the scene is missing. A packaged scene is announced through `SceneUtils::JumpToScene`.
     void LoadSceneAsync(const std::string& name, ResCacheMode mode = ResCacheMode::Prefab,

@@ -29,11 +29,8 @@ public:
     explicit Player(std::string persistFile);
     ~Player();
 
-    // For the services, which lie above the profile.
-    /// The signed amount, the reason and the new balance.
+    /// For the attribution service, which lies above the profile: the signed amount, the reason and the new balance.
     static inline engine::Event<int, const std::string&, int> coinsChanged;
-    /// The stage that the player has come to: 1 at the first login, and the next one after each first win.
-    static inline engine::Event<int> levelReached;
 
     /// At the login, with the tables installed: chooses the first weapon, and mends a save that names a stage, a weapon
     /// or an upgrade step that does not exist.

@@ -1,0 +1,35 @@
+#include "data/profile/player_proxy.h"
+
+#include "data/data_core.h"
+#include "data/profile/save_manager.h"
+#include "framework/global.h"
+
+namespace QV::Data {
+
+PlayerProxy& PlayerProxy::Instance() {
+    return *DataCore::Instance().getNetworkProxy<PlayerProxy>();
+}
+
+void PlayerProxy::changeParam() {
+    _sParam.phase = ShootPhase::None;
+    const bool wonCombat = _sParam.winLose == WinOrLose::Win && _param.gameType == GameType::ActualCombat;
+    if (!wonCombat || _param.choosenFieldID <= maxLevelPractice()) return;
+
+    SetMaxLevelPractice(_param.choosenFieldID);
+    SaveManager::Instance().SavePlayerCfg();
+    if (Global::account) Global::account->SetLevel(maxLevelPractice() + 1);
+}
+
+int PlayerProxy::maxLevelPractice() const {
+    return SaveManager::Instance().playerConfig.maxLevel;
+}
+
+void PlayerProxy::SetMaxLevelPractice(int stage) {
+    SaveManager::Instance().playerConfig.maxLevel = stage;
+}
+
+Sound::MuteType PlayerProxy::MuteType() const {
+    return SaveManager::Instance().globalConfig.isSoundOn ? Sound::MuteType::None : Sound::MuteType::ALL;
+}
+
+}  // namespace QV::Data
