@@ -3,9 +3,11 @@
 #include "data/loading/components.h"
 #include "data/profile/components.h"
 #include "framework/components.h"
+#include "framework/sound/components.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
+    RegisterSoundComponents();
     RegisterLoadingComponents();
     RegisterProfileComponents();
 }
