@@ -59,7 +59,7 @@ public:
     // Set while the view loads.
     const ProChallengeData* proChallengData = nullptr;
     std::shared_ptr<FieldManager> fieldMgr;
-    std::shared_ptr<TargetManager> targetMgr;
+    engine::Ref<TargetManager> targetMgr;
     engine::Ref<Shooter> shooter;
     /// The parent of the targets.
     engine::Ref<engine::Transform> transTarget;

@@ -61,7 +61,7 @@ public:
     /// Appends to the recorder.
     void SetCurShoot(std::shared_ptr<ShootData> shot);
     /// The last hit of the latest shot, or null.
-    std::shared_ptr<ShootResult> getFinalShoot() const;
+    const ShootResult* getFinalShoot() const;
 
     /// Puts the first configured effect of each type in force.
     void SimulateEquip();
