@@ -4,10 +4,12 @@
 #include "data/profile/components.h"
 #include "framework/components.h"
 #include "framework/sound/components.h"
+#include "services/components.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
     RegisterSoundComponents();
     RegisterLoadingComponents();
     RegisterProfileComponents();
+    RegisterServicesComponents();
 }

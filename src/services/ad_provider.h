@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace kestrix {
@@ -41,6 +42,9 @@ public:
     virtual void CancelFakeRwdAdLoadAndPlay() = 0;
 
     virtual void OnApplicationPause(bool isPaused) = 0;
+
+    /// A full-screen advertisement is open. Another one is then not shown.
+    virtual bool IsShowing() const = 0;
 
     /// Calls a declared event handler by name, for a native side that can only send texts. Throws
     /// `std::invalid_argument` for an unknown name, a wrong count or a text that is not the number expected.

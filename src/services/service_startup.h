@@ -24,7 +24,7 @@ void OnHideApp(bool isGameShown);
 
 void InitAnalyticsSdk();
 
-/// In the first frame: starts `GMS`.
+/// In the first frame: starts `GMS`, and reports every change of the coins from then on.
 void InitEventService();
 void InitStatisticsSdk();
 

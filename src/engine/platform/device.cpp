@@ -95,6 +95,14 @@ int Device::ProcessorMhz() {
     return ParseInt(kilohertz.value_or("")).value_or(0) / 1000;
 }
 
+int Device::ProcessorCount() {
+    return SDL_GetCPUCount();
+}
+
+int Device::SystemMemoryMb() {
+    return SDL_GetSystemRAM();
+}
+
 int Device::QualityLevel() {
     return qualityLevel;
 }

@@ -29,6 +29,8 @@ public:
     static int GraphicsMemoryMb();
     /// 0 if unknown.
     static int ProcessorMhz();
+    static int ProcessorCount();
+    static int SystemMemoryMb();
 
     /// From 0 to kQualityLevels - 1, the highest at first. Other values are clamped.
     static int QualityLevel();

@@ -30,6 +30,7 @@ struct LoadedScene {
 /// Until the first load, objects stand in a scene without a name.
 std::vector<LoadedScene> scenes(1);
 LoadedScene active;
+float replacedAt = 0;
 int lastId = 0;
 std::vector<SceneLoad> pending;
 
@@ -113,6 +114,7 @@ void Scenes::Activate(SceneLoad::State& load) {
     scenes.push_back(scene);
     if (load.mode == SceneMode::Replace) {
         active = scene;
+        replacedAt = Time::Now();
         for (const LoadedScene& other : others) Remove(other.id);
         for (const SceneLoad& other : pending) {
             if (other.state->held && other.state->mode == SceneMode::Additive) other.state->progress = 1;
@@ -146,8 +148,13 @@ void Scenes::Remove(int id) {
 
 void Scenes::Reset() {
     pending.clear();
+    replacedAt = 0;
     active = {++lastId, ""};
     scenes = {active};
+}
+
+float Scenes::SecondsSinceLoad() {
+    return Time::Now() - replacedAt;
 }
 
 const std::string& Scenes::ActiveName() {

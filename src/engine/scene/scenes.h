@@ -54,6 +54,8 @@ public:
     /// Where new top-level objects go: the scene of the last replacing load, unless set.
     static const std::string& ActiveName();
     static void SetActive(std::string_view name);
+    /// Game time since the last replacing load.
+    static float SecondsSinceLoad();
     static bool IsLoaded(std::string_view name);
     /// The top-level objects of all scenes and those that survive loads, active or not, the oldest first.
     static std::vector<Ref<Object>> Roots();

@@ -19,6 +19,6 @@ public:
     /// `initialized` may come inside the call. `hidden` tells when a window of the service covers or uncovers the game.
     virtual void Init(std::function<void()> initialized, std::function<void(bool isGameShown)> hidden) = 0;
     virtual void ActivateApp() = 0;
-    virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+    virtual void LogAppEvent(std::string_view name, std::optional<int> valueToSum,
                              const EventParameters& parameters) = 0;
 };

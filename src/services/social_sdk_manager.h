@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Starts the social service for a scene that is played without the start-up object.
+class SocialSdkManager : public engine::Component {
+public:
+    void OnCreate() override;
+
+private:
+    static void OnInitialized();
+};
