@@ -1,8 +1,9 @@
 #include "components/components.h"
 
 #include "components/probe.h"
+#include "components/showcase.h"
 #include "engine/scene/object.h"
 
 void RegisterTestComponents() {
-    engine::RegisterComponents<Probe>();
+    engine::RegisterComponents<Probe, Showcase>();
 }
