@@ -57,8 +57,8 @@ public:
     void OnCreate() override;
     void Start() override;
     void OnAppPause(bool paused) override;
-    void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
+    void OnDestroy() override;
 
 private:
     void ReadFinished(const QV::Data::EngineCfg& cfg);

@@ -8,10 +8,13 @@ namespace {
 using support::Driver;
 using support::Json;
 
-Json Fields(Driver& game) { return game.Find("Showcase")[0]["fields"]; }
+Json Fields(Driver& game) {
+    return game.Find("Showcase")[0]["fields"];
+}
 
 void Click(Driver& game, const Json& place) {
-    for (const char* phase : {"down", "up"}) game.Do(fmt::format("touch {} {} {}", phase, place["x"].get<float>(), place["y"].get<float>()));
+    for (const char* phase : {"down", "up"})
+        game.Do(fmt::format("touch {} {} {}", phase, place["x"].get<float>(), place["y"].get<float>()));
     game.Step(2);
 }
 
@@ -49,8 +52,8 @@ TEST(Showcase, TheListScrollsToItsLastRowAndButtonsAnswerWithoutShooting) {
     Driver game({.testScene = "Tests/Showcase"});
     game.Step(2);
     EXPECT_TRUE(game.Ask("tap Last").contains("error"));
-    for (const char* command : {"touch down 290 60", "step 1", "touch move 290 200", "step 1", "touch move 290 800", "step 1",
-                                "touch up 290 800", "step 90", "tap Last", "tap Turn"}) {
+    for (const char* command : {"touch down 290 60", "step 1", "touch move 290 200", "step 1", "touch move 290 800",
+                                "step 1", "touch up 290 800", "step 90", "tap Last", "tap Turn"}) {
         game.Do(command);
     }
     EXPECT_EQ(Fields(game)["leg"], 2);

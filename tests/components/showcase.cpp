@@ -36,7 +36,9 @@ void Showcase::Update() {
     status->SetText(fmt::format("Strides {}   Hit {}", strides, lastHit));
 }
 
-void Showcase::TurnBack() { ++leg; }
+void Showcase::TurnBack() {
+    ++leg;
+}
 
 void Showcase::Shoot(Vec2 screenPoint) {
     crosshair.As<RectTransform>()->SetAnchoredPosition(screenPoint);
@@ -49,7 +51,8 @@ void Showcase::Shoot(Vec2 screenPoint) {
     burst->SetActive(true);
     Destroy(burst, 1);
     for (int i = 0; i < 5; ++i) {
-        const auto shard = Instantiate(piece, hit->point + hit->normal + Random::InsideUnitSphere(), Random::Rotation());
+        const auto shard =
+            Instantiate(piece, hit->point + hit->normal + Random::InsideUnitSphere(), Random::Rotation());
         shard->SetActive(true);
         shard->GetComponent<RigidBody>()->AddForce((Random::OnUnitSphere() + kUp) * 6, ForceMode::VelocityChange);
         Destroy(shard, 4);

@@ -24,6 +24,9 @@ public:
 
     static Vec2 Size() { return {static_cast<float>(kWidth), static_cast<float>(kHeight)}; }
 
+    /// What no notch covers: on a desktop, all of it.
+    static Rect SafeArea() { return {0, 0, Size().x, Size().y}; }
+
     /// The largest centred part of a window that has the screen's shape.
     static Viewport Letterbox(int windowWidth, int windowHeight);
     /// A point of the window (from its upper left corner) on the virtual screen. It may lie outside.

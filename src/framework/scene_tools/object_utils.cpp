@@ -41,6 +41,11 @@ void RunEffect(Ref<Object> instance, float shortestLife) {
 
 }  // namespace
 
+Ref<Object> Spawn(std::string_view path, Ref<Transform> parent) {
+    const Ref<Object> prefab = LoadOrComplain(path, "Spawn", "path");
+    return prefab ? engine::Instantiate(prefab, parent) : nullptr;
+}
+
 Ref<Object> CreateGameObject(Ref<Object> prefab, Ref<Transform> parent, Vec3 localPosition) {
     if (!prefab) {
         engine::Log::Error("utils CreateGameObject prefab is null prefab");

@@ -14,6 +14,9 @@ class Transform;
 
 namespace nudra::Utils {
 
+/// An instance of the template at that path, in its authored pose. A missing one is logged and gives an empty handle.
+engine::Ref<engine::Object> Spawn(std::string_view path, engine::Ref<engine::Transform> parent = nullptr);
+
 /// An instance under `parent` at that local position, unrotated and at scale 1. A missing template is logged and
 /// gives an empty handle.
 engine::Ref<engine::Object> CreateGameObject(engine::Ref<engine::Object> prefab, engine::Ref<engine::Transform> parent,
