@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
@@ -53,7 +55,9 @@ void MigrateWeapon(const kestrix::data::Weapon& weapon, int level) {
         player.SetWeaponOwn(weapon.id());
         Preferences::SetInt(weapon.name(), 1);
     }
-    const bool known = Preferences::HasKey(weapon.name()) || player.info().weapons().contains(weapon.id());
+    const bool known =
+        Preferences::HasKey(weapon.name()) ||
+        std::ranges::count(player.info().weapons(), weapon.id(), &kestrix::data::PlayerInfo::WeaponsEntry::key) > 0;
     if (level >= weapon.unlocklevel() && !known && weapon.price() != 0) {
         player.SetLevelRewardGainCount(weapon.unlocklevel(), 1);
         Preferences::SetInt(weapon.name(), -1);
