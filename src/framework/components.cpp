@@ -8,10 +8,12 @@
 #include "framework/scene_tools/frame_anim.h"
 #include "framework/scene_tools/panel_tweens.h"
 #include "framework/scene_tools/pointer_listeners.h"
+#include "framework/scene_tools/scene_load_initialize.h"
 
 void RegisterFrameworkComponents() {
     using namespace QV::Entity;
     engine::RegisterComponents<MediatorPlug, kestrix::ObjectPools, nudra::ChangeUIColor, CustomerImage, FrameAnim,
-                               nudra::TweenCanvasAlpha, nudra::TweenScale, nudra::UIEventListener, EventListener>();
+                               nudra::TweenCanvasAlpha, nudra::TweenScale, nudra::UIEventListener, EventListener,
+                               SceneLoadInitialize>();
     MediatorPlug::Define<AnonymousMediator>(MediatorEnum::Anonymous);
 }

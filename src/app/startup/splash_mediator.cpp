@@ -1,0 +1,50 @@
+#include "app/startup/splash_mediator.h"
+
+#include "app/startup/error_view.h"
+#include "app/startup/splash_view.h"
+#include "data/config_proxies.h"
+#include "data/data_core.h"
+#include "data/loading/res_loader_mgr.h"
+#include "data/profile/version_upgrade_adapter.h"
+#include "engine/scene/scene.h"
+#include "framework/core.h"
+#include "framework/facade/app_facade.h"
+#include "framework/facade/events.h"
+#include "framework/scene_name.h"
+#include "framework/sound/sound_manager.h"
+
+SplashMediator::SplashMediator(std::string name, engine::Ref<engine::Object> view)
+    : Mediator(std::move(name), view), splash(view->GetComponent<SplashView>()) {
+    splash->SwitchBtn(false);
+    splash->login = [] { Core::ResLoader->LoadSceneAsync(std::string(SceneName::GameScene)); };
+    Messenger::Broadcast(Events::kUiOpen, UIEnum::Splash);
+}
+
+std::vector<std::string_view> SplashMediator::ListNotificationInterests() const {
+    return {EventsEnum::kConfigRead};
+}
+
+void SplashMediator::HandleNotification(const Notification&) {
+    ShowLogin();
+}
+
+void SplashMediator::OnRegister() {
+    if (configRead) ShowLogin();
+}
+
+void SplashMediator::ShowLogin() {
+    constexpr int kMenuMusic = 3;
+    constexpr int kLoginSound = 67;
+    if (std::exchange(shown, true)) return;
+
+    if (Core::DCore->getConfigProxy<QV::Data::StringProxy>()->Text(QV::Data::StringEnum::Login).empty()) {
+        engine::Log::Error("The tables hold no login text");
+        return ErrorView::Show();
+    }
+    Core::Sound->PlayBGM(kMenuMusic, true);
+    Core::Sound->PlaySoundfx(kLoginSound, false);
+    splash->showLogin();
+    splash->SwitchBtn(true);
+    Messenger::Broadcast(Events::kUiOpen, UIEnum::Start);
+    kestrix::VersionUpgradeAdapter::CheckWeapons();
+}
