@@ -21,7 +21,7 @@ public:
     /// is set aside, never overwritten.
     void Init();
 
-    // A record that the file lacks keeps its value. Numbers that make no sense come back as their defaults.
+    // A record that the file lacks keeps its value. A negative count, or an unknown state, comes back as its default.
     void LoadPlayerCfg();
     void LoadGlobalCfg();
 

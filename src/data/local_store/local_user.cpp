@@ -1,0 +1,43 @@
+#include "data/local_store/local_user.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/local_store/local_io_manager.h"
+#include "framework/device_info.h"
+
+namespace QV::Data {
+
+std::string LocalUserData::ToJson() const {
+    using Json = nlohmann::ordered_json;
+    Json medals = Json::array();
+    for (const MedalData& medal : user.levelMedal) medals.push_back({{"ID", medal.ID}, {"Medal", medal.Medal}});
+
+    Json record;
+    record["user"] = {
+        {"mute", user.mute}, {"level", user.level}, {"levelPractice", user.levelPractice}, {"levelMedal", medals}};
+    return record.dump();
+}
+
+void LocalUserData::FromJson(const std::string& text) {
+    const nlohmann::json record = nlohmann::json::parse(text);
+    const nlohmann::json& stored = record.at("user");
+
+    user = {stored.value<std::int16_t>("mute", 0), stored.value("level", 0), stored.value("levelPractice", 0)};
+    if (!stored.contains("levelMedal")) return;
+    for (const nlohmann::json& medal : stored.at("levelMedal")) {
+        user.levelMedal.push_back({medal.value("ID", 0), medal.value<std::int16_t>("Medal", 0)});
+    }
+}
+
+LocalUserManager::LocalUserManager() : ioMgr(LocalIOManager::getInstance(DeviceInfo::PersistRootPath())) {}
+
+LocalUserData LocalUserManager::load() const {
+    const auto stored = ioMgr ? ioMgr->ReadFromLocalFileSystem<LocalUserData>(DataObject::AES_ENCRYPT) : nullptr;
+    return stored ? *stored : LocalUserData();
+}
+
+bool LocalUserManager::save(LocalUserData* record) const {
+    return ioMgr && ioMgr->WriteToLocalFileSystem(record, DataObject::AES_ENCRYPT);
+}
+
+}  // namespace QV::Data

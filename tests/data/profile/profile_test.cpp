@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "data/data_service.h"
+#include "data/install/un_zip_class.h"
+#include "data/profile/physical_contrl.h"
+#include "data/profile/player.h"
+#include "data/profile/player_proxy.h"
+#include "data/profile/save_manager.h"
+#include "data/profile/version_upgrade_adapter.h"
+#include "data/records/PlayerInfo.pb.h"
+#include "data/records/Stages.pb.h"
+#include "data/records/Weapons.pb.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/preferences.h"
+#include "framework/sound/sound_data.h"
+#include "framework/util/utils.h"
+#include "support/game/game_test.h"
+#include "support/log_capture.h"
+
+namespace {
+
+namespace data = kestrix::data;
+using kestrix::DataService;
+using testing::ElementsAreArray;
+
+constexpr const char* kSaveFile = "NudraData.bin";
+
+/// The game's own tables, installed.
+class Profile : public support::GameTest {
+protected:
+    Profile() { EXPECT_TRUE(UnZipClass::UnZip(engine::Paths::Package() + "/ReadWritePath.zip", dataFolder.Path())); }
+
+    /// Forgets all that is in memory, and goes through a start up to the login.
+    void Launch() {
+        std::destroy_at(&save);
+        std::construct_at(&save);
+        save.Init();
+        kestrix::VersionUpgradeAdapter::CheckWeapons();
+        player.InItData();
+    }
+
+    void LaunchWith(const std::string& playerRecord) {
+        dataFolder.Write(kSaveFile, R"({"SaveVO": {)" + playerRecord + "}}");
+        Launch();
+    }
+
+    void Finish(int stage, WinOrLose outcome, GameType type = GameType::ActualCombat) {
+        proxy.create(1, 100, 100, 100, stage, Hand::RightHand, GameMode::Play, type);
+        proxy.SetShootParam({.winLose = outcome, .phase = ShootPhase::Gold});
+        proxy.changeParam();
+        EXPECT_EQ(proxy.shootParam().phase, ShootPhase::None);
+    }
+
+    /// The game's own number of stages, and at least three.
+    int Stages() {
+        auto& stages = tables.stageDatas();
+        while (stages.size() < 3) stages.Set(stages.size() + 1, std::make_shared<data::StageData>());
+        return stages.size();
+    }
+
+    const auto& BaseSteps(int weapon) { return tables.weapons().At(weapon).properties(); }
+
+    SaveManager& save = SaveManager::Instance();
+    Player& player = Player::instance();
+    PlayerProxy& proxy = PlayerProxy::Instance();
+    DataService& tables = DataService::Instance();
+};
+
+TEST_F(Profile, ANewPlayerOwnsTheFirstGunAtItsBaseSteps) {
+    Launch();
+    EXPECT_EQ(player.GetWeaponInUseCS(), 40);
+    EXPECT_EQ(player.GetWeaponState(), WeaponStateCS::Own);
+    EXPECT_THAT(player.GetMaxPropertyIDs(40), ElementsAreArray(BaseSteps(40)));
+    EXPECT_TRUE(save.globalConfig.isLogined);
+}
+
+TEST_F(Profile, CoinsStageUpgradesAndSwitchesSurviveARestart) {
+    Stages();
+    Launch();
+    const int upgraded = tables.weaponPropertiesDatas().At(BaseSteps(40)[2]).nextproid();
+    player.SetWeaponProperty(data::Third, upgraded);
+    player.SetCoins(120, "reward");
+    player.SetCoins(-45, "upgrade");
+    QV::Sound::SoundData::OfGame().SetSoundOn(false);
+    save.SaveAttributionData("PLAYING_DURATION", 12.3f);
+    Finish(2, WinOrLose::Win);
+    proxy.SetMaxLevelPractice(3);
+
+    Launch();
+    EXPECT_EQ(player.coins(), 75);
+    EXPECT_EQ(proxy.maxLevelPractice(), 2);
+    EXPECT_EQ(player.GetMaxPropertyIDs(40)[2], upgraded);
+    EXPECT_EQ(proxy.MuteType(), QV::Sound::MuteType::ALL);
+    EXPECT_EQ(save.LoadAttributionData("PLAYING_DURATION", -1), 12.3f);
+}
+
+TEST_F(Profile, OnlyACombatWinBeyondTheHighestStageRaisesIt) {
+    Launch();
+    Finish(3, WinOrLose::Win);
+    Finish(2, WinOrLose::Win);
+    Finish(4, WinOrLose::Lose);
+    Finish(9, WinOrLose::Win, GameType::TargetPractice);
+    EXPECT_EQ(proxy.maxLevelPractice(), 3);
+}
+
+TEST_F(Profile, CoinsMayGoNegativeButNeverWrap) {
+    Launch();
+    std::vector<int> reported;
+    Player::coinsChanged.Add([&](int, const std::string&, int balance) { reported.push_back(balance); });
+    for (const int amount : {30, -50, INT_MIN, INT_MAX, INT_MAX, 2}) player.SetCoins(amount, "test");
+    EXPECT_THAT(reported, ElementsAreArray({30, -20, INT_MIN, -1, INT_MAX - 1, INT_MAX}));
+}
+
+TEST_F(Profile, TheUpgradeClimbsTheLadderAndStepsOffItsEnd) {
+    Launch();
+    player.SetCurUpgradeWeapon(1);
+    EXPECT_EQ(player.GetWeaponState(), WeaponStateCS::Own);
+
+    player.SetCurUpgradeWeapon(2);
+    EXPECT_EQ(player.GetWeaponState(), WeaponStateCS::Inactive);
+    EXPECT_THAT(player.GetMaxPropertyIDs(41), ElementsAreArray(BaseSteps(41)));
+    for (const int step : player.GetMaxPropertyIDs(40))
+        EXPECT_EQ(tables.weaponPropertiesDatas().At(step).nextproid(), -1);
+
+    const int pastTheEnd = static_cast<int>(player.GetWeaponList().size()) + 1;
+    player.SetCurUpgradeWeapon(pastTheEnd);
+    Launch();
+    EXPECT_EQ(player.GetMaxOrderId(), pastTheEnd);
+    EXPECT_EQ(player.UpgradeingWeapon(), -1);
+}
+
+TEST_F(Profile, AChainEndsAtACycleAndAtAMissingStep) {
+    const support::LogCapture log;
+    for (const auto& [id, next] : {std::pair{900001, 900002}, {900002, 900001}, {900003, 900004}}) {
+        const auto step = std::make_shared<data::WeaponProperties>();
+        step->set_nextproid(next);
+        tables.weaponPropertiesDatas().Set(id, step);
+    }
+    EXPECT_EQ(player.FindMaxGrade(900001), 900002);
+    EXPECT_EQ(player.FindMaxGrade(900003), 900003);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(Profile, OnlyTheLatestDayKeepsItsOffer) {
+    player.SetDayAdWeapon("A", 5);
+    player.SetDayAdWeapon("B", 6);
+    player.SetDayAdWeapon("B", 7);
+    EXPECT_FALSE(player.IsRandomComplete("A"));
+    EXPECT_EQ(player.GetDayAdsWeapon("B"), 7);
+}
+
+TEST_F(Profile, TheProfileFileStartsAtWeaponFortyAndReadsBack) {
+    LaunchWith(R"("updateOrderId": 3)");
+    player.LoadInfo();
+    EXPECT_EQ(player.UpgradeingWeapon(), 40);
+    EXPECT_EQ(player.info().weapons_size(), tables.weapons().size());
+
+    player.SetDollars(9);
+    ASSERT_TRUE(kestrix::PlayerInfoExtension::Save(player.info(), dataFolder / "player.bin"));
+    player.ClearInfo();
+    player.LoadInfo();
+    EXPECT_EQ(player.dollars(), 9);
+}
+
+TEST_F(Profile, AbsurdValuesGiveAPlayableProfile) {
+    const int stages = Stages();
+    const int pastTheEnd = static_cast<int>(player.GetWeaponList().size()) + 1;
+    const struct {
+        const char* record;
+        int weapon, place, stage;
+    } cases[] = {
+        {R"("weaponInUse": 5)", 31, 1, 0},
+        {R"("weaponInUse": -1, "updateOrderId": 2)", 41, 2, 0},
+        {R"("weaponInUse": 777, "updateOrderId": 2, "weaponState": 0, "firstProperty": 123456)", 40, 2, 0},
+        {R"("weaponInUse": 40, "updateOrderId": -4, "maxLevel": -9, "coins": -1, "weaponState": 8)", 40, 1, 0},
+        {R"("updateOrderId": 2147483647, "maxLevel": 2147483647)", 51, pastTheEnd, stages},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.record);
+        LaunchWith(each.record);
+        EXPECT_EQ(player.GetWeaponInUseCS(), each.weapon);
+        EXPECT_EQ(player.GetMaxOrderId(), each.place);
+        EXPECT_EQ(proxy.maxLevelPractice(), each.stage);
+        EXPECT_EQ(player.coins(), 0);
+        EXPECT_LE(player.GetWeaponState(), WeaponStateCS::Own);
+        if (const int upgrading = player.UpgradeingWeapon(); upgrading != -1) {
+            EXPECT_THAT(player.GetMaxPropertyIDs(upgrading), ElementsAreArray(BaseSteps(upgrading)));
+        }
+    }
+}
+
+TEST_F(Profile, ADamagedSaveIsSetAsideAndWhatCanBeReadIsKept) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::pair<std::string, int> cases[] = {
+        {"", 0},
+        {std::string("\xff\0\xfe", 3), 0},
+        {R"({"SaveVO": {"coins": 7)", 0},
+        {R"({"SaveVO": [7]})", 0},
+        {R"({"SaveVO": {"coins": 99999999999}})", 0},
+        {R"({"SaveVO": {"coins": 7, "maxLevel": "x"}, "GlobalConfig": {"isSoundOn": 3}})", 7},
+        {R"({"SaveVO": {"coins": 7}, "PLAYING_DURATION": 1e300})", 7},
+        {R"({"SaveVO": {"coins": 7}, "deep": )" + deep + "}", 7},
+    };
+    for (const auto& [bytes, coins] : cases) {
+        SCOPED_TRACE(bytes.substr(0, 80));
+        dataFolder.Write(kSaveFile, bytes);
+        Launch();
+        EXPECT_EQ(player.coins(), coins);
+        EXPECT_EQ(player.GetWeaponInUseCS(), 40);
+        EXPECT_TRUE(dataFolder.Read("NudraData.bin.damaged") == bytes);
+        engine::Files::Remove(dataFolder / "NudraData.bin.damaged");
+    }
+}
+
+TEST_F(Profile, AFailedSaveIsLoggedAndMadeUpForByTheNext) {
+    const support::LogCapture log;
+    Launch();
+    engine::Files::Remove(dataFolder / kSaveFile);
+    dataFolder.Write("NudraData.bin/in the way", "");
+    player.SetCoins(10, "reward");
+    EXPECT_EQ(log.Errors(), 1);
+
+    engine::Files::Remove(dataFolder / kSaveFile);
+    save.SaveGloableCfg();
+    Launch();
+    EXPECT_EQ(player.coins(), 10);
+}
+
+class Stamina : public support::GameTest {
+protected:
+    /// A new run, so many seconds after the stored time stamp.
+    void Launch(int hp, std::int64_t elapsed) {
+        engine::DestroyNow(host);
+        Player::instance().SetHp(hp);
+        engine::Preferences::SetInt("CURR_TIMESTAMP", static_cast<int>(Now() - elapsed));
+        host = engine::Object::Create("Global");
+        host->AddComponent<PhysicalContrl>()->OnChange.Add([this](int value, const std::string& text, bool shown) {
+            display = shown ? fmt::format("{} {}", value, text) : std::to_string(value);
+        });
+        Step(2);
+    }
+
+    static int Now() { return QV::Util::Utils::GetCurrentTimeUnix(); }
+
+    engine::Ref<engine::Object> host;
+    std::string display;
+};
+
+TEST_F(Stamina, StartsFromTheWholeIntervalsSinceTheStamp) {
+    const std::tuple<int, std::int64_t, const char*> cases[] = {
+        {0, 0, "0 30:00"},  {0, 4000, "2 23:20"},  {0, 9000, "5"},
+        {-1, 0, "0 30:00"}, {1, -7200, "1 30:00"}, {0, std::int64_t{Now()} - INT_MIN, "5"},
+    };
+    for (const auto& [hp, elapsed, expected] : cases) {
+        Launch(hp, elapsed);
+        EXPECT_EQ(display, expected) << elapsed;
+    }
+}
+
+TEST_F(Stamina, APointComesBackAndTheNextIntervalBegins) {
+    Launch(3, 1798);
+    StepSeconds(1.5f);
+    EXPECT_EQ(display, "3 00:01");
+    StepSeconds(1);
+    EXPECT_EQ(display, "4 30:00");
+    EXPECT_EQ(Player::instance().hp(), 4);
+    EXPECT_EQ(engine::Preferences::GetInt("CURR_TIMESTAMP"), Now());
+}
+
+TEST_F(Stamina, ALossBeginsTheIntervalOnlyWhenFullAndNeverGoesBelowZero) {
+    Launch(2, 600);
+    PhysicalContrl::Refill();
+    StepSeconds(5);
+    EXPECT_EQ(display, "5");
+
+    PhysicalContrl::SpendPoint();
+    StepSeconds(2.5f);
+    EXPECT_EQ(display, "4 29:58");
+    for (int loss = 0; loss < 6; ++loss) PhysicalContrl::SpendPoint();
+    Step();
+    EXPECT_EQ(display, "0 29:58");
+}
+
+}  // namespace
