@@ -1,0 +1,4 @@
+#pragma once
+
+/// Also binds the loading screen's mediator.
+void RegisterHudComponents();
