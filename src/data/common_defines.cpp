@@ -43,6 +43,11 @@ EnvMaterials getMaterial(std::string_view mTag) {
     return ByName<EnvMaterials>(kMaterialNames, mTag);
 }
 
+std::string_view getMaterialName(EnvMaterials material) {
+    const auto index = static_cast<std::size_t>(material);
+    return index < std::size(kMaterialNames) ? kMaterialNames[index] : "";
+}
+
 HitObjectType getHitType(std::string_view mLayer) {
     return ByName<HitObjectType>(kHitTypeNames, mLayer);
 }

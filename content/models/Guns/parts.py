@@ -212,8 +212,11 @@ class Gun:
         """The picture is named after each weapon that uses the model; by default, after the model's own number."""
         m = self.model
         m.node("Body", shape=Shape.join(self.body.shapes))
-        m.node("Magazine", self.magazine_pivot, "Body", shape=Shape.join(self.magazine.shapes))
-        m.node("Bolt", self.bolt_pivot, "Body", shape=Shape.join(self.bolt.shapes))
+        # Each moving part rests at the origin of its seat, so that one clip serves every gun.
+        m.node("MagazineSeat", self.magazine_pivot, "Body")
+        m.node("BoltSeat", self.bolt_pivot, "Body")
+        m.node("Magazine", self.magazine_pivot, "MagazineSeat", shape=Shape.join(self.magazine.shapes))
+        m.node("Bolt", self.bolt_pivot, "BoltSeat", shape=Shape.join(self.bolt.shapes))
         m.node("Muzzle", (0, self.axis, self.muzzle + 0.02), "Body")
         m.node("Eject", (0.06, self.axis, 0.15), "Body", turn=(-35, 90, 0))
         m.node("Laser", (-0.085, 0.12, 0.46), "Body")

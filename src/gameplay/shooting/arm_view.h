@@ -73,6 +73,8 @@ public:
 
 private:
     bool IsIn(std::initializer_list<std::string_view> states) const;
+    /// A fill has been asked for that the animator has yet to begin.
+    bool IsFillWaiting() const;
     /// Sets one trigger and takes back the ones that it overrules.
     void Request(std::string_view trigger, std::initializer_list<std::string_view> overruled = {});
 

@@ -21,3 +21,6 @@ private:
 constexpr bool ShootsArrows(int weaponId) {
     return weaponId == 30 || weaponId == 39;
 }
+
+/// Faces along `normal`, rolled about it by a random whole number of degrees below 180.
+engine::Quat FacingWithRandomRoll(engine::Vec3 normal);

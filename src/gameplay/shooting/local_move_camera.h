@@ -97,10 +97,11 @@ public:
     std::function<void()> CameraTrackFinished;
 
 private:
-    engine::Routine Slide(engine::Vec3 start, engine::Vec3 end, std::function<void(engine::Vec3)> moveTo);
-    engine::Routine FollowHalf();
-    engine::Routine Follow();
-    void Look();
+    void SetPath(const ShootData& data);
+    TrackMethod ChooseTrackMethod(const ShootData& data) const;
+    engine::Routine SlideBeside();
+    engine::Routine SweepAfter();
+    void ViewEndFrom(engine::Vec3 position);
     void LookAtHead();
     /// Goes to `point`, or only creeps towards it when that is deeper than `maxZ`.
     void Approach(engine::Vec3 point, float maxZ);
@@ -110,7 +111,7 @@ private:
 
     void OnHit(TargetObject& target, engine::Ref<ArrowObject> arrow, const std::shared_ptr<ShootData>& data,
                const TargetManager& targetMgr);
-    void Sparkle(TargetObject& target, engine::Ref<ArrowObject> arrow, ShootData& data);
+    void Sparkle(TargetObject& target, engine::Ref<ArrowObject> arrow, const ShootData& data);
     engine::Routine coUpdateCollisionMoveTarget(engine::Ref<ArrowObject> arrow, std::shared_ptr<ShootData> data,
                                                 float maxZ);
     engine::Routine coUpdateMiss(engine::Ref<ArrowObject> arrow, std::shared_ptr<ShootData> data, float maxZ);

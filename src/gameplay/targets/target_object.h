@@ -120,6 +120,8 @@ public:
     void attachArrow(Ref<engine::Object> arrowObj, Ref<engine::Collider> collider);
     /// Blinks the node "Spark" beside a stuck projectile, if there is one.
     void sparkleOnCollision(Ref<engine::Component> arrow, int hitScoreIndex = 0);
+    /// Blinks a node for a little over a second, and leaves it hidden.
+    static engine::Routine spark(Ref<engine::Transform> trans);
 
     // As a monster: target_object_monster.cpp.
 
