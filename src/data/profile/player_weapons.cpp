@@ -167,13 +167,15 @@ void Player::MendRecord() {
     if (!tables.stageDatas().empty()) record.maxLevel = std::min(record.maxLevel, tables.stageDatas().size());
     record.updateOrderId = std::clamp(record.updateOrderId, 1, ladderSize + 1);
     if (record.updateOrderId <= ladderSize) MendSteps(record, *ladder[record.updateOrderId - 1]);
-    if (!tables.weapons().Contains(record.weaponInUse)) {
+    // Combat takes a gun's attack, rate, clip and reload from its chains, and cannot be played without them.
+    const data::Weapon* inUse = tables.weapons().Find(record.weaponInUse);
+    if (!inUse || !HasAllChains(*inUse)) {
         const int lastOwned = record.updateOrderId - (record.weaponState == WeaponStateCS::Own ? 0 : 1);
         record.weaponInUse = ladder[std::clamp(lastOwned, 1, ladderSize) - 1]->id();
     }
 
     if (record == before) return;
-    Log::Warning("The save named things that do not exist, and has been mended");
+    Log::Warning("The save could not be played as it was, and has been mended");
     SaveInfo();
 }
 

@@ -173,6 +173,7 @@ TEST_F(Profile, AbsurdValuesGiveAPlayableProfile) {
         int weapon, place, stage;
     } cases[] = {
         {R"("weaponInUse": 5)", 31, 1, 0},
+        {R"("weaponInUse": 1000)", 40, 1, 0},
         {R"("weaponInUse": -1, "updateOrderId": 2)", 41, 2, 0},
         {R"("weaponInUse": 777, "updateOrderId": 2, "weaponState": 0, "firstProperty": 123456)", 40, 2, 0},
         {R"("weaponInUse": 40, "updateOrderId": -4, "maxLevel": -9, "coins": -1, "weaponState": 8)", 40, 1, 0},
