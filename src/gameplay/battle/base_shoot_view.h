@@ -11,7 +11,6 @@ class LifebarManager;
 class Shoot;
 class ShootMediator;
 class Shooter;
-class TargetController;
 class TargetManager;
 class UIRoomManager;
 enum class Aiming_Status;
@@ -19,6 +18,9 @@ struct ProChallengeData;
 struct ProFieldDataCfg;
 struct ProFieldShapeDataCfg;
 
+namespace kestrix {
+class TargetController;
+}
 namespace kestrix::data {
 enum WeaponType : int;
 }
@@ -45,7 +47,7 @@ public:
     virtual void OnShooterAimStatusChanged(Aiming_Status) {}
     virtual int GetMaxRound(int /*challengeID*/) { return 0; }
     virtual void OnPause(bool /*isPause*/) {}
-    virtual void ShowObstacleCue(const std::string& /*name*/, engine::Ref<TargetController>, Job /*doJob*/) {}
+    virtual void ShowObstacleCue(const std::string& /*name*/, engine::Ref<kestrix::TargetController>, Job /*doJob*/) {}
 
     engine::Ref<LifebarManager> lifeBarManager;
     engine::Ref<UIRoomManager> uiRoomMgr;

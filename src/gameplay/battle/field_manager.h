@@ -32,6 +32,8 @@ public:
     /// Skips the entry and reports its end, unless it is over already.
     void JumpAttend(AttendDone jobdone);
     bool AttendAnimOk() const { return attendOver; }
+    /// Once set, the entry cannot be skipped.
+    void SetAttendAnimOk(bool over) { attendOver = over; }
     void windTakeEffect(engine::Vec3 wind);
 
     /// Empty when the field has no plug-in.

@@ -18,7 +18,7 @@ class TargetObject;
 /// The target that the aiming line passes nearest to.
 struct TargetPlan_Projection {
     float min_distance = 0;
-    std::shared_ptr<TargetObject> nearTarObj;
+    engine::Ref<TargetObject> nearTarObj;
 };
 
 /// Turns the finger's movement into the rotation of the weapon. The aim node moves alone inside a free range; what goes
@@ -58,6 +58,7 @@ public:
 
     engine::Ref<engine::Transform> eye;
     engine::Ref<engine::Transform> scope;
+    engine::Ref<TargetManager> targetMgr;
     std::shared_ptr<PlayerInfo> curPlayer;
     /// The left hand unless set.
     std::function<Hand()> curHandLike;
@@ -69,7 +70,7 @@ private:
 
     void Detect();
     void TurnWithInertia(Hand hand);
-    void TurnDirectly(float sensitivity);
+    void TurnDirectly(Hand hand, float sensitivity);
     void CheckRotRange(Hand hand);
 
     engine::Ref<engine::Transform> m_aimTrans;

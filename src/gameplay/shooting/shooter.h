@@ -3,18 +3,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "data/surface_kinds.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "gameplay/shooting/drag_processor.h"
 #include "gameplay/shooting/shoot_status.h"
+#include "gameplay/shooting/shot_rules.h"
 
 namespace engine {
 class Camera;
+struct RaycastHit;
+}  // namespace engine
+namespace kestrix {
+class TargetController;
 }
 namespace kestrix::data {
 enum WeaponType : int;
@@ -44,8 +48,8 @@ class FieldManager;
 class FingerDetect;
 class LocalMoveCamera;
 class PlayerInfo;
-class TargetController;
 class TargetManager;
+class TargetObject;
 
 /// Turns the finger into shots. A rifle or shotgun is drawn on touch-down, zooms, and fires on release; a machine gun
 /// fires while the finger is down. Each shot's path is tested and recorded first, and then flown by a projectile.
@@ -62,6 +66,9 @@ public:
     bool IsTouchScreenShoot() const;
     /// Everything has loaded and the intro is over.
     bool VisionOk() const;
+    TargetManager& targetMgr() const;
+    float PullSpeed() const;
+    float t_DrawBow() const;
 
     /// Binds a battle and mounts the equipment. `done` runs when the field's intro is over.
     void SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, std::shared_ptr<FieldManager> fm,
@@ -101,6 +108,10 @@ public:
     /// Where monsters aim and pickups fly: a little below the eye, drawn anew with each call.
     engine::Vec3 GetPlayerTargetPos() const;
     void MoveToNextPos(const std::function<void()>& OnComplete);
+
+    // For a weapon whose scope has a picture of its own. No weapon has one, so there is nothing to do.
+    void InitScopeCam(int /*weaponId*/) {}
+    void OnSwitchScope(bool /*isOPen*/) {}
 
     // A tracked effect is not started again while it plays.
     void playSoundFx(QV::Sound::SoundEnum se, bool loop);
@@ -152,6 +163,166 @@ public:
     std::shared_ptr<ArrowEffectManager> arrowFxMgr;
 
 private:
+    using Shot = std::shared_ptr<ShootData>;
+    using MoveEndStatus = QV::Util::MoveEndStatus;
+
+    /// The answer of an aim test. A ray that meets nothing gives its far end.
+    struct ShootResult_Raycast {
+        bool hited = false;
+        engine::Vec3 result_nowind;
+        engine::Vec3 result_wind;
+        std::string tag;
+        int layer = 0;
+    };
+
+    bool IsRifle() const;
+    bool IsShotgun() const;
+    bool IsMachinegun() const;
+    bool IsLive() const;
+    int WeaponId() const;
+    int Round() const;
+    /// Machine guns then fire from a button, and the finger only aims.
+    static bool HasFireButton();
+
+    // Touches: shooter_touch.cpp.
+    void ListenToTouches();
+    bool touchOverUI() const;
+    void OnInput(engine::Vec3 pos);
+    void OnInputIng(engine::Vec3 pos);
+    MoveEndStatus OnInputEnd(engine::Vec3 pos);
+    void OnInput1(engine::Vec3 pos);
+    MoveEndStatus OnInputEnd1(engine::Vec3 pos);
+    std::optional<MoveEndStatus> ReleaseOverInterface();
+    void StartButtonScheme();
+    void Aiming(engine::Vec3 pos);
+    void OnAiming(float distanceRadio, engine::Vec3 touchPoint);
+
+    // Drawing, zooming and letting go: shooter_draw.cpp.
+    void BeginAim(engine::Vec3 startPos);
+    void EndAim();
+    void PlayDrawBowAnim(engine::Vec3 startPos);
+    void PlayDrawBowAnim_Machinegun(engine::Vec3 startPos);
+    engine::Routine DelaySetAiming(float delay);
+    void ZoomInCamera(float durShootPrepare);
+    engine::Routine CameraZoomIn(float time);
+    void BowPulled();
+    void PlayGauge();
+    void HoldScopeLevel();
+    MoveEndStatus CancelDrawBowAnim();
+    MoveEndStatus CancelDrawBowAnim1();
+
+    // The machine gun's trigger: shooter_machinegun.cpp.
+    Burst::Pattern BurstPattern() const;
+    bool MachinegunMayFire() const;
+    void FireWhileDragging();
+    void FireByButtonOrCrosshair();
+    void WatchCrosshair();
+    void CheckCrossHairFire();
+
+    // Where a shot goes: shooter_aim_point.cpp.
+    engine::Vec3 FirePoint() const;
+    engine::Vec3 LineOfSight() const;
+    ShootResult_Raycast roughlyGetTarget() const;
+    ShootResult_Raycast CheckHitTarget() const;
+    ShootResult_Raycast CheckHitTargetCrossbow() const;
+
+    // Firing: shooter_fire.cpp.
+    engine::Routine Fire();
+    engine::Routine Fire_Machinegun();
+    void Fire_Machinegun(const ShootResult_Raycast& sr);
+    Shot OpenRecord(const ShootResult_Raycast& aim);
+    void LoadDamage(ShootData& shot, int damage) const;
+    engine::Routine TracePath(Shot shot, int segments);
+
+    // What it meets on the way: shooter_hits.cpp. A test gives true when the path ends in that segment.
+    bool CheckValidCollision(ShootData& sdata, const PathSegment& segment);
+    bool CheckValidCollisionShotGun(ShootData& sdata, const PathSegment& segment);
+    engine::Ref<TargetObject> Meet(ShootData& sdata, const engine::RaycastHit& hit);
+
+    // From the muzzle flash to the projectile's flight: shooter_release.cpp.
+    void PostFire(Shot data);
+    engine::Routine BowShootAnim(Shot data);
+    engine::Ref<ArrowObject> WaitingArrow() const;
+    engine::Ref<ArrowObject> ClaimArrow();
+    void lookAtTarget(const Shot& data, ArrowObject& arrow);
+    bool CheckDropTarget(const ShootData& shootData) const;
+
+    // Binding and equipment: shooter_binding.cpp, shooter_equipment.cpp.
+    void BeginIntro(GameType gameType);
+    void HandLike(Hand hand);
+    void SetCrossHairSpread(int paramID);
+    void Set_Load_Status(Shoot_Res_Status curStatus);
+    void Clear_Load_Status(Shoot_Res_Status curStatus);
+    void JumpFieldAttendAnim(Shoot_Res_Status curStatus);
+    void SkipIntro();
+    bool CheckNewObstacle();
+    void OnReady();
+    void OnShootReady();
+    /// A callback for a load or a delay, which does nothing once the shooter is gone.
+    template <class... Args>
+    std::function<void(Args...)> WhileAlive(void (Shooter::*method)(Args...)) {
+        return [self = engine::Ref<Shooter>(this), method](Args... args) {
+            if (self) (self.Get()->*method)(args...);
+        };
+    }
+    void LoadArm();
+    void ArmLoaded(engine::Ref<engine::Object> obj);
+    void LoadBow();
+    void BowLoaded(engine::Ref<engine::Object> obj);
+    void CrosshairLoaded(engine::Ref<engine::Object> crosshair);
+    void LoadArrow(int totalArrows);
+    void ArrowLoaded(engine::Ref<ArrowObject> arrow);
+    void MountBow();
+    void MountArrow();
+
+    // shooter_sounds.cpp.
+    engine::Routine PlaySoundLater(QV::Sound::SoundEnum se, bool loop, float delaySecs);
+    float StartTrackedSound(QV::Sound::SoundEnum se, bool loop);
+    void StopAimSounds();
+
+    /// The mount of a rifle's or shotgun's crosshair.
+    engine::Ref<engine::Transform> m_transCrosshairPos;
+    /// The ranges of `GetPlayerTargetPos`: sideways and downwards.
+    engine::Vec2 offsetScopeX{-0.05f, 0.05f};
+    engine::Vec2 offsetScopeY{0.5f, 2};
+
     Shoot_Status _status = Shoot_Status::Disable;
     Aiming_Status _aimStatus = Aiming_Status::None;
+    Shoot_Res_Status loadStatus = Shoot_Res_Status::None;
+
+    std::shared_ptr<FieldManager> mFm;
+    std::shared_ptr<FingerDetect> fDetector;
+    std::function<void()> OnAttendAnimEnd;
+    /// The first obstacle of a kind that the player has not met before.
+    std::string obstacleName;
+    engine::Ref<kestrix::TargetController> promptTarget;
+    bool isExistNewObstacle = false;
+
+    engine::Ref<ArrowObject> loadedArrow;
+    engine::Ref<engine::Transform> m_transBowPos;
+    engine::Ref<engine::Transform> m_transArrowPos;
+    engine::Ref<engine::Transform> m_transScopePos;
+    engine::Ref<engine::Transform> m_transRayPoint;
+
+    float original_Fov = 60;
+    engine::Vec3 original_Pos;
+    engine::RoutineHandle zoomInCameraCor, delaySetAimingCor, cameraZoomInCor;
+    bool CanRotation = false;
+
+    engine::Vec3 LastDragging;
+    bool touchOnButton = false;
+    bool btnScreenInit = true;
+
+    /// It carries on from one touch to the next.
+    Burst burst;
+    float checkCrossHairDeltaTime = 0;
+    bool canFire = false;
+    bool btnCanFire = false;
+    /// The last hit test met a target.
+    bool mHitMonster = true;
+
+    /// The channel of each tracked effect.
+    std::map<QV::Sound::SoundEnum, int> trackDic;
+    engine::RoutineHandle corSoundFx;
+    bool shouldPlayBreathSound = true;
 };
