@@ -19,6 +19,7 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
         .Field("drag", &RigidBody::drag)
         .Field("angularDrag", &RigidBody::angularDrag)
         .Field("gravity", &RigidBody::gravity)
+        .Field("gravityScale", &RigidBody::gravityScale)
         .Field("kinematic", &RigidBody::kinematic)
         .Field("freeze", &RigidBody::freeze)
         .Field("maxAngularVelocity", &RigidBody::maxAngularVelocity);

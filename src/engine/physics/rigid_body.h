@@ -100,6 +100,8 @@ private:
     /// The shares of the two velocities lost in a second, roughly.
     float drag = 0, angularDrag = 0.05f;
     bool gravity = true;
+    /// Things that are modelled larger than life need more, or they seem to float.
+    float gravityScale = 1;
     bool kinematic = false;
     Constraints freeze;
     float maxAngularVelocity = 7;

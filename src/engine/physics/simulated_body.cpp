@@ -131,7 +131,7 @@ bool SimulatedBody::Read() {
 
 void SimulatedBody::ReadSettings() {
     const float newMass = std::max(owner->mass, kLightest);
-    const btVector3 gravity = ToBullet(owner->gravity ? Physics::kGravity : kZero);
+    const btVector3 gravity = ToBullet(owner->gravity ? Physics::kGravity * owner->gravityScale : kZero);
     if (newMass == mass && gravity == body.getGravity() && owner->freeze == constraints) return;
 
     mass = newMass;
