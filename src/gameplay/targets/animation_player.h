@@ -3,8 +3,8 @@
 #include "engine/scene/component.h"
 #include "gameplay/targets/target_enums.h"
 
-class ShootData;
-class ShootResult;
+struct ShootData;
+struct ShootResult;
 class TargetObject;
 
 /// A target's own reactions to being activated, paused, hit and killed. A template names its one player in

@@ -14,6 +14,17 @@ enum class TargetAttribs {
     AutoPlay = 128,
 };
 
+/// What becomes of the row that a target row's `ReID` names. Other values do nothing.
+enum class DieRule {
+    None = 0,
+    /// It is built with this one and parked.
+    Chained = 1,
+    /// Likewise, and it takes over at the first activation after this one's death.
+    HandsOver = 2,
+    /// It is built only then, in this one's place.
+    Replaced = 4,
+};
+
 enum class TargetObjAniState { idle, reaction, hit, death, wait };
 
 enum class TargetEffStatus { Active, Hit, HitBase, Death };

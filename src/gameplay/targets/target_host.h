@@ -57,6 +57,8 @@ public:
     virtual engine::Ref<HpManager> CreateLifebar(TargetObject& monster) = 0;
     virtual engine::Ref<BlastingPromptCtrl> CreateBlastTip(TargetObject& lock) = 0;
 
+    /// A practice level's targets all stand.
+    virtual void OnLevelBuilt(float farthestZ) = 0;
     /// May be null.
     virtual const QV::Data::TargetScoreProxy* RingScores() const = 0;
     /// Whether a practice level goes without this target, as it does without a key already won.

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/loading/cached_manager.h"
 #include "engine/core/ref.h"
+#include "gameplay/targets/field_light.h"
 #include "gameplay/targets/target_host.h"
 
 namespace engine {
@@ -19,8 +20,6 @@ class AutoRotation;
 class FenceObstacleContrl;
 class IBaseField;
 struct ProTargetDataCfg;
-struct ProTargetGroupCfg;
-class RandomGenerator;
 class ShootMediator;
 
 /// Builds and owns the targets of one battle, filed by round; in combat a round is a wave. Targets tell the battle
@@ -46,7 +45,7 @@ public:
 
     // Building: target_manager_loading.cpp.
 
-    /// Game type 0 builds a practice level, 1 the current room. `field_env` may be null; it must outlast the room.
+    /// Game type 0 builds a practice level, 1 the current room. `field_env` may be null.
     void load(int roundFactGroupID, std::string_view markable, const IBaseField* field_env, int gameType);
     void ChangeRoomLoad(std::string_view markable = {});
     /// Forgets every target and destroys its object, and the room's build too.
@@ -74,7 +73,8 @@ public:
     bool checkRoundTarget(int round) const;
     /// True when no fighting monster and no monster's bullet of the wave lives.
     bool CheckAllMonsterAndBullets(int round) const;
-    void RemoveTree(int round, Target to);
+    /// Takes it off every list. Its object goes with the room.
+    void RemoveTree(Target to);
 
     /// Only switches on.
     void roundCollision(int round, bool enable);
@@ -127,23 +127,22 @@ private:
     using Test = bool (*)(const TargetObject&);
 
     const Targets& Round(int round) const;
-    Targets Select(int round, Test test) const;
-    Targets SelectUpTo(int maxRound, Test test) const;
+    Targets Select(int firstRound, int lastRound, Test test) const;
     Targets Living(int round) const;
 
     void LoadRoom(std::string_view markable);
     void CreateRoomBuild(const std::vector<RoomPlan::Placement>& build);
-    void LoadLevel(int levelId, std::string_view markable, const RandomGenerator& generator);
+    engine::Ref<engine::Object> BuildTarget(const RoomPlan::Placement& placement);
+    engine::Ref<engine::Object> BuildScenery(const RoomPlan::Placement& placement);
+    void LoadLevel(int levelId, std::string_view markable);
     void LoadMarkTargets(std::string_view markable);
-    static std::vector<const ProTargetGroupCfg*> GetTargetIDs(std::string_view strGroupId,
-                                                              const RandomGenerator& random_gen, int index);
     void LoadChildren(Target father, int round, std::string_view markable);
-    void File(Target target, int round);
     void postProcessIfLoadFinished(std::string_view markable);
+    void ParkSuccessor(Target target);
     void sortRandomTargets();
 
     std::unique_ptr<TargetHost> host;
-    const IBaseField* mFieldEnv = nullptr;
+    std::optional<FieldLight> mFieldEnv;
 
     /// Every target of the battle, and how many of them belong to rooms that were left.
     std::vector<std::unique_ptr<TargetObject>> owned;

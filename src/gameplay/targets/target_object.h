@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "data/records/table_rows.h"
@@ -34,13 +33,13 @@ class BuffManager;
 class EnemyController;
 class HpManager;
 class MonsterAnimController;
-class RoleHaemalStrandCtrl;
-class ShootData;
+struct ShootData;
 class ShootMediator;
-class ShootResult;
+struct ShootResult;
 class SkillBulletController;
 class SkillController;
 class TargetData;
+class TargetLifeStrip;
 class TargetManager;
 class TargetRendererGather;
 struct TargetShapeData;
@@ -91,6 +90,7 @@ public:
     bool IsStopArrowMoving() const;
     bool hasDistanceLimit() const;
     TrackDis_Status distanceLimist() const;
+    DieRule DiesBy() const { return static_cast<DieRule>(m_targetData->DieRule); }
     bool hasNextObj() const;
     bool hasNextObjCreateImmediately() const;
     /// Whether it is a distance sign that the field's mark text lists.
@@ -104,6 +104,7 @@ public:
     Ref<engine::Transform> FindNode(std::string_view name) const;
     void FindArrowRoot(std::string_view name);
 
+    void Show(bool shown);
     engine::Vec3 getWorldPos() const;
     void SetPos(float x, float y, float z, bool world = false);
     void SetScale(float x, float y, float z);
@@ -259,17 +260,23 @@ public:
     TargetFx fxPool;
 
 private:
+    struct Ring {
+        Ref<engine::Collider> collider;
+        int scoreIndex = 0;
+    };
+
     const TargetShapeData& Shape() const;
     bool AttributeIs(TargetAttribs value) const { return viewAttribute() == static_cast<int>(value); }
     engine::Vec3 RowPosition() const { return {m_targetData->PosX, m_targetData->PosY, m_targetData->PosZ}; }
-    void Show(bool shown);
+    Ref<engine::Transform> Descendant(std::string_view name) const;
+    const Ring* FindRing(Ref<engine::Collider> collider) const;
 
     void InitRings();
     void InitController();
     void InitClips();
     Ref<engine::ClipPlayer> findAnimationClip(Ref<engine::Object> node, const std::string& clipName,
                                               const std::string& alias);
-    void PlaceSign(std::string_view markable);
+    void Place(std::string_view markable);
     void InitAnimator();
 
     void InitMonster(int round);
@@ -290,25 +297,25 @@ private:
     void HandOver();
     void StartControlClip();
     void StartCountdown();
+    void HoldDelayedStart(bool held);
 
+    int CurrentRound() const;
     Ref<TargetObject> Spawn(std::string_view caller, int targetID, Ref<TargetObject> father,
                             Ref<engine::Transform> parent, int round);
 
     /// The mark text of the last target built, for those spawned later.
     static inline std::string mMarkable;
-    static inline std::map<std::string, float> animDurations;
 
     TargetManager* const mTargetMgr;
-    Ref<RoleHaemalStrandCtrl> roleHaemalStrandCtrl;
-    /// Each ring's collider and score index.
-    std::vector<std::pair<Ref<engine::Collider>, int>> m_dicScoreColliders;
+    Ref<TargetLifeStrip> lifeStrip;
+    std::vector<Ring> m_dicScoreColliders;
     const QV::Data::TargetScoreProxy* scoreProxy = nullptr;
 
     int m_life = 0;
     bool m_isImmortal = false;
     kestrix::data::MonsterType mMonsterType{};
     float mDodge = 0;
-    /// The round of the shot that killed it.
+    /// The round of the shot that killed it; until then, the one it was built for.
     int mShootRound = 0;
     bool isDelayInactiving = false;
     /// The parent that it left at its death.
