@@ -87,9 +87,8 @@ void TargetFx::onlyLoadHit(std::string_view SpecOne) {
 
     const std::vector<Effect>& copies = m_FxGameObj[TargetEffStatus::Hit];
     for (std::size_t i = 0; i < std::min(indices.size(), names.size()); ++i) {
-        const auto copy = std::ranges::find_if(copies, [&](const Effect& each) {
-            return each && each->Name().starts_with(names[i]);
-        });
+        const auto copy = std::ranges::find_if(
+            copies, [&](const Effect& each) { return each && each->Name().starts_with(names[i]); });
         mHitFx[engine::ParseInt(indices[i]).value_or(0)] = copy == copies.end() ? nullptr : *copy;
     }
 }

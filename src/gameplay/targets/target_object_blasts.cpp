@@ -133,8 +133,8 @@ std::vector<Ref<engine::Collider>> TargetObject::CheckBlockTarget(const TargetOb
     if (!behind) return {};
 
     std::vector<Ref<engine::Collider>> colliders;
-    for (const engine::RaycastHit& hit :
-         engine::Physics::CapsuleCastAll(centre, behind->point, kShieldRadius, onwards, engine::Physics::kAnyDistance)) {
+    for (const engine::RaycastHit& hit : engine::Physics::CapsuleCastAll(centre, behind->point, kShieldRadius, onwards,
+                                                                         engine::Physics::kAnyDistance)) {
         colliders.push_back(hit.collider);
     }
     return colliders;

@@ -28,7 +28,9 @@ float Roll() {
 
 void Sound(const TargetAudioPool::Clip& clip, float delay = 0) {
     if (!clip) return;
-    const auto play = [clip] { QV::Sound::SoundManager::Instance().PlayClip(clip, false, QV::Sound::MuteType::SoundEff); };
+    const auto play = [clip] {
+        QV::Sound::SoundManager::Instance().PlayClip(clip, false, QV::Sound::MuteType::SoundEff);
+    };
     if (delay > 0) {
         MonoAsyncTask::Instance()->QueueOnMainThread(play, delay);
     } else {

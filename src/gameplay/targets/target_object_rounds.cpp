@@ -86,9 +86,10 @@ void TargetObject::StartControlClip() {
         return;
     }
     AnimUtility::SafePause(m_aniEventCtrl);
-    m_ctrlDelayCall = engine::Tween::Delay(m_objShape, m_targetData->CtrlAniStartDelay, [self = Ref<TargetObject>(this)] {
-        if (self) self->DelayPlayEventAnim();
-    });
+    m_ctrlDelayCall =
+        engine::Tween::Delay(m_objShape, m_targetData->CtrlAniStartDelay, [self = Ref<TargetObject>(this)] {
+            if (self) self->DelayPlayEventAnim();
+        });
 }
 
 void TargetObject::StartCountdown() {

@@ -55,10 +55,8 @@ bool StopsProjectiles(int attrib) {
         case TargetAttribs::Limit_Distance_2:
         case TargetAttribs::Limit_Distance_3:
         case TargetAttribs::ShowRandomOne:
-        case TargetAttribs::AutoPlay:
-            return true;
-        default:
-            return false;
+        case TargetAttribs::AutoPlay: return true;
+        default: return false;
     }
 }
 
@@ -86,9 +84,8 @@ bool IsDistanceSign(std::string_view resourceName) {
 
 bool MarksSign(std::string_view markable, std::string_view resourceName) {
     const std::string distance = engine::ReplaceAll(engine::ToLower(resourceName), "cmsdistancesign@", "");
-    return std::ranges::any_of(Marks(markable), [&](const std::string& mark) {
-        return !distance.empty() && engine::Trim(mark) == distance;
-    });
+    return std::ranges::any_of(
+        Marks(markable), [&](const std::string& mark) { return !distance.empty() && engine::Trim(mark) == distance; });
 }
 
 int FarthestMark(std::string_view markable) {
