@@ -14,7 +14,8 @@ class ItemBuffController : public engine::Component {
 public:
     static void Describe(engine::Schema<ItemBuffController>& schema);
 
-    /// `icon` names a sprite of "UI/ItemIconAtlas"; an empty one changes nothing. Levels 1 and 2 have marks.
+    /// `icon` names a sprite of "UI/ItemIconAtlas"; an empty one changes nothing. Levels 1 and 2 set the mark; any
+    /// other leaves it.
     void InitData(int itemId, const std::string& icon, int level, bool showEffect);
     void OnClickBtn();
 

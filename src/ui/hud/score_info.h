@@ -32,7 +32,7 @@ public:
     /// Where a score stands on the bar; above 1 beyond gold. A third between equal thresholds counts as passed.
     static float BarPosition(float gold, float silver, float copper, float score);
 
-    void Init(int topScore, int copperScore, int silverScore, int goldScore, int level, bool hasCrown);
+    void Init(int topScore, int copperScore, int silverScore, int goldScore, int level, bool crownLevel);
     /// `isVessaDie`: an obstacle has been destroyed in this level.
     void showCurrentScore(const PlayerInfo& player, bool isVessaDie);
     /// The bar only rises.

@@ -1,0 +1,45 @@
+#include "ui/hud/components.h"
+
+#include "engine/scene/object.h"
+#include "framework/mediator_plug.h"
+#include "ui/hud/alert_tips.h"
+#include "ui/hud/award_room_manager.h"
+#include "ui/hud/blasting_prompt_ctrl.h"
+#include "ui/hud/float_damage_text.h"
+#include "ui/hud/head_shot_ctrl.h"
+#include "ui/hud/hp_manager.h"
+#include "ui/hud/item_buff_controller.h"
+#include "ui/hud/item_buff_tips.h"
+#include "ui/hud/item_tips.h"
+#include "ui/hud/item_tips_controller.h"
+#include "ui/hud/lifebar_manager.h"
+#include "ui/hud/loading_mediator.h"
+#include "ui/hud/loading_slide.h"
+#include "ui/hud/loading_ui.h"
+#include "ui/hud/loading_view.h"
+#include "ui/hud/mesh_item.h"
+#include "ui/hud/pause_ctrl.h"
+#include "ui/hud/pause_manager.h"
+#include "ui/hud/pause_panel_manager.h"
+#include "ui/hud/player_hp_bar_ctrl.h"
+#include "ui/hud/pra_battle_result_panel.h"
+#include "ui/hud/practice_heamal_strans.h"
+#include "ui/hud/relive_ad_controller.h"
+#include "ui/hud/score_info.h"
+#include "ui/hud/ui_room.h"
+#include "ui/hud/ui_room_manager.h"
+#include "ui/hud/ui_shoot_result.h"
+#include "ui/hud/ui_tips.h"
+
+void RegisterHudComponents() {
+    using engine::RegisterComponents;
+    RegisterComponents<PlayerHpBarCtrl, HeadShotCtrl, UIRoom, UIRoomManager, AwardRoomManager>();
+    RegisterComponents<LifebarManager, HpManager, MeshItem, FloatDamageText, BlastingPromptCtrl,
+                       PracticeHeamalStrans>();
+    RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips>();
+    RegisterComponents<PausePanelManager, ReliveAdController, PraBattleResultPanel>();
+    RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
+    RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
+
+    QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
+}
