@@ -1,5 +1,6 @@
 #include "engine/physics/components.h"
 
+#include "engine/physics/cloth.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
@@ -7,7 +8,7 @@
 namespace engine {
 
 void RegisterPhysicsComponents() {
-    RegisterComponents<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody>();
+    RegisterComponents<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Cloth>();
 }
 
 }  // namespace engine
