@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Paints the particle and sky textures beside this script. Each painter maps x, y in -1..1 to (grey, alpha)."""
+"""Paints the textures beside this script. Each painter maps x, y in -1..1 to (grey, alpha) or (r, g, b, alpha)."""
 
 import math
 import random
@@ -99,7 +99,8 @@ def write_png(name, size, paint):
         for column in range(size):
             pixel = paint((column + 0.5) / size * 2 - 1, (row + 0.5) / size * 2 - 1)
             rows.extend(round(min(max(channel, 0), 1) * 255) for channel in pixel)
-    header = struct.pack(">IIBBBBB", size, size, 8, 4, 0, 0, 0)
+    color_type = 4 if len(pixel) == 2 else 6
+    header = struct.pack(">IIBBBBB", size, size, 8, color_type, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
     (Path(__file__).parent / f"{name}.png").write_bytes(png)
 
@@ -109,3 +110,5 @@ if __name__ == "__main__":
                           (beam, 32)):
         write_png(f"Particles/{painter.__name__.capitalize()}", side, painter)
     write_png("Sky/Clouds", 256, clouds)
+    # Gloves have no texture coordinates: their texture is a dye.
+    write_png("ScenesTextures/EmberGlove", 4, lambda x, y: (1, 0.42, 0.3, 1))
