@@ -1,13 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/component.h"
-
-namespace engine {
-class Light;
-class Material;
-}  // namespace engine
 
 /// What a field tells the battle about its light, and how it answers the wind.
 class IBaseField {
@@ -35,9 +28,5 @@ public:
     engine::Color shadowColor() const final { return Default_Shadow_Color(); }
     engine::Color sunColor() const final;
 
-    void OnCreate() override;
-
-private:
-    engine::Ref<engine::Light> sun;
-    std::shared_ptr<engine::Material> sky_mat;
+    void Start() override;
 };

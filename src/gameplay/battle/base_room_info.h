@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "gameplay/battle/battle_room_info.h"
@@ -15,6 +16,10 @@ class Material;
 /// Stands on a room scene's "GoField". It brings in the paths that all rooms share, and names the way out.
 class BaseRoomInfo : public engine::Component {
 public:
+    /// The templates of the paths: for all other stages, and for those of unlimited firepower.
+    static constexpr std::string_view kPaths = "PathNode/PathPoint";
+    static constexpr std::string_view kUnlimitedPaths = "PathNode/PathPointnew";
+
     static void Describe(engine::Schema<BaseRoomInfo>& schema);
 
     /// The paths of that type that no box has taken; empty for an unknown type.

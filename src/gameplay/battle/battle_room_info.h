@@ -41,9 +41,6 @@ public:
     const kestrix::data::RoomData* roomData;
 
 private:
-    template <class Weights>
-    void GetEnemy(const Weights& weights, int waves, int waveEnemyCount, int index);
-
     RoomWaves mAllWaveEnemys;
     std::map<int, std::map<int, float>> mAllWaveDoorTimes;
 };

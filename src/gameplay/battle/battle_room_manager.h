@@ -58,7 +58,7 @@ public:
     static engine::Vec3 GetVecterFromStr(std::string_view info);
 
     /// Adds the current room's scene to those loaded. The first room of a battle is held until the loading screen
-    /// releases `operation`. A room that cannot be loaded is logged and leaves `roomInfo` empty.
+    /// releases `operation`. A room that cannot be loaded leaves `roomInfo` empty.
     engine::Routine LoadBattleRoom(bool isInit, std::function<void()> callBack);
     /// The name of the current room's scene.
     std::string GetBattleRoomScene() const;

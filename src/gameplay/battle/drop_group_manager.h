@@ -5,6 +5,10 @@
 
 #include "framework/singleton.h"
 
+namespace kestrix::data {
+class DropGroup;
+}
+
 /// Draws what monsters and boxes leave behind. An item id of 0 stands for nothing.
 class DropGroupManager : public nudra::NudraSingleton<DropGroupManager> {
 public:
@@ -18,7 +22,10 @@ public:
     void ClearCurData() { mCurStageDropInfos.clear(); }
 
 private:
+    /// What is left of a group.
     struct TempDropGroupInfo {
+        explicit TempDropGroupInfo(const kestrix::data::DropGroup& group);
+
         std::vector<int> mCurStageDropItemArray;
         std::vector<int> mCurStageDropRateArray;
         int mCurDropCount = 0;

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "data/profile/battle_enums.h"
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/animation/tween.h"
 
 class IBaseField;
 enum class Shoot_Res_Status;
@@ -16,8 +15,7 @@ struct ProFieldShapeDataCfg;
 
 namespace engine {
 class ClipPlayer;
-class Object;
-}  // namespace engine
+}
 
 /// A battle view's companion for its field: the ambient sound and particles, the camera's way in, and the wind.
 class FieldManager : public std::enable_shared_from_this<FieldManager> {
@@ -46,5 +44,6 @@ private:
     bool attendOver = false;
     engine::Ref<engine::ClipPlayer> m_attend;
     std::string attendAnimName;
+    engine::Tween attendEnd;
     std::vector<engine::Ref<engine::Object>> m_EnvParticles;
 };

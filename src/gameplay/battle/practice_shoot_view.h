@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "engine/animation/tween.h"
 #include "gameplay/battle/base_shoot_view.h"
@@ -91,22 +92,27 @@ private:
     using Sound = std::shared_ptr<engine::AudioClip>;
 
     static void DescribeWidgets(engine::Schema<PracticeShootView>& schema);
+    static bool UsesFireButton();
 
     PlayerInfo& CurPlayer() const;
-    bool IsUnlimitedStage() const;
     /// Whether the fight may move on: no shot is under way, and nothing holds the shooter.
     bool ShooterAtRest() const;
     void SetInput(bool on);
     /// Gives the input back, unless a pause, a transition or the match's end still holds it.
     void ReleaseInput();
+    /// The same, unless a shot or a refill is playing, whose end will do so.
+    void ReleaseIdleShooter();
     void PlaySound(const Sound& sound, bool loop = false);
     void PlaySoundSoon(const Sound& sound);
     void StopWalkSound();
 
     void BindButtons();
+    void BindShooter();
     void EnterFirstRoom();
     void UpdateWaves();
     void OnRoundChanged();
+    /// Such a room ends when its award is taken, not when its figure falls.
+    bool AwardWaits() const;
     void OnCheckMatchend();
     void AwardRoomMatchend() { mIsMatching = true; }
     void EndRoom();
@@ -115,7 +121,7 @@ private:
     void LoadNextRoom();
     void BuildRoom();
     void ArriveInRoom();
-    void ResetPlayerRound();
+    void BeginFight();
     void MonsterAutoActive();
     void EnterRoomAnimAndSound();
 
@@ -127,7 +133,6 @@ private:
     void ApplyItemType(const kestrix::data::ItemData& item);
     void PlayItemEffects(const kestrix::data::ItemData& item);
     void Heal(const kestrix::data::ItemData& item);
-    engine::Routine LoadGloveTex(const kestrix::data::ItemData* awardItemData);
 
     void SetCrossHair();
     void OnCheckFireAnimUpdate();
@@ -171,9 +176,12 @@ private:
     /// On the way into a room, or out of one.
     bool inTransit = false;
 
+    /// The buff row takes each item once.
+    std::set<int> itemsReceived;
+
     float mFireAnimLength = 0;
     float mFireAnimDeltaTime = 0;
     bool mCheckFireAnim = false;
-    /// A refill that holds the shooter is playing.
+    /// From the request for a refill until its end.
     bool refilling = false;
 };

@@ -18,6 +18,10 @@ class ClipPlayer;
 /// from room to room.
 class Shoot : public engine::Component {
 public:
+    /// Where the player stands in a room, and how far he looks down.
+    static constexpr engine::Vec3 kStand{0, 3.5f, 0};
+    static constexpr engine::Vec3 kTilt{5, 0, 0};
+
     static void Describe(engine::Schema<Shoot>& schema);
 
     /// False when the mode has no root panel.

@@ -84,6 +84,8 @@ private:
     void SetMaxRound(int lastRound);
     void ReportStart() const;
     void ReportEnd(bool beaten) const;
+    /// From now on no result is written, and nothing leaves by itself.
+    void CloseMatch();
     void Leave(LeaveJob job);
 
     engine::Ref<TargetPracticeRules> practiceRules;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "data/loading/equip_path.h"
-#include "engine/core/ref.h"
+#include "engine/core/event.h"
 #include "engine/scene/routine.h"
 
 struct ProFieldDataCfg;
 struct ProFieldShapeDataCfg;
 enum class GameType;
+class PlayerInfo;
 
 namespace engine {
 class Object;
@@ -36,7 +37,7 @@ public:
                                                              std::string weaponSrc,
                                                              kestrix::data::WeaponType weaponType,
                                                              const kestrix::data::Level* curLevel);
-    /// Opens the loading screen and loads a field into `goField`.
+    /// Opens the loading screen and loads a field into `goField`. Throws when there is no such field.
     static engine::Routine PreLoadField(LoadMethod method, std::string shootSceneName);
     /// The same with next to no wait for the screen, and with a scene's progress reported.
     static engine::Routine preLoadField(const ProFieldShapeDataCfg* fieldShapeCfg);
@@ -55,7 +56,10 @@ public:
     /// Gives a crosshair the placement that the weapon in hand asks for.
     static void UpdateCrosshairPos(engine::Ref<engine::Transform> crosshairTrans);
 
-    /// The weapon that the target-practice battle loaded last is fought with; 0 after a combat load.
+    /// For the widgets that show the clip: the player holds the new weapon.
+    static inline engine::Event<PlayerInfo&> weaponSwapped;
+
+    /// The weapon of the target-practice battle loaded last. It is never saved.
     static inline int practiceWeaponId = 0;
     static inline int RecordFrameRate = 0;
     static inline CacheStatus cacheStatus = CacheStatus::Create;

@@ -1,0 +1,19 @@
+#include "gameplay/battle/components.h"
+
+#include "engine/scene/scene.h"
+#include "framework/mediator_plug.h"
+#include "gameplay/battle/base_room_info.h"
+#include "gameplay/battle/battle_room_door_ctrl.h"
+#include "gameplay/battle/field_plugins.h"
+#include "gameplay/battle/level_battle_field_loader.h"
+#include "gameplay/battle/practice_shoot_view.h"
+#include "gameplay/battle/shoot.h"
+#include "gameplay/battle/shoot_mediator.h"
+
+void RegisterBattleComponents() {
+    engine::RegisterComponents<Shoot, BaseShootView, PracticeShootView, kestrix::LevelBattleManager>();
+    engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl>();
+    engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,
+                               StadiumPlugin, StadiumPluginEx>();
+    QV::Entity::MediatorPlug::Define<ShootMediator>(QV::Entity::MediatorEnum::Shoot);
+}

@@ -1,0 +1,81 @@
+#include "gameplay/battle/reward_random_info.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/text.h"
+#include "engine/platform/preferences.h"
+
+using engine::Preferences;
+
+namespace {
+
+constexpr std::string_view kLotteryNumberKey = "LotteryNumber";
+constexpr int kFirstBuffId = 100;
+constexpr int kLowBuff = 100;
+constexpr int kHighBuff = 200;
+
+/// For each lottery, in the order of `drawTheOrder`.
+constexpr float kProbabilities[RewardRandomInfo::maxCount][RewardRandomInfo::drawTheOrder.size()] = {
+    {1, 0, 0, 0, 0},
+    {0.2f, 0.63f, 0, 0.02f, 0.15f},
+    {0.43f, 0.4f, 0, 0.02f, 0.15f},
+    {0.38f, 0.4f, 0, 0.02f, 0.2f},
+    {0.37f, 0.36f, 0, 0.02f, 0.25f},
+};
+
+RewardRandomInfo::Table MakeTable(const std::vector<int>& firstHighWeapons, const std::vector<int>& highWeapons,
+                                  const std::vector<int>& middleWeapons) {
+    RewardRandomInfo::Table table;
+    for (int lottery = 1; lottery <= RewardRandomInfo::maxCount; ++lottery) {
+        const std::vector<int> prizes[] = {
+            lottery == 1 ? firstHighWeapons : highWeapons, middleWeapons, {}, {kHighBuff}, {kLowBuff}};
+        for (std::size_t row = 0; row < std::size(prizes); ++row) {
+            const RewardType type = RewardRandomInfo::drawTheOrder[row];
+            table[lottery].rewardInfoDic[type] = {prizes[row], kProbabilities[lottery - 1][row]};
+        }
+    }
+    return table;
+}
+
+std::string RewardKey(int level) {
+    return std::to_string(level) + "REWARD";
+}
+
+}  // namespace
+
+const RewardRandomInfo::Table& RewardRandomInfo::RandomInfoShotGun() {
+    static const Table table = MakeTable({26}, {26}, {29, 37});
+    return table;
+}
+
+const RewardRandomInfo::Table& RewardRandomInfo::RandomInfoRifle() {
+    static const Table table = MakeTable({30}, {30, 32, 34}, {33});
+    return table;
+}
+
+int RewardRandomInfo::RandomCount() {
+    if (!Preferences::HasKey(kLotteryNumberKey)) SetRandomCount(1);
+    return std::min(Preferences::GetInt(kLotteryNumberKey, 1), maxCount);
+}
+
+void RewardRandomInfo::SetRandomCount(int count) {
+    Preferences::SetInt(kLotteryNumberKey, count);
+}
+
+int RewardRandomInfo::GetRewardItemID(int level) {
+    return engine::ParseInt(Preferences::GetString(RewardKey(level))).value_or(0);
+}
+
+void RewardRandomInfo::SetRewardID(LotteryResults, int level, int rewardId) {
+    Preferences::SetString(RewardKey(level), std::to_string(rewardId));
+}
+
+LotteryResults RewardRandomInfo::GetRewardType(int id) {
+    if (id >= kFirstBuffId) return LotteryResults::RewardBuff;
+    return id > 0 ? LotteryResults::RewardWeapon : LotteryResults::RewardNone;
+}
+
+void RewardRandomInfo::Reset(int level) {
+    if (CheckReward(level) != LotteryResults::RewardNone) Preferences::DeleteKey(RewardKey(level));
+}

@@ -1,0 +1,189 @@
+#include "gameplay/battle/shoot_mediator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/data_service.h"
+#include "data/loading/res_loader_mgr.h"
+#include "data/profile/player_proxy.h"
+#include "data/records/Levels.pb.h"
+#include "data/records/Stages.pb.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/scene.h"
+#include "framework/facade/app_facade.h"
+#include "framework/mono_async_task.h"
+#include "framework/scene_name.h"
+#include "framework/timers.h"
+#include "gameplay/battle/battle_room_manager.h"
+#include "gameplay/battle/practice_shoot_view.h"
+#include "gameplay/battle/static_object_manager.h"
+#include "gameplay/shooting/shooter.h"
+#include "services/attribution_helper.h"
+#include "services/sdk/game_statistics_sdk.h"
+
+using kestrix::AttributionHelper;
+using kestrix::DataService;
+
+namespace {
+
+constexpr float kLeaveAfterDefeatSeconds = 2.5f;
+constexpr float kLeaveAfterVictorySeconds = 3;
+
+const ProChallengeData& ChallengeOf(int fieldId) {
+    const ProChallengeData* challenge = DataService::Instance().GetChallengeDataByFieldId(fieldId);
+    if (!challenge) throw std::out_of_range(fmt::format("field {} has no challenge row", fieldId));
+    return *challenge;
+}
+
+int LastRoundOf(const kestrix::data::Level& level) {
+    int last = 0;
+    for (const auto& target : level.roundtargetids()) last = std::max(last, target.value());
+    return last;
+}
+
+std::string MissionId(int fieldId) {
+    return fmt::format("{:04}", fieldId);
+}
+
+}  // namespace
+
+ShootMediator::ShootMediator(std::string name, engine::Ref<engine::Object> view) : Mediator(std::move(name), view) {
+    const PlayerParameter& param = PlayerProxy::Instance().param();
+    challenge = &ChallengeOf(param.choosenFieldID);
+    gameType = param.gameType;
+    CurPlayer = PlayerInfo::CreateSimulate(param, *challenge, gameType);
+
+    baseView = view->GetComponent<BaseShootView>();
+    baseView->RegPlugin(this, [this] { RoundFinish(); });
+    if (gameType == GameType::ActualCombat) {
+        practiceView = baseView.As<PracticeShootView>();
+    } else {
+        practiceRules = baseView.As<TargetPracticeRules>();
+    }
+}
+
+ShootMediator* ShootMediator::Current() {
+    return dynamic_cast<ShootMediator*>(AppFacade::Instance().RetrieveMediator("ShootMediator").get());
+}
+
+std::vector<std::string_view> ShootMediator::ListNotificationInterests() const {
+    return {EventsEnum::kShootReady, EventsEnum::kFree};
+}
+
+void ShootMediator::HandleNotification(const Notification& notification) {
+    if (notification.name == EventsEnum::kShootReady) return OnInit();
+
+    // Whoever sends "free" loads the next scene.
+    CloseMatch();
+    if (doQuitWork) doQuitWork();
+}
+
+void ShootMediator::OnInit() {
+    const ProFieldDataCfg& field = DataService::Instance().fieldDataCfgs().At(CurPlayer->choosenFieldID);
+    const ProFieldShapeDataCfg& shape = DataService::Instance().fieldShapeCfgs().At(field.FieldShapeID);
+    baseView->StartLoad([this] { OnSceneLoadFinished(); }, *challenge, field, shape);
+    ReportStart();
+}
+
+void ShootMediator::OnSceneLoadFinished() {
+    if (gameType == GameType::ActualCombat) return ResetMaxRound();
+    SetMaxRound(LastRoundOf(DataService::Instance().levels().At(challenge->ID)));
+}
+
+void ShootMediator::ResetMaxRound() {
+    SetMaxRound(BattleRoomManager::Instance().GetMaxRound());
+}
+
+void ShootMediator::SetMaxRound(int lastRound) {
+    CurPlayer->curRound = 0;
+    CurPlayer->maxRoundIndex = MaxRound = lastRound;
+}
+
+void ShootMediator::RoundFinish() {
+    if (practiceRules) return practiceRules->OnRoundFinished();
+    baseView->shooter->bulletFlying = false;
+}
+
+void ShootMediator::OnTargetAutoDestory() {
+    if (practiceRules) practiceRules->OnTargetAutoDestory();
+}
+
+void ShootMediator::MatchEnd() {
+    if (matchEnded) return;
+    CloseMatch();
+
+    const BattleRoomManager& rooms = BattleRoomManager::Instance();
+    const bool beaten = CurPlayer->isDie() && !rooms.IsUnlimitedFirepower();
+    ReportEnd(beaten);
+
+    PlayerShootParam result;
+    result.winLose = beaten ? WinOrLose::Lose : WinOrLose::Win;
+    result.phase = beaten ? ShootPhase::Fail : ShootPhase::Gold;
+    result.residueHp = CurPlayer->curHp;
+    result.currlevel = challenge->ID;
+    result.killEnemeys = CurPlayer->kill;
+    result.headShot = CurPlayer->headShot;
+    result.stageId = gameType == GameType::ActualCombat && rooms.mStageData ? rooms.mStageData->id() : 0;
+    PlayerProxy::Instance().SetShootParam(result);
+    PlayerProxy::Instance().forBGPhase = result.phase;
+
+    const auto leave = [battle = weak_from_this()] {
+        if (const auto mediator = battle.lock()) mediator->OnGameOver();
+    };
+    pendingGameOver = kestrix::Game::DelayedCall(leave, beaten ? kLeaveAfterDefeatSeconds : kLeaveAfterVictorySeconds);
+}
+
+void ShootMediator::CloseMatch() {
+    matchEnded = true;
+    pendingGameOver.Stop();
+}
+
+void ShootMediator::OnGameOver() {
+    engine::Tween::CancelAll();
+    Leave(nullptr);
+}
+
+void ShootMediator::OnReplay(LeaveJob dojob) {
+    Leave(std::move(dojob));
+}
+
+void ShootMediator::Leave(LeaveJob job) {
+    if (std::exchange(leaving, true)) return;
+    CloseMatch();
+    QV::Util::MonoAsyncTask::Instance()->addCoroutine(Quit(weak_from_this(), std::move(job)));
+}
+
+engine::Routine ShootMediator::Quit(std::weak_ptr<ShootMediator> battle, LeaveJob job) {
+    const auto woundDown = [&battle] {
+        const auto mediator = battle.lock();
+        return !mediator || (mediator->doQuitWork && mediator->doQuitWork());
+    };
+    while (!woundDown()) co_await engine::NextStep();
+
+    StaticObjectManager::safeReuse();
+    ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::GameScene), ResCacheMode::Prefab, nullptr, job);
+}
+
+void ShootMediator::ReportStart() const {
+    if (gameType != GameType::ActualCombat) {
+        return GameStatisticsSdk::Instance().MissionBegun(std::to_string(challenge->ID));
+    }
+    const int stage = CurPlayer->choosenFieldID;
+    GameStatisticsSdk::Instance().MissionBegun(MissionId(stage));
+    AttributionHelper::Instance().LogLevelStart(stage);
+    AttributionHelper::Instance().LogStageStart(std::to_string(stage));
+}
+
+void ShootMediator::ReportEnd(bool beaten) const {
+    using kestrix::LevelResult, kestrix::StageResult;
+
+    const int stage = CurPlayer->choosenFieldID;
+    if (beaten) {
+        GameStatisticsSdk::Instance().MissionFailed(MissionId(stage), "");
+    } else {
+        GameStatisticsSdk::Instance().MissionCompleted(MissionId(stage));
+    }
+    AttributionHelper::Instance().LogLevelEnd(stage, beaten ? LevelResult::failure : LevelResult::success);
+    AttributionHelper::Instance().LogStageEnd(std::to_string(stage), std::to_string(stage + 1),
+                                              beaten ? StageResult::fail : StageResult::star3);
+}
