@@ -211,11 +211,12 @@ def swarm(m):
 
 @model("Monsters/GasJar")
 def gas_jar(m):
-    glass = lathe([(1.1, 0.5), (1.75, 1.7), (1.8, 3), (1.2, 4)], 8).gradient(DARK_ROT, VENOM, GLOW).mottled(0.15)
+    """The glass is white: each kind of jar tints its glow."""
+    glass = lathe([(1.1, 0.5), (1.75, 1.7), (1.8, 3), (1.2, 4)], 8).gradient("#585858", "#ffffff", GLOW).mottled(0.15)
     cage = tube([(0, 0.4, -1.2), (0, 1.7, -1.8), (0, 3, -1.85), (0, 4.1, -1.2)], 0.16, 4,
                 caps=False).around(4).turned(y=45)
     cage += lathe([(1.6, 0), (1.2, 0.6)]) + lathe([(1.4, 3.9), (1.4, 4.2), (0.6, 4.5), (0.4, 5)])
-    rigid(m, glass + cage.gradient(COAL, IRON) + (skull(VENOM) + jawbone()).scaled(0.95).at(0, 5.5, 0))
+    rigid(m, glass + cage.gradient(COAL, IRON) + (skull("#ffffff") + jawbone()).scaled(0.95).at(0, 5.5, 0))
     throb(m, 1.4, 0.02)
 
 

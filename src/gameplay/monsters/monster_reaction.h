@@ -28,8 +28,9 @@ protected:
     void PlayDeathEffect(float delayTime);
 
     std::vector<engine::Ref<engine::AudioSource>> splashSounds;
+    engine::Ref<engine::AudioSource> attackedSound;
 
 private:
-    /// Its particle systems do not play by themselves.
+    /// Switched off until the death.
     engine::Ref<engine::Object> deathFx;
 };

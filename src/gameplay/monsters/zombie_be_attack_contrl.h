@@ -41,7 +41,7 @@ private:
     void MonsterDeadByType(const ShootResult& sr, const ShootData& data);
     void MonsterDeadEvent(float effectDelay);
 
-    engine::Ref<engine::AudioSource> explodeSound, attackedSound, zombieYell;
+    engine::Ref<engine::AudioSource> explodeSound, zombieYell;
     /// The groans, and the seconds between two.
     std::vector<std::shared_ptr<engine::AudioClip>> mAudioClips;
     float timeLimit = 5;

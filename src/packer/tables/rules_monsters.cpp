@@ -15,6 +15,11 @@ bool IsHidden(const SkillBulletData& bullet) {
     return bullet.bullettype() == HideBullet || bullet.bullettype() == HideBoomBullet;
 }
 
+/// It has no body and does nothing, which is what lets a skill heal.
+bool IsInert(const SkillBulletData& bullet) {
+    return !IsHidden(bullet) && bullet.bullettargetid() <= 0 && bullet.bornattach().empty();
+}
+
 }  // namespace
 
 void Rules::CheckMonsters() {
@@ -61,19 +66,19 @@ void Rules::CheckSkill(const MonsterSkillData& skill) {
             "each skillEffect needs an effectAttach and an effectDuring");
     FollowIfSet(skill, game.skillDatas, skill.nextskill(), "skill");
 
-    bool allHidden = !skill.bullets().empty();
+    bool allInert = !skill.bullets().empty();
     for (const int id : skill.bullets()) {
-        if (const auto* bullet = Follow(skill, game.skillBulletDatas, id, "bullet")) allHidden &= IsHidden(*bullet);
+        if (const auto* bullet = Follow(skill, game.skillBulletDatas, id, "bullet")) allInert &= IsInert(*bullet);
     }
     if (skill.treatmentrate() > 0) {
-        Require(allHidden && skill.treatmentrate() == 100, skill,
-                "a heal lists a hidden bullet and has treatmentRate 100");
+        Require(allInert && skill.treatmentrate() == 100, skill,
+                "a heal has treatmentRate 100 and lists a bullet without a body that is no HideBullet");
     }
 }
 
 void Rules::CheckBullet(const SkillBulletData& bullet) {
     const bool hasBody = bullet.bullettargetid() > 0 && !bullet.bornattach().empty();
-    Require(hasBody != IsHidden(bullet), bullet,
+    Require(hasBody != IsHidden(bullet) || IsInert(bullet), bullet,
             "a bullet has both bulletTargetID and bornAttach, unless it is hidden");
     if (const auto* target = FollowIfSet(bullet, set.targets, bullet.bullettargetid(), "target"))
         CheckLivingTarget(*target);

@@ -89,6 +89,26 @@ Value ExpandUpgrades(const Value& weapon, std::vector<Value>& steps) {
     return row;
 }
 
+Value ExpandMonster(const Value& monster, std::vector<Value>& targets, std::vector<Value>& lives) {
+    if (!monster.Find("target") && !monster.Find("levels")) return monster;
+    const int id = monster.Require("id").AsInt();
+    if (const Value* fields = monster.Find("target")) {
+        Value& target = targets.emplace_back(MapAt(monster));
+        for (const Value& cell : fields->AsMap()) target.Set(cell.Key(), cell);
+        target.Set("ID", id);
+        if (const Value* scale = monster.Find("scale")) target.Set("Scale", *scale);
+    }
+    if (const Value* levels = monster.Find("levels")) {
+        const double factor = monster.Find("toughness") ? monster["toughness"].AsFloat() : 1;
+        Value points = MapAt(*levels);
+        for (const Value& point : levels->AsMap()) points.Set(point.Key(), std::round(point.AsInt() * factor));
+        Value& life = lives.emplace_back(MapAt(monster));
+        life.Set("id", id);
+        life.Set("levels", points);
+    }
+    return Without(Without(Without(Without(monster, "target"), "scale"), "levels"), "toughness");
+}
+
 Value ExpandLevels(const Value& monster) {
     const Value* levels = monster.Find("levels");
     if (!levels) return monster;

@@ -66,7 +66,10 @@ private:
     void ExpandShorthands() {
         std::vector<Value>& steps = pool["weaponpropertiesdatas"];
         Expand(pool["weapons"], [&](const Value& weapon) { return ExpandUpgrades(weapon, steps); });
-        Expand(pool["monsterleveldatas"], ExpandLevels);
+        std::vector<Value>& targets = pool["targetdata"];
+        std::vector<Value>& lives = pool["monsterleveldatas"];
+        Expand(pool["monsterdatas"], [&](const Value& monster) { return ExpandMonster(monster, targets, lives); });
+        Expand(lives, ExpandLevels);
     }
 
     template <class Expansion>
