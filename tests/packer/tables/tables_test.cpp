@@ -43,7 +43,7 @@ rows:
 - {ID: 103, monsterType: Blast})"},
     {"monsterLevelDatas", "[{id: 101, levels: {2: 10, 12: 110}}]"},
     {"skillDatas", "[{id: 1, launchNumber: 1, treatmentRate: 100, bullets: [2]}]"},
-    {"skillBulletDatas", "[{id: 2, bulletType: HideBullet}]"},
+    {"skillBulletDatas", "[{id: 2, bulletType: NormalBullet}]"},
     {"itemDatas", "[{id: 5, itemDescription: 20000}]"},
     {"dropGroupDatas", "[{id: 6, dropItemIDs: [5], dropItemRates: [1], dropMinNumber: 1}]"},
 };
@@ -119,6 +119,7 @@ TEST(Tables, AMistakeIsNamedWithItsPlace) {
         {"monsterDatas", "Normal", "Zombie", "no monsterLevelDatas row 102"},
         {"skillDatas", "launchNumber: 1, ", "", "launchNumber must"},
         {"skillDatas", "Rate: 100", "Rate: 50", "a heal"},
+        {"skillBulletDatas", "NormalBullet", "HideBullet", "a heal"},
         {"dropGroupDatas", "[5]", "[0]", "no item 0"},
         {"weapons/ladder", "orderNum: 2\n", "orderNum: 99\n", "but the ladder is"},
         {"weapons/ladder", "ShootSpeedRate", "Speed", "weapons/ladder:"},
