@@ -60,6 +60,7 @@ public:
     void SetKinematic(bool value);
     bool UsesGravity() const { return gravity; }
     void SetUseGravity(bool value) { gravity = value; }
+    void SetGravityScale(float value) { gravityScale = value; }
     Constraints GetConstraints() const { return freeze; }
     void SetConstraints(Constraints value) { freeze = value; }
 

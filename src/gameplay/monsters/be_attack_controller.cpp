@@ -109,17 +109,15 @@ float BeAttackController::death(ShootResult& sr, ShootData& data) {
 void BeAttackController::MonsterDeadByType(const ShootResult& sr, const ShootData& data, const Row& row) {
     switch (targetObj->monsterType()) {
         case tables::Enemy:
-        case tables::Boss:
-            return FallInBattle(sr, data, row);
+        case tables::Boss: return FallInBattle(sr, data, row);
         case tables::Lock:
-            return targetObj->KilledWithRadius(
-                data.round, PercentOf(static_cast<float>(data.baseDamage), targetObj->BaseDamage), targetObj->BoomRadius);
+            return targetObj->KilledWithRadius(data.round,
+                                               PercentOf(static_cast<float>(data.baseDamage), targetObj->BaseDamage),
+                                               targetObj->BoomRadius);
         case tables::Box:
         case tables::WeaponBox:
-        case tables::ItemBox:
-            return DropItem(*targetObj, row);
-        case tables::DeathPlayAni:
-            return PlayDeadAction(row);
+        case tables::ItemBox: return DropItem(*targetObj, row);
+        case tables::DeathPlayAni: return PlayDeadAction(row);
         case tables::Hornet:
             if (const auto swarm = ComponentOf<HornetController>(DisplayUnTarget(row.dropuntarget()))) {
                 swarm->InitData(targetObj, targetObj->GetTargetMgr(), row.trigerbuffid(), data.hitDamage);
@@ -127,11 +125,11 @@ void BeAttackController::MonsterDeadByType(const ShootResult& sr, const ShootDat
             return;
         case tables::N2:
             if (const auto cloud = ComponentOf<N2Controller>(DisplayUnTarget(row.dropuntarget()))) {
-                cloud->InitData(targetObj->GetTargetMgr(), row.boomradius(), row.trigerbuffid(), CurrentWave(*targetObj));
+                cloud->InitData(targetObj->GetTargetMgr(), row.boomradius(), row.trigerbuffid(),
+                                CurrentWave(*targetObj));
             }
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -196,6 +194,7 @@ void BeAttackController::Explode() {
         partsInnerRoot->SetActive(true);
         pieces.Scatter(kDebrisScatter, defaultExplosionForce, partsInnerRoot);
     } else if (targetObj->ModelCenter) {
-        WoodBreakEffectController::WoodBreakEffect(defaultExplosionForce, targetObj->ModelCenter->Position(), woodScale);
+        WoodBreakEffectController::WoodBreakEffect(defaultExplosionForce, targetObj->ModelCenter->Position(),
+                                                   woodScale);
     }
 }

@@ -57,6 +57,7 @@ void BoomController::HurtSurroundings(const ShootData& data) {
     const auto* row = MonsterRowOf(*targetObj);
     if (!row) return;
     const float radius = targetObj->BoomRadius;
-    const auto ground = nudra::Utils::GetRectangle(targetObj->getWorldPos(), kBlastOffset * radius, kBlastSize * radius);
+    const auto ground =
+        nudra::Utils::GetRectangle(targetObj->getWorldPos(), kBlastOffset * radius, kBlastSize * radius);
     targetObj->KilledWithRectangle(data.round, BlastDamage(*row, data.baseDamage), ground);
 }

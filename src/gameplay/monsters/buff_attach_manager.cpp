@@ -34,7 +34,8 @@ Monsters Receivers(const data::SkillBuffData& buff, const Monsters& monsters, Re
 
 bool BuffAttachManager::AttachBuff(int trigerBuffID, const Monsters& monsterList, Ref<TargetObject> emitterMonster,
                                    int playerAttack) const {
-    const auto* buff = trigerBuffID > 0 ? kestrix::DataService::Instance().skillBuffDatas().Find(trigerBuffID) : nullptr;
+    const auto* buff =
+        trigerBuffID > 0 ? kestrix::DataService::Instance().skillBuffDatas().Find(trigerBuffID) : nullptr;
     if (!buff || !emitterMonster) return false;
 
     const Monsters receivers = Receivers(*buff, monsterList, emitterMonster);

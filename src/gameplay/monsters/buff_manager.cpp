@@ -16,22 +16,14 @@ namespace {
 std::unique_ptr<BaseBuff> CreateBuff(int serial, const data::SkillBuffData& row, engine::Ref<TargetObject> monster,
                                      int playerAttack) {
     switch (row.bufftype()) {
-        case data::MoveSpeed:
-            return std::make_unique<MoveSpeedBuff>(serial, row, monster);
-        case data::BaseAttack:
-            return std::make_unique<AttackBuff>(serial, row, monster);
-        case data::Dodge:
-            return std::make_unique<DodgeBuff>(serial, row, monster);
-        case data::Cure:
-            return std::make_unique<CureBuff>(serial, row, monster);
+        case data::MoveSpeed: return std::make_unique<MoveSpeedBuff>(serial, row, monster);
+        case data::BaseAttack: return std::make_unique<AttackBuff>(serial, row, monster);
+        case data::Dodge: return std::make_unique<DodgeBuff>(serial, row, monster);
+        case data::Cure: return std::make_unique<CureBuff>(serial, row, monster);
         case data::Poison:
-        case data::Fire:
-            return std::make_unique<DotBuff>(serial, row, monster, playerAttack);
-        case data::Ice:
-            return std::make_unique<IceBuff>(serial, row, monster, playerAttack);
-        default:
-            Log::Error("BuffManager AddBuff has unknown bufftype");
-            return nullptr;
+        case data::Fire: return std::make_unique<DotBuff>(serial, row, monster, playerAttack);
+        case data::Ice: return std::make_unique<IceBuff>(serial, row, monster, playerAttack);
+        default: Log::Error("BuffManager AddBuff has unknown bufftype"); return nullptr;
     }
 }
 

@@ -163,7 +163,8 @@ engine::Routine EnemyCtrl::RotateToward(Vec3 target, Ref<Transform> mTrans, bool
     const Vec3 axis = isTowardZ ? engine::kForward : engine::kRight;
     while (mTrans) {
         const Vec3 toDirection = LevelOffset(mTrans->Position(), target);
-        mTrans->SetRotation(Slerp(mTrans->Rotation(), Quat::FromTo(axis, toDirection), kTurnRate * engine::Time::Delta()));
+        mTrans->SetRotation(
+            Slerp(mTrans->Rotation(), Quat::FromTo(axis, toDirection), kTurnRate * engine::Time::Delta()));
         if (Angle(toDirection, mTrans->Rotation() * axis) <= kAlignedDegrees) {
             if (callBack) callBack();
             co_return;

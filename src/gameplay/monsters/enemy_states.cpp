@@ -39,12 +39,9 @@ void EnemyAttack::OnExit() {
 void EnemyAction::OnEnter(Action callBack) {
     FSMStateBase::OnEnter(std::move(callBack));
     switch (enemyCtrl.actionState) {
-        case EnemyCtrl::ActionState::ActionCrouch:
-            return Show(mAnimator, kCrouch);
-        case EnemyCtrl::ActionState::ActionJump:
-            return Show(mAnimator, kJump);
-        default:
-            return Log::Error("exist error state");
+        case EnemyCtrl::ActionState::ActionCrouch: return Show(mAnimator, kCrouch);
+        case EnemyCtrl::ActionState::ActionJump: return Show(mAnimator, kJump);
+        default: return Log::Error("exist error state");
     }
 }
 
@@ -58,11 +55,8 @@ void EnemyAction::OnStay() {
 void EnemyDie::OnEnter(Action callBack) {
     FSMStateBase::OnEnter(std::move(callBack));
     switch (enemyCtrl.dieState) {
-        case EnemyCtrl::HitPos::HitBody:
-            return Show(mAnimator, kBodyDeath);
-        case EnemyCtrl::HitPos::HitHead:
-            return Show(mAnimator, kHeadDeath);
-        case EnemyCtrl::HitPos::None:
-            return Log::Error("shoot data errror");
+        case EnemyCtrl::HitPos::HitBody: return Show(mAnimator, kBodyDeath);
+        case EnemyCtrl::HitPos::HitHead: return Show(mAnimator, kHeadDeath);
+        case EnemyCtrl::HitPos::None: return Log::Error("shoot data errror");
     }
 }

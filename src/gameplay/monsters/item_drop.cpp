@@ -25,8 +25,8 @@ void GrantAtOnce(TargetObject& monster, const ItemData& item) {
 }
 
 void LeavePickUp(const TargetObject& monster, const ItemData& item) {
-    const auto model = nudra::Utils::CreateGameObjectWithName("Prefabs/PartsOfGun/" + item.displaymodelprefab(), nullptr,
-                                                              monster.getWorldPos());
+    const auto model = nudra::Utils::CreateGameObjectWithName("Prefabs/PartsOfGun/" + item.displaymodelprefab(),
+                                                              nullptr, monster.getWorldPos());
     if (!model) return;
     const auto pickUp = model->GetOrAddComponent<AutoRotation>();
     if (const auto player = MonsterHud::PlayerAim(monster)) {
@@ -38,7 +38,8 @@ void LeavePickUp(const TargetObject& monster, const ItemData& item) {
 }  // namespace
 
 int GetDropID(const kestrix::data::MonsterData& row) {
-    return row.dropgroupid() >= 0 ? row.dropgroupid() : BattleRoomManager::Instance().GetDropIdByType(row.monstertype());
+    return row.dropgroupid() >= 0 ? row.dropgroupid()
+                                  : BattleRoomManager::Instance().GetDropIdByType(row.monstertype());
 }
 
 void DisplayDropItem(TargetObject& monster, int itemID) {

@@ -73,18 +73,17 @@ void ShowItemTip(TargetObject& monster, const kestrix::data::ItemData& item) {
     const auto canvas = view ? view->GetComponent<engine::Canvas>() : nullptr;
     if (!canvas) return;
 
-    const auto show = [&](ItemTips::TipsType type, int amount) { ItemTips::ShowItemTips(type, amount, &monster, canvas); };
+    const auto show = [&](ItemTips::TipsType type, int amount) {
+        ItemTips::ShowItemTips(type, amount, &monster, canvas);
+    };
     const int value = static_cast<int>(item.paramvalue());
     switch (item.paramtype()) {
-        case kestrix::data::AddGold:
-            return show(ItemTips::TipsType::Gold, value);
-        case kestrix::data::AddHpValue:
-            return show(ItemTips::TipsType::Heart, value);
+        case kestrix::data::AddGold: return show(ItemTips::TipsType::Gold, value);
+        case kestrix::data::AddHpValue: return show(ItemTips::TipsType::Heart, value);
         case kestrix::data::AddHpPercent:
             return show(ItemTips::TipsType::Heart,
                         PercentOf(static_cast<float>(monster.mediator()->CurPlayer->MaxHp), item.paramvalue()));
-        default:
-            return;
+        default: return;
     }
 }
 

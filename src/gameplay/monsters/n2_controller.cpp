@@ -30,8 +30,8 @@ void N2Controller::InitData(TargetManager* targetMgr, float radius, int buffID, 
     mLastUpdate = Time::RealNow();
 
     MonsterEffects::Play(gasSound);
-    const auto gas = effectPrefab ? nudra::Utils::CreateGameObject(effectPrefab, nullptr, GetTransform()->Position())
-                                  : nullptr;
+    const auto gas =
+        effectPrefab ? nudra::Utils::CreateGameObject(effectPrefab, nullptr, GetTransform()->Position()) : nullptr;
     engine::Destroy(GetObject(), MonsterEffects::PlayOut(gas));
 }
 

@@ -32,12 +32,9 @@ void ApplyHeroType(TargetObject& monster, data::MonsterHeroType type) {
         case data::OpenCollider:
             if (monster.targetCtrl) monster.targetCtrl->ActiveCollider(type == data::OpenCollider);
             return;
-        case data::IncreaseDodge:
-            return monster.IncreaseDodge();
-        case data::DecreaseDodge:
-            return monster.ResetDodge();
-        default:
-            return;
+        case data::IncreaseDodge: return monster.IncreaseDodge();
+        case data::DecreaseDodge: return monster.ResetDodge();
+        default: return;
     }
 }
 

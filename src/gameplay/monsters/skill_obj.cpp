@@ -63,7 +63,8 @@ void SkillObj::Emit() {
 }
 
 Ref<SkillBulletController> SkillObj::CreateBullet(int bulletID, bool createAttack) {
-    const data::SkillBulletData* row = bulletID > 0 ? DataService::Instance().skillBulletDatas().Find(bulletID) : nullptr;
+    const data::SkillBulletData* row =
+        bulletID > 0 ? DataService::Instance().skillBulletDatas().Find(bulletID) : nullptr;
     if (!row) return nullptr;
     if (row->bullettargetid() <= 0 || row->bornattach().empty()) {
         if (createAttack) StrikeUnseen(*row);

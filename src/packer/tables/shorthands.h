@@ -11,7 +11,8 @@ namespace packer::tables {
 engine::Value ExpandUpgrades(const engine::Value& weapon, std::vector<engine::Value>& steps);
 
 /// Appends the target row and the hit-point row that a monster's `target` and `levels` stand for.
-engine::Value ExpandMonster(const engine::Value& monster, std::vector<engine::Value>& targets, std::vector<engine::Value>& lives);
+engine::Value ExpandMonster(const engine::Value& monster, std::vector<engine::Value>& targets,
+                            std::vector<engine::Value>& lives);
 
 /// Turns a monster's `levels`, hit points at a few levels, into `level1` to `level100`.
 engine::Value ExpandLevels(const engine::Value& monster);
