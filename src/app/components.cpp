@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "app/startup/components.h"
 #include "data/loading/components.h"
 #include "data/profile/components.h"
 #include "framework/components.h"
@@ -12,4 +13,5 @@ void RegisterGameComponents() {
     RegisterLoadingComponents();
     RegisterProfileComponents();
     RegisterServicesComponents();
+    RegisterStartupComponents();
 }
