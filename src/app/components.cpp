@@ -5,7 +5,13 @@
 #include "data/profile/components.h"
 #include "framework/components.h"
 #include "framework/sound/components.h"
+#include "gameplay/battle/components.h"
+#include "gameplay/monsters/components.h"
+#include "gameplay/shooting/components.h"
+#include "gameplay/targets/components.h"
 #include "services/components.h"
+#include "ui/hud/components.h"
+#include "ui/widgets/components.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
@@ -13,5 +19,11 @@ void RegisterGameComponents() {
     RegisterLoadingComponents();
     RegisterProfileComponents();
     RegisterServicesComponents();
+    RegisterShootingComponents();
+    RegisterTargetComponents();
+    RegisterBattleComponents();
+    RegisterMonsterComponents();
+    RegisterWidgetComponents();
+    RegisterHudComponents();
     RegisterStartupComponents();
 }
