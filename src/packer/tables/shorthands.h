@@ -17,5 +17,4 @@ engine::Value ExpandMonster(const engine::Value& monster, std::vector<engine::Va
 /// Turns a monster's `levels`, hit points at a few levels, into `level1` to `level100`.
 engine::Value ExpandLevels(const engine::Value& monster);
 
-engine::Value ExpandMonster(const engine::Value& monster, std::vector<engine::Value>& targets, std::vector<engine::Value>& lives);
 }  // namespace packer::tables

@@ -4,8 +4,8 @@
 
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
-#include "support/process.h"
 #include "support/game/driver.h"
+#include "support/process.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ TEST(StartUp, AFirstStartInstallsAndOffersTheLoginASecondAfterTheMusicAndTheNext
         EXPECT_FALSE(Offers(game, "Login"));
         game.Step(50);
         EXPECT_TRUE(Offers(game, "Login"));
-        EXPECT_EQ(game.Find("MediatorPlug").size(), 3u) << "the login, the quit dialog and the loading screen, once each";
+        EXPECT_EQ(game.Find("MediatorPlug").size(), 3u)
+            << "the login, the quit dialog and the loading screen, once each";
     }
     EXPECT_THAT(data.Read("tag.bin"), testing::MatchesRegex("[0-9]+;[0-9]+"));
     EXPECT_EQ(Json::parse(data.Read("preferences.json"))["PHYSICALVAULE"], 5);
@@ -47,7 +48,8 @@ TEST(StartUp, ADamagedPackageEndsAtTheErrorPanelAndLeavesNoTag) {
     for (const char* damaged : {"ReadWritePath.zip", "ReadWritePath/Config/Engine.cfg"}) {
         SCOPED_TRACE(damaged);
         const TempFolder data, package;
-        fs::copy(support::Built("package"), package.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(support::Built("package"), package.Path(),
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
         const std::string bytes = package.Read(damaged);
         fs::remove(package / damaged);
         package.Write(damaged, bytes.substr(0, bytes.size() / 2));
