@@ -56,7 +56,8 @@ TEST_F(Gun, NoRequestBeforeOrDuringAFillKeepsItFromEnding) {
         {"LayDown", [](ArmView& view) { view.LayDown(); }},
         {"LayUp", [](ArmView& view) { view.LayUp(); }},
         {"LayDownIdle", [](ArmView& view) { view.LayDownIdle(); }},
-        {"hiding", [](ArmView& view) {
+        {"hiding",
+         [](ArmView& view) {
              view.GetObject()->SetActive(false);
              view.GetObject()->SetActive(true);
          }},
