@@ -176,11 +176,8 @@ PassBuilder::Shadow PassBuilder::ShadowOf(const MeshInstance& instance) const {
     Shadow shadow{instance.castShadow ? ShadowKind::Soft : ShadowKind::None, lighting.sunDirection,
                   lighting.groundHeight, lighting.shadowColor};
 
-    const auto deciding = std::ranges::find_if(instance.materials, [](const auto& material) {
-        return material && material->GetShader() && material->GetShader()->shadow;
-    });
-    if (deciding != instance.materials.end()) {
-        const Material* material = deciding->get();
+    const Material* material = instance.materials.front().get();
+    if (material && material->GetShader() && material->GetShader()->shadow) {
         shadow.kind = *material->GetShader()->shadow;
         const Vec4 light = material->GetVector("_LightDir");
         if (light.XYZ() != kZero) shadow.direction = light.XYZ().Normalized();

@@ -1,7 +1,5 @@
 #include "gameplay/targets/target_renderer_gather.h"
 
-#include <algorithm>
-
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -18,12 +16,6 @@ bool IsLit(const std::shared_ptr<Material>& material) {
     return shader && (shader->name == "Lit" || shader->shadow.has_value());
 }
 
-/// Past the list when none of its materials is lit.
-int LitIndex(const engine::Renderer& renderer) {
-    const auto& materials = renderer.SharedMaterials();
-    return static_cast<int>(std::ranges::find_if(materials, IsLit) - materials.begin());
-}
-
 bool IsCommon(const std::shared_ptr<Material>& material) {
     const auto is = [&](std::string_view path) { return material == engine::Resources::Load<Material>(path); };
     return material && (is("Materials/Lit") || is("Materials/Metal"));
@@ -31,9 +23,12 @@ bool IsCommon(const std::shared_ptr<Material>& material) {
 
 std::string_view ShaderFor(Shadow_Feature shadow) {
     switch (shadow) {
-        case Shadow_Feature::Soft_Shadow: return TargetRendererGather::SOFT_SHADOW;
-        case Shadow_Feature::Hard_Shadow: return TargetRendererGather::HARD_SHADOW;
-        default: return TargetRendererGather::NO_SHADOW;
+        case Shadow_Feature::Soft_Shadow:
+            return TargetRendererGather::SOFT_SHADOW;
+        case Shadow_Feature::Hard_Shadow:
+            return TargetRendererGather::HARD_SHADOW;
+        default:
+            return TargetRendererGather::NO_SHADOW;
     }
 }
 
@@ -44,30 +39,25 @@ engine::Vec4 WithW(engine::Vec3 v, float w) {
 }  // namespace
 
 void TargetRendererGather::Describe(engine::Schema<TargetRendererGather>& schema) {
-    schema.Field("Renderers", &TargetRendererGather::Renderers)
-        .Field("enable_gross", &TargetRendererGather::enable_gross);
+    schema.Field("Renderers", &TargetRendererGather::Renderers).Field("enable_gross", &TargetRendererGather::enable_gross);
 }
 
 void TargetRendererGather::OnCreate() {
     if (Renderers.empty()) {
         for (const auto& mesh : GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            if (std::ranges::any_of(mesh->SharedMaterials(), IsLit)) Renderers.push_back(mesh);
+            if (IsLit(mesh->SharedMaterial())) Renderers.push_back(mesh);
         }
     }
     const auto twin = engine::Resources::Load<Material>(enable_gross ? "Materials/TargetMetal" : "Materials/Target");
     for (const auto& renderer : Renderers) {
-        if (!renderer || !IsCommon(renderer->SharedMaterial(LitIndex(*renderer)))) continue;
-        engine::Renderer::Materials materials = renderer->SharedMaterials();
-        materials[LitIndex(*renderer)] = twin;
-        renderer->SetMaterials(std::move(materials));
+        if (renderer && IsCommon(renderer->SharedMaterial())) renderer->SetMaterial(twin);
     }
 }
 
 std::vector<std::shared_ptr<Material>> TargetRendererGather::SharedMaterials() const {
     std::vector<std::shared_ptr<Material>> materials;
     for (const auto& renderer : Renderers) {
-        if (const auto lit = renderer ? renderer->SharedMaterial(LitIndex(*renderer)) : nullptr)
-            materials.push_back(lit);
+        if (renderer && renderer->SharedMaterial()) materials.push_back(renderer->SharedMaterial());
     }
     return materials;
 }
@@ -101,7 +91,7 @@ void TargetRendererGather::ApplySpecular(Material_Feature material_type, const F
 
 void TargetRendererGather::TurnGray() {
     for (const auto& renderer : Renderers) {
-        const auto material = renderer ? renderer->OwnMaterial(LitIndex(*renderer)) : nullptr;
+        const auto material = renderer ? renderer->OwnMaterial() : nullptr;
         if (!material) continue;
         material->DisableKeyword("GRAY_OFF");
         material->EnableKeyword("GRAY_ON");

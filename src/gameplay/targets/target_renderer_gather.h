@@ -16,8 +16,8 @@ enum class Shadow_Feature;
 
 /// Gives a target's renderers the planar shadow and the highlights that the device can afford.
 ///
-/// It edits each renderer's first lit material, which is shared; so on creation it swaps those that all models come
-/// with for twins that only targets use. Without a list it takes every lit mesh below it.
+/// It edits shared materials, so on creation it swaps the ones that all models come with for twins that only targets
+/// use. Without a list it takes every lit mesh below it.
 class TargetRendererGather : public engine::Component {
 public:
     static constexpr std::string_view NO_SHADOW = "Unlit/NoShadowPlanar";

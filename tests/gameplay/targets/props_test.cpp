@@ -93,7 +93,7 @@ TEST_F(Props, LooseShardsAndSplintersAreAllGoneInTheEnd) {
 
 TEST_F(Props, TheDeviceDecidesOnShadowsAndOtherModelsKeepTheirMaterial) {
     const Target drum = Place(kOilDrum);
-    const auto paint = drum->FindNode("Parts outer")->GetComponent<engine::Renderer>()->SharedMaterial(1);
+    const auto paint = drum->FindNode("Parts outer")->GetComponent<engine::Renderer>()->SharedMaterial();
     const std::pair<Shadow_Feature, engine::ShadowKind> cases[] = {
         {Shadow_Feature::Hard_Shadow, engine::ShadowKind::Hard},
         {Shadow_Feature::Disable_Shadow, engine::ShadowKind::None},

@@ -7,6 +7,7 @@
 #include "data/records/Monsters.pb.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/paths.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
