@@ -23,12 +23,9 @@ bool IsCommon(const std::shared_ptr<Material>& material) {
 
 std::string_view ShaderFor(Shadow_Feature shadow) {
     switch (shadow) {
-        case Shadow_Feature::Soft_Shadow:
-            return TargetRendererGather::SOFT_SHADOW;
-        case Shadow_Feature::Hard_Shadow:
-            return TargetRendererGather::HARD_SHADOW;
-        default:
-            return TargetRendererGather::NO_SHADOW;
+        case Shadow_Feature::Soft_Shadow: return TargetRendererGather::SOFT_SHADOW;
+        case Shadow_Feature::Hard_Shadow: return TargetRendererGather::HARD_SHADOW;
+        default: return TargetRendererGather::NO_SHADOW;
     }
 }
 
@@ -39,7 +36,8 @@ engine::Vec4 WithW(engine::Vec3 v, float w) {
 }  // namespace
 
 void TargetRendererGather::Describe(engine::Schema<TargetRendererGather>& schema) {
-    schema.Field("Renderers", &TargetRendererGather::Renderers).Field("enable_gross", &TargetRendererGather::enable_gross);
+    schema.Field("Renderers", &TargetRendererGather::Renderers)
+        .Field("enable_gross", &TargetRendererGather::enable_gross);
 }
 
 void TargetRendererGather::OnCreate() {

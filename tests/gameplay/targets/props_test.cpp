@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -8,7 +9,6 @@
 #include "gameplay/targets/auto_rotation.h"
 #include "gameplay/targets/target_renderer_gather.h"
 #include "gameplay/targets/wood_break_effect_controller.h"
-#include "engine/physics/physics.h"
 #include "target_range.h"
 
 namespace {
@@ -68,7 +68,8 @@ TEST_F(Props, AToughCrateBurstsAndDropsItsKeyOnlyAtTheLastHit) {
 }
 
 TEST_F(Props, BreakingOneOfAStackBringsDownTheOthers) {
-    const Target bottom = Place(kStackedCrate), top = Place(kStackedCrate, {20, 6, 0}), loose = Place(kCrate, {-20, 6, 0});
+    const Target bottom = Place(kStackedCrate), top = Place(kStackedCrate, {20, 6, 0}),
+                 loose = Place(kCrate, {-20, 6, 0});
     Hit(bottom);
     Step(5);
     EXPECT_FALSE(top->IsDead);

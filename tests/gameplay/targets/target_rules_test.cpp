@@ -11,7 +11,8 @@ using namespace TargetRules;
 TEST(TargetRules, AccuracyCancelsDodge) {
     const std::tuple<float, float, float, bool> cases[] = {
         {19.9f, 30, 10, true}, {20, 30, 10, false}, {0, 30, 30, false}, {0, 10, 90, false}, {99.9f, 250, 100, true}};
-    for (const auto& [roll, dodge, accuracy, dodged] : cases) EXPECT_EQ(IsDodged(roll, dodge, accuracy), dodged) << roll;
+    for (const auto& [roll, dodge, accuracy, dodged] : cases)
+        EXPECT_EQ(IsDodged(roll, dodge, accuracy), dodged) << roll;
 }
 
 TEST(TargetRules, DamageRoundsUpAndNeverOverflows) {
