@@ -1,9 +1,10 @@
 #include "components/components.h"
 
 #include "components/probe.h"
+#include "components/shooting_range.h"
 #include "components/showcase.h"
 #include "engine/scene/object.h"
 
 void RegisterTestComponents() {
-    engine::RegisterComponents<Probe, Showcase>();
+    engine::RegisterComponents<Probe, ShootingRange, Showcase>();
 }

@@ -1,0 +1,116 @@
+#include "components/shooting_range.h"
+#include "gameplay/shooting/local_move_camera.h"
+#include "gameplay/shooting/shoot_data.h"
+#include "touch_test.h"
+
+using namespace engine;
+
+namespace {
+
+class Range : public TouchTest {
+protected:
+    void Enter(std::string_view scene) {
+        LoadScene(scene);
+        range = FindComponent<ShootingRange>();
+        Step();
+        shooter = range->shooter;
+        ASSERT_TRUE(StepUntil([&] { return shooter->VisionOk() && shooter->Status() == Shoot_Status::Idle; }));
+    }
+
+    void Shoulder() {
+        Press();
+        ASSERT_TRUE(StepUntil([&] { return shooter->aimStatus() == Aiming_Status::Aim_End; }));
+        StepSeconds(1);
+    }
+
+    bool Filming() const { return shooter->camTrack->curCamera()->Enabled() && !shooter->eyeCamera->Enabled(); }
+
+    Ref<ShootingRange> range;
+};
+
+TEST_F(Range, ARifleZoomsIsFollowedByTheCameraAndClosesOnHitAndMissAlike) {
+    Enter("Tests/RifleRange");
+    const struct {
+        const char* name;
+        Vec2 drag;
+        bool hits;
+        HitObjectType aimedAt;
+    } shots[] = {
+        {"dummy", {0, 0}, true, HitObjectType::None},
+        {"wall", {400, 0}, false, HitObjectType::Wall},
+        {"ground", {400, -400}, false, HitObjectType::Ground},
+        {"dummy again", {0, 0}, true, HitObjectType::None},
+    };
+    int fired = 0;
+    for (const auto& [name, drag, hits, aimedAt] : shots) {
+        SCOPED_TRACE(name);
+        Shoulder();
+        EXPECT_EQ(shooter->eyeCamera->FieldOfView(), 34);
+        Drag(drag);
+        StepSeconds(1);
+        Lift();
+
+        ASSERT_TRUE(StepUntil([&] { return Filming(); }, 0.2f));
+        ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying; }));
+        EXPECT_EQ(range->closedShots, ++fired);
+        EXPECT_EQ(Shooting().curArrow, fired);
+        EXPECT_EQ(Shooting().curShoot()->getHited(), hits);
+        EXPECT_EQ(Shooting().curShoot()->targetType, aimedAt);
+        EXPECT_FALSE(Filming());
+        EXPECT_EQ(shooter->eyeCamera->FieldOfView(), 60);
+        EXPECT_EQ(shooter->Status(), Shoot_Status::Idle);
+    }
+}
+
+TEST_F(Range, LettingGoTooEarlyOrOverTheCancelAreaFiresNothing) {
+    Enter("Tests/RifleRange");
+    SpawnYaml(R"(
+extends: Kit/Screen
+children:
+  Cancel: {tag: Finish, rect: {anchor: top, size: [1080, 600]}, components: {Image: {}, CancelShootCtrl: {cancelTips: Hint}}}
+  Hint: {active: false})");
+
+    Press();
+    Lift();
+    StepSeconds(2);
+    EXPECT_EQ(shooter->Status(), Shoot_Status::Idle);
+    EXPECT_EQ(shooter->eyeCamera->FieldOfView(), 60);
+
+    Shoulder();
+    Drag({0, 1100});
+    EXPECT_TRUE(FindObject("Hint"));
+    Lift();
+    EXPECT_FALSE(FindObject("Hint"));
+    EXPECT_EQ(shooter->Status(), Shoot_Status::Idle);
+    EXPECT_EQ(Shooting().curArrow, 0);
+}
+
+TEST_F(Range, AShotgunHitsBesideTheLineOfSightAndStaysAtTheEye) {
+    Enter("Tests/ShotgunRange");
+    Shoulder();
+    Lift();
+    ASSERT_TRUE(StepUntil([&] { return Filming() || !shooter->bulletFlying; }));
+
+    EXPECT_FALSE(Filming());
+    EXPECT_EQ(range->closedShots, 1);
+    ASSERT_EQ(Shooting().curShoot()->listResults.size(), 1u);
+    EXPECT_NEAR(Shooting().curShoot()->listResults[0].hitRealPos.z, 45, 0.6f);
+}
+
+TEST_F(Range, TheViewFollowsTheFingerOfEitherHand) {
+    for (const Hand hand : {Hand::RightHand, Hand::LeftHand}) {
+        if (!shooter) Enter("Tests/ShotgunRange");
+        shooter->SetStatus(Shoot_Status::Idle);
+        shooter->ResetAvatarPose();
+        shooter->switchHand(hand);
+
+        Shoulder();
+        Drag({200, 100});
+        EXPECT_NEAR(Eye()->Euler().y, 5, 0.01f);
+        EXPECT_NEAR(Eye()->Euler().x, 360 - 2.5f, 0.01f);
+        Lift();
+        ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying; }));
+    }
+}
+
+}  // namespace
