@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/resources/resources.h"
 #include "packer/check/checker.h"
+#include "packer/rules/battle_rules.h"
 
 namespace packer {
 namespace {
@@ -37,6 +38,11 @@ constexpr void (*kRules[])(Checker&) = {
     FirstSceneExists,
     NoFirstVariant,
     SoundRowsHaveClips,
+    RowsNameResources,
+    ScreensCarryTheirParts,
+    MonstersCanBeHit,
+    PathsServeTheMonsters,
+    RoomsCanBeFoughtIn,
 };
 
 }  // namespace

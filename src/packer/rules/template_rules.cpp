@@ -1,0 +1,165 @@
+#include <algorithm>
+
+#include "data/common_defines.h"
+#include "data/records/table_rows.h"
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/text.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/graphic.h"
+#include "gameplay/shooting/crosshairs_monitor.h"
+#include "gameplay/targets/target_controller.h"
+#include "packer/rules/battle_rules.h"
+#include "packer/rules/packed_tables.h"
+
+namespace packer {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Template;
+using Tree = Checker::Tree;
+namespace data = kestrix::data;
+
+/// One row, and the resources that it names.
+struct RowCheck {
+    template <class Asset>
+    void Names(std::string_view folder, const std::string& name) const {
+        if (QV::Data::CommonDefines::IsEmptyString(name)) return;
+        const std::string path = std::string(folder) + name;
+        if (engine::Resources::Exists<Asset>(path)) return;
+        checker.Report(fmt::format("tables/{}", table), fmt::format("row {}: there is no '{}'", id, path));
+    }
+
+    Checker& checker;
+    std::string_view table;
+    int id;
+};
+
+void CheckItem(const RowCheck& row, const data::ItemData& item) {
+    row.Names<Template>("Prefabs/PartsOfGun/", item.displaymodelprefab());
+    if (item.itemtype() == data::PartOfGun) row.Names<Template>("Prefabs/PartsOfGun/", item.modelprefab());
+    for (const std::string& effect : {item.guneffect(), item.uieffect(), item.sceneeffect()}) {
+        row.Names<Template>("Prefabs/Effect/", effect);
+    }
+    row.Names<engine::Texture>("ScenesTextures/", item.glovetexname());
+}
+
+void CheckShape(const RowCheck& row, const ProFieldShapeDataCfg& shape) {
+    row.Names<engine::AudioClip>("Sound/", shape.EnvSoundName);
+    for (const std::string& clip : engine::Split(shape.AttendAnim, '#')) {
+        row.Names<engine::AnimationClip>("Prefabs/Environment/", clip);
+    }
+}
+
+bool Has(const Object& node, std::string_view className) {
+    return std::ranges::any_of(node.ComponentList(), [&](const auto& part) { return part->Type().name == className; });
+}
+
+int CountBelow(const Object& root, std::string_view className) {
+    return static_cast<int>(std::ranges::count_if(root.Subtree(), [&](auto node) { return Has(*node, className); }));
+}
+
+Ref<Object> FindTagged(const Object& root, std::string_view tag) {
+    const auto nodes = root.Subtree();
+    const auto found = std::ranges::find_if(nodes, [&](auto node) { return node->Tag() == tag; });
+    return found == nodes.end() ? nullptr : *found;
+}
+
+void Require(Checker& checker, const Tree& tree, bool holds, std::string_view problem) {
+    if (!holds) checker.Report(tree.source.path, problem);
+}
+
+void CheckSplash(Checker& checker, const Tree& splash) {
+    const Ref<Object> global = FindTagged(*splash.root, "Global");
+    Require(checker, splash, global && global->Name() == "Global", "no object is named and tagged \"Global\"");
+    for (const char* part : {"Global", "BGMusic", "FramerateController", "UIManager"}) {
+        Require(checker, splash, !global || Has(*global, part), fmt::format("\"Global\" lacks its {}", part));
+    }
+    for (const char* part : {"SoundController", "AdPerception"}) {
+        Require(checker, splash, CountBelow(*splash.root, part) == 1, fmt::format("there must be one {}", part));
+    }
+}
+
+void CheckCombatScreen(Checker& checker, const Tree& screen, int mostRooms) {
+    Require(checker, screen, CountBelow(*screen.root, "UIRoom") >= mostRooms,
+            fmt::format("the room strip needs {} cells, for the longest stage", mostRooms));
+    for (const auto& crosshair : screen.root->GetComponentsInChildren<CrosshairsMonitor>(true)) {
+        for (const auto& picture : crosshair->GetComponentsInChildren<engine::Graphic>(true)) {
+            if (!picture->RaycastTarget() || picture->GetObject()->Tag() == "miss") continue;
+            checker.Report(screen, *picture, "a crosshair that takes rays blocks fire, unless it is tagged \"miss\"");
+        }
+    }
+}
+
+int MostRooms(const data::GamePredata& game) {
+    int most = 0;
+    for (const auto& entry : game.stagedatas()) {
+        const data::StageData& stage = entry.value();
+        most = std::max(most, stage.commonroomcount() + stage.awardroomcount() + (stage.bossroomcount() > 0 ? 1 : 0));
+    }
+    return most;
+}
+
+}  // namespace
+
+void RowsNameResources(Checker& checker) {
+    const auto game = PackedGameData(checker);
+    for (const auto& item : game.itemdatas()) CheckItem({checker, "itemDatas", item.key()}, item.value());
+    for (const auto& weapon : game.weapons()) {
+        RowCheck{checker, "weapons", weapon.key()}.Names<Template>("Prefabs/", weapon.value().srcname());
+    }
+    for (const auto& room : game.roomdatas()) {
+        const RowCheck row{checker, "RoomDatas", room.key()};
+        row.Names<engine::Texture>("ScenesTextures/", room.value().restexturename());
+    }
+    for (const auto& build : game.roombuilddatas()) {
+        const RowCheck row{checker, "roomBuildDatas", build.key()};
+        for (const std::string& name : build.value().prefabnames()) row.Names<Template>("Prefabs/Targets/", name);
+    }
+    for (const auto& shape : PackedRows<ProFieldShapeFamliy>(checker, "FieldShapeData.cfg")) {
+        CheckShape({checker, "FieldShapeData", shape->ID}, *shape);
+    }
+}
+
+void ScreensCarryTheirParts(Checker& checker) {
+    const int mostRooms = MostRooms(PackedGameData(checker));
+    if (mostRooms == 0) return;
+
+    if (const Tree* splash = checker.FindScene("Splash")) CheckSplash(checker, *splash);
+    if (const Tree* menus = checker.FindScene("Game")) {
+        Require(checker, *menus, CountBelow(*menus->root, "GameLoaded") == 1 && CountBelow(*menus->root, "Game") == 0,
+                "the menus' scene has one GameLoaded, and no Game");
+    }
+    for (const Tree& tree : checker.Trees()) {
+        if (tree.IsBase()) continue;
+        if (Has(*tree.root, "PracticeShootView")) CheckCombatScreen(checker, tree, mostRooms);
+        if (Has(*tree.root, "PausePanelManager")) {
+            Require(checker, tree, CountBelow(*tree.root, "QuitVoiceSet") > 0, "the pause panel needs a QuitVoiceSet");
+        }
+        if (Has(*tree.root, "Shoot")) {
+            const Ref<Object> rig = FindTagged(*tree.root, "amsound");
+            Require(checker, tree, rig && rig->GetComponent<engine::ClipPlayer>(),
+                    "the camera rig must be tagged \"amsound\" and have a ClipPlayer");
+        }
+    }
+}
+
+void MonstersCanBeHit(Checker& checker) {
+    constexpr int kBody = 0, kCarriedBomb = 2;
+    for (const Tree& tree : checker.Trees()) {
+        if (tree.IsBase() || CountBelow(*tree.root, "EnemyController") == 0) continue;
+
+        Require(checker, tree, Has(*tree.root, "EnemyController"), "a monster's components sit on its root");
+        const auto target = tree.root->GetComponent<kestrix::TargetController>();
+        if (!target) continue;
+        const auto& parts = target->colliders;
+        const auto known = [](const auto& part) { return part.collider && part.score <= kCarriedBomb; };
+        Require(checker, tree, !parts.empty() && parts.front().score <= kBody, "a monster's first collider is its body");
+        Require(checker, tree, std::ranges::all_of(parts, known), "scores are 0 body, 1 head and 2 carried bomb");
+    }
+}
+
+}  // namespace packer
