@@ -80,11 +80,12 @@ void PathsServeTheMonsters(Checker& checker) {
         for (const auto& entry : game.monsterdatas()) {
             const auto& monster = entry.value();
             // A box keeps its path to itself.
-            const bool box = monster.monstertype() == kestrix::data::Box || monster.monstertype() == kestrix::data::Blast;
+            const bool box =
+                monster.monstertype() == kestrix::data::Box || monster.monstertype() == kestrix::data::Blast;
             const int needed = box ? mostBoxes : 1;
             if (monster.pathtype() <= 0 || counts[monster.pathtype()] >= needed) continue;
-            checker.Report(layout->source.path,
-                           fmt::format("monster {} needs {} of the path type {}", entry.key(), needed, monster.pathtype()));
+            checker.Report(layout->source.path, fmt::format("monster {} needs {} of the path type {}", entry.key(),
+                                                            needed, monster.pathtype()));
         }
     }
 }

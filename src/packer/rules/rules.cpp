@@ -35,14 +35,8 @@ void SoundRowsHaveClips(Checker& checker) {
 }
 
 constexpr void (*kRules[])(Checker&) = {
-    FirstSceneExists,
-    NoFirstVariant,
-    SoundRowsHaveClips,
-    RowsNameResources,
-    ScreensCarryTheirParts,
-    MonstersCanBeHit,
-    PathsServeTheMonsters,
-    RoomsCanBeFoughtIn,
+    FirstSceneExists,       NoFirstVariant,   SoundRowsHaveClips,    RowsNameResources,
+    ScreensCarryTheirParts, MonstersCanBeHit, PathsServeTheMonsters, RoomsCanBeFoughtIn,
 };
 
 }  // namespace

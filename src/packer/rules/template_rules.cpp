@@ -157,7 +157,8 @@ void MonstersCanBeHit(Checker& checker) {
         if (!target) continue;
         const auto& parts = target->colliders;
         const auto known = [](const auto& part) { return part.collider && part.score <= kCarriedBomb; };
-        Require(checker, tree, !parts.empty() && parts.front().score <= kBody, "a monster's first collider is its body");
+        Require(checker, tree, !parts.empty() && parts.front().score <= kBody,
+                "a monster's first collider is its body");
         Require(checker, tree, std::ranges::all_of(parts, known), "scores are 0 body, 1 head and 2 carried bomb");
     }
 }
