@@ -6,9 +6,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "drive/bot.h"
 #include "drive/inspection.h"
 #include "drive/session.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/platform/input.h"
 
 namespace drive {
@@ -106,6 +108,17 @@ Json Tap(Session& session, Words& words) {
     return session.State();
 }
 
+Json Play(Session& session, Words& words) {
+    const float seconds = words.Number();
+    words.End();
+    Bot bot(static_cast<std::uint64_t>(engine::Time::Frame()));
+    for (double step = 0; step < seconds * 60 && !bot.BattleLeft() && !session.Engine().HasQuit(); ++step) {
+        bot.Think();
+        session.Step(1);
+    }
+    return session.State();
+}
+
 Json Find(Session&, Words& words) {
     return {{"objects", DescribeObjectsWith(words.Text())}};
 }
@@ -132,7 +145,7 @@ constexpr Command kCommands[] = {
     {"back", Back},    {"focus on|off", Focus},
     {"ui", Ui},        {"find CLASS", Find},
     {"tap PATH", Tap}, {"shot FILE", Shot},
-    {"stats", Stats},
+    {"stats", Stats}, {"bot SECONDS", Play},
 };
 
 Json Run(Session& session, std::string_view line) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+
+class TargetObject;
+
+namespace drive {
+
+/// Plays a battle as a fair player does: it knows only what the screen shows, needs a moment to react, aims with a
+/// hand's speed and error, and acts by touches alone. It shoots bullets first, takes awards and declines revives.
+class Bot {
+public:
+    explicit Bot(std::uint64_t seed) : random(seed) {}
+    ~Bot() { Lift(); }
+
+    /// Looks at the screen and queues the touches for the next step.
+    void Think();
+    /// Whether it has been in a battle that is now over.
+    bool BattleLeft() const;
+
+private:
+    struct Sighting {
+        engine::Ref<TargetObject> target;
+        /// On the screen.
+        engine::Vec2 point;
+        /// The lowest is shot first.
+        float urgency = 0;
+    };
+    struct Memory {
+        float firstSeen = 0, lastSeen = 0, ignoredUntil = 0;
+    };
+
+    bool AnswerPanel();
+    std::optional<Sighting> ChooseTarget();
+    bool HasReactedTo(const TargetObject& target);
+    void Attack(const Sighting& sighting);
+    void LookAround();
+    /// Moves the finger so as to bring that point of the screen towards the crosshair.
+    void Steer(engine::Vec2 point);
+    void Lift();
+
+    engine::RandomSource random;
+    bool sawBattle = false;
+    std::map<int, Memory> memories;
+    std::optional<float> panelSeen;
+
+    engine::Ref<TargetObject> quarry;
+    int quarryLife = 0;
+    float lastProgress = 0;
+    float lastAttack = 0;
+
+    std::optional<engine::Vec2> finger;
+    engine::Vec2 tremor;
+    float nextTremor = 0;
+};
+
+}  // namespace drive
