@@ -39,17 +39,23 @@ constexpr float kTremorSeconds = 0.35f;
 constexpr Vec2 kRest{480, 700};
 constexpr float kReach = 400;
 
-float Now() { return engine::Time::RealNow(); }
+float Now() {
+    return engine::Time::RealNow();
+}
 
-Vec2 Crosshair() { return engine::Screen::Size() / 2; }
+Vec2 Crosshair() {
+    return engine::Screen::Size() / 2;
+}
 
 /// Where the middle of a collider shows, unless it is off the screen or something else is in front.
 std::optional<Vec2> Glimpse(const Camera& eye, const TargetObject& target, Ref<engine::Collider> collider) {
     if (!collider || !collider->Running()) return std::nullopt;
     const Vec3 shown = eye.WorldToScreenPoint(collider->Bounds().Center());
-    if (shown.z <= 0 || !engine::Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight}.Contains(shown.XY())) return std::nullopt;
+    if (shown.z <= 0 || !engine::Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight}.Contains(shown.XY()))
+        return std::nullopt;
 
-    const auto hit = engine::Physics::Raycast(eye.ScreenPointToRay(shown.XY()), engine::Physics::kAnyDistance, engine::kNoTriggers);
+    const auto hit =
+        engine::Physics::Raycast(eye.ScreenPointToRay(shown.XY()), engine::Physics::kAnyDistance, engine::kNoTriggers);
     return hit && target.FindCollider(hit->collider) ? std::optional(shown.XY()) : std::nullopt;
 }
 
@@ -72,7 +78,9 @@ float Urgency(const TargetObject& target) {
 
 }  // namespace
 
-bool Bot::BattleLeft() const { return sawBattle && !ShootMediator::Current(); }
+bool Bot::BattleLeft() const {
+    return sawBattle && !ShootMediator::Current();
+}
 
 void Bot::Think() {
     const ShootMediator* battle = ShootMediator::Current();
@@ -90,7 +98,8 @@ void Bot::Think() {
 bool Bot::AnswerPanel() {
     const auto buttons = engine::Interface::Pressables();
     const auto answer = std::ranges::find_if(buttons, [](const engine::Pressable& button) {
-        const bool declines = button.object->Name() == "Close" && button.object->Path().find("RelivePanel") != std::string::npos;
+        const bool declines =
+            button.object->Name() == "Close" && button.object->Path().find("RelivePanel") != std::string::npos;
         return button.interactable && !button.covered && (declines || button.object->Name() == "Take");
     });
     if (answer == buttons.end()) {

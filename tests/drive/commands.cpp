@@ -145,7 +145,7 @@ constexpr Command kCommands[] = {
     {"back", Back},    {"focus on|off", Focus},
     {"ui", Ui},        {"find CLASS", Find},
     {"tap PATH", Tap}, {"shot FILE", Shot},
-    {"stats", Stats}, {"bot SECONDS", Play},
+    {"stats", Stats},  {"bot SECONDS", Play},
 };
 
 Json Run(Session& session, std::string_view line) {

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::string scene(kFirstScene);
     std::string features;
     bool render = false;
+    bool shots = false;
 
     CommandLine commandLine("marrowvane-drive",
                             "Plays the game by commands on standard input, one a line:\n" + drive::CommandSummary());
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     commandLine.AddText("--scene", "PATH", scene, fmt::format("The first scene (default {})", scene));
     commandLine.AddText("--features", "N,N,...", features, "The A/B features, in place of the group's own");
     commandLine.AddFlag("--render", render, "Draw every step, off screen");
+    commandLine.AddFlag("--shots", shots, "Draw only for `shot`, which is much quicker");
     commandLine.AddWindowSize(window);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
     if (!features.empty() && !OverrideFeatures(features))
@@ -53,12 +55,12 @@ int main(int argc, char** argv) {
 
     options.platform.seed = seed;
     options.unixNow = static_cast<double>(unixNow);
-    if (render) options.window = window;
+    if (render || shots) options.window = window;
 
     try {
         std::optional<support::TempFolder> ownDataFolder;
         if (options.platform.dataFolder.empty()) options.platform.dataFolder = ownDataFolder.emplace().Path();
-        drive::Session session(options);
+        drive::Session session(options, render);
         RegisterTestComponents();
         StartGame(scene);
         for (std::string line; std::getline(std::cin, line);) std::cout << drive::Answer(session, line) << std::endl;

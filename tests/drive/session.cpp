@@ -41,7 +41,7 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-Session::Session(const engine::Runtime::Options& options) : runtime(options), renders(options.window.has_value()) {}
+Session::Session(const engine::Runtime::Options& options, bool renders) : runtime(options), renders(renders) {}
 
 Session::~Session() {
     engine::BackgroundWork::AwaitAll();
@@ -59,7 +59,7 @@ void Session::Step(int steps) {
 void Session::Draw() {
     engine::FrameStats frame;
     const double milliseconds = MillisecondsOf([&] {
-        frame = runtime.Draw();
+        frame = renders ? runtime.Draw() : engine::MeasureFrame();
         if (renders) glFinish();
     });
     if (renders) costs.drawMs.push_back(milliseconds);

@@ -12,10 +12,11 @@ using Json = nlohmann::ordered_json;
 /// The game under a script's control: steps that repeat exactly, and what they cost.
 class Session {
 public:
-    explicit Session(const engine::Runtime::Options& options);
+    /// `renders` needs a window.
+    Session(const engine::Runtime::Options& options, bool renders);
     ~Session();
 
-    /// Each step waits for background work, and is drawn if there is a window. Stops early when the game quits.
+    /// Each step waits for background work, and is drawn if the session renders. Stops early when the game quits.
     void Step(int steps);
 
     Json State() const;

@@ -221,5 +221,7 @@ void Window::Present() {
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver stays loaded: unloaded, whatever its globals hold would be reported as leaked.
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*) {
+    return 0;
+}
 #endif
