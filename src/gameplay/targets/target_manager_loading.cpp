@@ -118,6 +118,8 @@ Ref<engine::Object> TargetManager::BuildTarget(const RoomPlan::Placement& placem
     const Target target = row ? LoadTree(nullptr, *row, roomBuild->GetTransform(), host->CurrentRound(), {}) : nullptr;
     if (!target) return nullptr;
     target->Activate();
+    // Only the draw of a rifle switches a round's colliders on; a machine gun must be able to hit a prop too.
+    target->ActivateCollider(true);
     return target->m_objShape;
 }
 

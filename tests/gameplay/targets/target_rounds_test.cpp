@@ -86,6 +86,7 @@ TEST_F(TargetRounds, ARoomChangeLeavesNothingBehind) {
     ASSERT_EQ(manager->GetRoundTargets(0).size(), 3u);
     EXPECT_TRUE(Shown(manager->GetRoundTargets(0).back()));
     EXPECT_EQ(manager->GetRoundTargets(0).back()->getWorldPos(), (Vec3{3, 0, 30}));
+    EXPECT_TRUE(manager->GetRoundTargets(0).back()->targetCtrl->colliders.front().collider->Enabled());
 }
 
 TEST_F(TargetRounds, AChainHandsOverOneByOneAndALoopEnds) {
