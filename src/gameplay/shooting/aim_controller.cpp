@@ -89,7 +89,8 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
 
 void AimController::BeginTouch() {
     m_state = State::BEGIN_TOUCH;
-    lastRotation = m_aimTrans->LocalEuler();
+    const Vec3 angles = m_aimTrans->LocalEuler();
+    lastRotation = {Signed(angles.x), Signed(angles.y), angles.z};
 }
 
 void AimController::EndTouch() {
@@ -167,7 +168,7 @@ void AimController::TurnDirectly(Hand hand, float sensitivity) {
 }
 
 void AimController::CheckRotRange(Hand hand) {
-    const Vec2 wanted{Signed(lastRotation.x), Signed(lastRotation.y)};
+    const Vec2 wanted = lastRotation.XY();
     lastRotation.x = Within(wanted.x, freePitch);
     lastRotation.y = Within(wanted.y, freeYaw);
     const Vec2 overflow = wanted - lastRotation.XY();
@@ -218,5 +219,5 @@ Vec3 AimController::autoAiming(const TargetPlan_Projection& projection) const {
 
 void AimController::OnFingerCover(Vec2 angle, float duration) {
     Tween::RotateX(m_aimTrans, angle.x, duration);
-    lastRotation = {angle.x, angle.y, m_aimTrans->LocalEuler().z};
+    lastRotation = {Signed(angle.x), Signed(angle.y), m_aimTrans->LocalEuler().z};
 }
