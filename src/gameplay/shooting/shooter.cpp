@@ -45,6 +45,7 @@ void Shooter::OnCreate() {
 void Shooter::Update() {
     if (!mCurPlayer) return;
     HoldScopeLevel();
+    TakeUpWaitingFinger();
     StartButtonScheme();
     WatchCrosshair();
     FireByButtonOrCrosshair();

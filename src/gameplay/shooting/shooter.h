@@ -193,6 +193,7 @@ private:
     void OnInput1(engine::Vec3 pos);
     MoveEndStatus OnInputEnd1(engine::Vec3 pos);
     std::optional<MoveEndStatus> ReleaseOverInterface();
+    void TakeUpWaitingFinger();
     void StartButtonScheme();
     void Aiming(engine::Vec3 pos);
     void OnAiming(float distanceRadio, engine::Vec3 touchPoint);
@@ -311,6 +312,8 @@ private:
 
     engine::Vec3 LastDragging;
     bool touchOnButton = false;
+    /// The finger that is down came while the gate was closed.
+    bool fingerWaits = false;
     bool btnScreenInit = true;
 
     /// It carries on from one touch to the next.

@@ -6,12 +6,14 @@
 #include "framework/sound/sound_enum.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/finger_detect.h"
+#include "gameplay/shooting/input_helper.h"
 #include "gameplay/shooting/input_manager.h"
 #include "gameplay/shooting/shooter.h"
 
 using namespace engine;
 using QV::Util::DragProcessor;
 using QV::Util::MoveEndStatus;
+namespace InputHelper = QV::Util::InputHelper;
 
 namespace {
 /// Widgets with this tag are no obstacle to a touch.
@@ -90,6 +92,18 @@ std::optional<MoveEndStatus> Shooter::ReleaseOverInterface() {
     }
     if (touchOverUI()) return MoveEndStatus::None;
     return std::nullopt;
+}
+
+// A player who presses during a reload or on the way into a room means to fire as soon as that is over.
+void Shooter::TakeUpWaitingFinger() {
+    if (!InputHelper::IsPress()) {
+        fingerWaits = false;
+    } else if (!DragProcessor::IsActivated) {
+        fingerWaits = fingerWaits || InputHelper::IsPressed();
+    } else if (std::exchange(fingerWaits, false) && IsMachinegun() && IsLive()) {
+        touchOnButton = false;
+        input->ForceDragging();
+    }
 }
 
 void Shooter::StartButtonScheme() {
