@@ -1,0 +1,144 @@
+#include "data/records/Items.pb.h"
+#include "data/records/record_map.h"
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "framework/sound/sound_controller.h"
+#include "gameplay/monsters/fence_obstacle_contrl.h"
+#include "gameplay/monsters/skill_controller.h"
+#include "gameplay/monsters/zombie_ani_event.h"
+#include "gameplay/targets/auto_rotation.h"
+#include "monster_room.h"
+
+using namespace engine;
+
+namespace {
+
+class MonsterDeaths : public MonsterRoom {
+protected:
+    static constexpr int kKeg = 3004, kSeal = 3010, kDjinn = 3101;
+    static constexpr Vec3 kAhead{0, 0, 30};
+
+    int LooseBombs() const {
+        return static_cast<int>(std::ranges::count_if(Wave(), [](Target t) { return t->monsterType() == data::Blast; }));
+    }
+};
+
+TEST_F(MonsterDeaths, ACarriedBombGoesOffWhenShotAndFallsOtherwise) {
+    Enter();
+    data::MonsterData& bomb = tables.monsterDatas().At(tables.monsterDatas().At(kBomber).droptargetid());
+    bomb.set_boomattackparam(50);
+    bomb.set_basedamage(10);
+    const struct {
+        int life, score, blast, headShots, bombsLeft;
+    } cases[] = {{100, 2, 23, 0, 0}, {5, 2, 23, 0, 0}, {5, 1, 0, 1, 1}, {5, 0, 0, 0, 2}};
+    for (const auto& c : cases) {
+        const Target neighbour = Bystander({5, 0, 30});
+        const Target bomber = Stand(kBomber, kAhead);
+        bomber->SetLife(c.life);
+        player->kill = player->headShot = 0;
+        Hit(bomber, 25, c.score);
+        EXPECT_TRUE(bomber->IsDead);
+        EXPECT_EQ(player->kill, 1);
+        EXPECT_EQ(player->headShot, c.headShots);
+        EXPECT_EQ(1000 - neighbour->Life(), c.blast);
+        EXPECT_EQ(LooseBombs(), c.bombsLeft);
+    }
+}
+
+TEST_F(MonsterDeaths, AKegReachesFurtherBehindThanBeforeAndASealAllRound) {
+    Enter();
+    tables.monsterDatas().At(kKeg).set_boomradius(2);
+    tables.monsterDatas().At(kSeal).set_boomradius(3);
+    const struct {
+        int blast;
+        Vec3 offset;
+        bool hurt;
+    } cases[] = {{kKeg, {1.9f, 0, 3.8f}, true}, {kKeg, {0, 0, -2}, true},  {kKeg, {0, 0, -2.2f}, false},
+                 {kKeg, {2.1f, 0, 0}, false},   {kSeal, {0, 0, -2.9f}, true}, {kSeal, {0, 0, 3.1f}, false}};
+    for (const auto& c : cases) {
+        const Target neighbour = Bystander(kAhead + c.offset);
+        Hit(Stand(c.blast, kAhead), 25);
+        EXPECT_EQ(neighbour->Life() < 1000, c.hurt) << c.offset.x << ", " << c.offset.z;
+    }
+    EXPECT_EQ(player->kill, 0);
+}
+
+TEST_F(MonsterDeaths, EnemiesDropFromTheStagesGroupAndZombiesDoNot) {
+    const auto group = std::make_shared<data::DropGroup>();
+    for (const auto& [id, item] : tables.itemDatas()) {
+        if (item->displaymodelprefab().empty() || item->uniquedrop()) continue;
+        group->add_dropitemids(id);
+        group->add_dropitemrates(1);
+    }
+    group->set_dropmaxnumber(9);
+    tables.dropGroupDatas().Set(900, group);
+    for (const int type : {data::Enemy, data::Zombie}) data::EntryFor(*stage->mutable_dropgroups(), type).set_value(900);
+    tables.monsterDatas().At(kShambler).set_dropgroupid(-1);
+    Enter();
+
+    Hit(Stand(kShambler, kAhead), kPlenty);
+    EXPECT_FALSE(FindComponent<AutoRotation>());
+    Hit(Stand(kSkeleton, kAhead), kPlenty);
+    EXPECT_TRUE(FindComponent<AutoRotation>());
+}
+
+TEST_F(MonsterDeaths, AnAwardFigureWithNothingToGiveStillEndsTheRoom) {
+    tables.monsterDatas().At(kDjinn).set_dropgroupid(0);
+    Enter();
+    Hit(Add(kDjinn), 1);
+    StepSeconds(1.9f);
+    EXPECT_FALSE(RoomEnded());
+    EXPECT_TRUE(StepUntil([&] { return RoomEnded(); }, 3));
+}
+
+TEST_F(MonsterDeaths, ALimbComesOffAtItsLimitAndTheHeadNever) {
+    Enter();
+    const struct {
+        int zombie;
+        const char* part;
+        int hits;
+        bool lost;
+    } cases[] = {{kShambler, "LimbArmL", 1, true}, {kShambler, "Head", 5, false}, {kGlutton, "LimbLegR", 3, false},
+                 {kGlutton, "LimbLegR", 4, true}};
+    for (const auto& c : cases) {
+        const Target zombie = Stand(c.zombie, kAhead);
+        const Ref<Transform> part = zombie->FindNode(c.part);
+        for (int i = 0; i < c.hits; ++i) Hit(zombie, 1, 0, part->GetComponent<Collider>());
+        StepSeconds(1.1f);
+        EXPECT_EQ(!part->Node().ActiveSelf(), c.lost) << c.part << c.hits;
+    }
+}
+
+TEST_F(MonsterDeaths, AZombiesAttackSoundObeysTheSwitch) {
+    Enter();
+    const Target zombie = Stand(kShambler, kAhead);
+    for (const bool on : {false, true}) {
+        SoundController::SetSoundOn(on);
+        zombie->m_objShape->GetComponent<ZombieAniEvent>()->PlayAttackSound();
+        EXPECT_EQ(zombie->FindNode("AttackSound")->GetComponent<AudioSource>()->IsPlaying(), on);
+    }
+}
+
+TEST_F(MonsterDeaths, WhatWasPendingWhenTheRoomWentIsSkipped) {
+    for (const auto& [id, bullet] : tables.skillBulletDatas()) bullet->set_delaylaunchtime(1);
+    Enter();
+    Stand(kArcher, kAhead)->SkillCtrl->UseAttackSkill({0, 7, 0});
+    StepSeconds(1.2f);
+    for (const int id : {kDjinn, kSkeleton, kShambler, 3020, 3030}) Hit(Stand(id, kAhead), kPlenty);
+    view->targetMgr->ClearAll();
+    StepSeconds(10);
+    EXPECT_THAT(blows, testing::IsEmpty());
+}
+
+TEST_F(MonsterDeaths, AHitNeverInterruptsTheFencesFall) {
+    const auto fence = Spawn("Prefabs/Targets/Monsters/Fence")->GetComponent<FenceObstacleContrl>();
+    const auto clips = fence->GetComponent<ClipPlayer>();
+    fence->OnAttacked();
+    EXPECT_TRUE(clips->IsPlaying("Door_Hit"));
+    fence->OnDie();
+    fence->OnAttacked();
+    EXPECT_TRUE(clips->IsPlaying("Door_Die"));
+}
+
+}  // namespace
