@@ -4,9 +4,11 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/battle/base_room_info.h"
 #include "gameplay/monsters/enemy_pathfinding.h"
 #include "gameplay/monsters/monster_rules.h"
+#include "gameplay/monsters/skill_controller.h"
 #include "monster_room.h"
 
 using namespace engine;
@@ -92,27 +94,35 @@ protected:
         DestroyNow(probe);
         return id;
     }
+
+    /// What was made between two marks and can still be seen or hit, apart from the player's own gear.
+    std::vector<std::string> Leftovers(int first, int last) const {
+        std::vector<std::string> paths;
+        for (const Ref<Object>& object : ActiveObjects()) {
+            if (object->InstanceId() < first || object->InstanceId() > last) continue;
+            if (object->GetTransform()->IsUnder(*view->shooter->GetTransform())) continue;
+            if (object->GetComponent<Renderer>() || object->GetComponent<Collider>()) paths.push_back(object->Path());
+        }
+        return paths;
+    }
+
+    void DismissSentry() {
+        for (const Target& monster : view->targetMgr->GetRemainEnemyList(0)) {
+            if (monster->m_targetData->ID == kSentry) Hit(monster, kPlenty);
+        }
+    }
 };
 
 TEST_F(Roster, EveryMonsterActsDiesByTouchesAndLeavesNothingBehind) {
-    std::vector<int> ids;
-    std::string plan = std::to_string(kSentry);
-    for (const auto& [id, row] : tables.monsterDatas()) {
+    for (const auto& [id, rowHandle] : tables.monsterDatas()) {
         if (id == kSentry) continue;
-        if (row->pathtype() == 0) Pin(*row, {3, 0, 30});
-        row->set_dropgroupid(0);
-        ids.push_back(id);
-        plan += fmt::format("|{}", kSentry);
-    }
-    Enter(plan);
-    const BattleRoomManager& rooms = BattleRoomManager::Instance();
-
-    for (const int id : ids) {
-        const data::MonsterData& row = tables.monsterDatas().At(id);
         SCOPED_TRACE(id);
-        const int room = rooms.curRoomIndex();
+        data::MonsterData& row = *rowHandle;
+        if (row.pathtype() == 0) Pin(row, {3, 0, 30});
+        row.set_dropgroupid(0);
+
+        ASSERT_NO_FATAL_FAILURE(Enter(fmt::format("{0}|{0}", kSentry)));
         const int first = Mark();
-        const Target sentry = view->targetMgr->GetRemainEnemyList(0).front();
         const Target monster = Add(id);
 
         if (monster->IsFighter()) {
@@ -130,14 +140,35 @@ TEST_F(Roster, EveryMonsterActsDiesByTouchesAndLeavesNothingBehind) {
         // Long enough for a cloud or a swarm to end. An award figure with nothing to give ends the room by itself.
         if (row.deadevent() != data::UIAward) StepSeconds(9);
         const int last = Mark();
-        Hit(sentry, kPlenty);
-        ASSERT_TRUE(StepUntil([&] { return rooms.curRoomIndex() > room && CanShoot(); }, 20));
+        DismissSentry();
+        ASSERT_TRUE(StepUntil([&] { return BattleRoomManager::Instance().curRoomIndex() == 1 && CanShoot(); }, 20));
         EXPECT_FALSE(monster->m_objShape);
-        for (const Ref<Object>& object : ActiveObjects()) {
-            const bool madeForIt = object->InstanceId() > first && object->InstanceId() < last;
-            const bool shows = object->GetComponent<Renderer>() || object->GetComponent<Collider>();
-            EXPECT_FALSE(madeForIt && shows) << object->Path();
-        }
+        EXPECT_THAT(Leftovers(first, last), testing::IsEmpty());
+
+        DismissSentry();
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Game"; }));
+        StepSeconds(1);
+    }
+}
+
+TEST_F(Roster, EveryFlyingBulletCanBeShotDownByTouches) {
+    Enter();
+    data::MonsterSkillData& skill = tables.skillDatas().At(tables.monsterDatas().At(kSkeleton).monsterskills(0));
+    for (const auto& [id, bullet] : tables.skillBulletDatas()) {
+        if (bullet->bullettargetid() == 0 || bullet->bullettype() == data::DefenceBullet) continue;
+        SCOPED_TRACE(id);
+        skill.set_bullets(0, id);
+        const Target thrower = Bystander({id % 2 ? 6.0f : -6.0f, 0, 45});
+        thrower->SkillCtrl->UseAttackSkill(view->shooter->GetPlayerTargetPos());
+        ASSERT_TRUE(StepUntil([&] { return bool(Bullet()); }));
+        const Target flying = Bullet();
+        StepSeconds(0.5f);
+
+        blows.clear();
+        ASSERT_TRUE(ShootDead(flying));
+        EXPECT_THAT(blows, testing::IsEmpty());
+        Hit(thrower, kPlenty);
+        StepSeconds(3);
     }
 }
 

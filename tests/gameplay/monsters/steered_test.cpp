@@ -72,6 +72,23 @@ TEST_F(SteeredMonsters, AWalkingSoldierAnswersAHitWithItsStrikesUnlessAWallIsBet
     EXPECT_EQ(strikesAfterAHit(), 2);
 }
 
+TEST_F(SteeredMonsters, ASoldiersTurnsEndFacingTheirMark) {
+    Enter();
+    const auto ctrl = StandTemplate("Soldier")->m_objShape->GetComponent<EnemyCtrl>();
+    const Ref<Transform> body = ctrl->GetTransform();
+    ctrl->playerPos = {20, 9, 30};
+    EXPECT_EQ(ctrl->GetAttack(), EnemyCtrl::AttackState::StandAttackSideRight);
+    ctrl->lookAtPoint = true;
+    for (int call = 0; call < 1000; ++call) ctrl->LookAtPoint();
+    EXPECT_FALSE(ctrl->lookAtPoint);
+    EXPECT_EQ(ctrl->GetAttack(), EnemyCtrl::AttackState::StandAttackFront);
+
+    bool turned = false;
+    ctrl->StartRoutine(EnemyCtrl::RotateToward({0, 9, 60}, body, false, [&] { turned = true; }));
+    ASSERT_TRUE(StepUntil([&] { return turned; }));
+    EXPECT_LT(Angle(body->Right(), kForward), 0.2f);
+}
+
 TEST_F(SteeredMonsters, AZombieWalksItsRouteThroughAHitAndThenAttacks) {
     Enter();
     const Target zombie = RouteZombie();
