@@ -63,8 +63,8 @@ TEST_F(MonsterBuffs, TicksAddUp) {
         float first, value;
         int percent, change;
     } cases[] = {
-        {data::Poison, 0, 0, 0, -3},  {data::Fire, 4.5f, 2, 0, -11}, {data::Ice, 0, 2, 10, -15},
-        {data::Cure, 2, 5, 10, 17}, {data::Cure, 0, 0, 10, 300},   {data::Cure, 0, 0, 30, 500},
+        {data::Poison, 0, 0, 0, -3}, {data::Fire, 4.5f, 2, 0, -11}, {data::Ice, 0, 2, 10, -15},
+        {data::Cure, 2, 5, 10, 17},  {data::Cure, 0, 0, 10, 300},   {data::Cure, 0, 0, 30, 500},
     };
     for (const auto& c : cases) {
         const Target monster = Bystander({0, 0, 30});
@@ -94,8 +94,10 @@ TEST_F(MonsterBuffs, TheTargetRulePicksWhoGetsIt) {
         data::SkillBuffTarget rule;
         bool emitter;
         int others;
-    } cases[] = {
-        {data::AllMonster, true, 2}, {data::OtherMonster, false, 2}, {data::MySelf, true, 0}, {data::OneMonster, false, 1}};
+    } cases[] = {{data::AllMonster, true, 2},
+                 {data::OtherMonster, false, 2},
+                 {data::MySelf, true, 0},
+                 {data::OneMonster, false, 1}};
     for (const auto& c : cases) {
         const Target emitter = Bystander({0, 0, 30});
         const std::vector others{Bystander({4, 0, 30}), Bystander({0, 0, 36}), Bystander({0, 0, 45})};
@@ -110,7 +112,8 @@ TEST_F(MonsterBuffs, TheTargetRulePicksWhoGetsIt) {
 
 TEST_F(MonsterBuffs, GasTakesOneMoreMonsterEachRealSecondAndThenGoes) {
     Enter();
-    const std::vector monsters{Bystander({4, 0, 30}), Bystander({-4, 0, 30}), Bystander({0, 0, 36}), Bystander({0, 0, 60})};
+    const std::vector monsters{Bystander({4, 0, 30}), Bystander({-4, 0, 30}), Bystander({0, 0, 36}),
+                               Bystander({0, 0, 60})};
     Hit(Stand(kPoisonJar, {0, 0, 30}), 1);
     Time::SetScale(0);
     for (const int expected : {1, 2, 3, 3}) {

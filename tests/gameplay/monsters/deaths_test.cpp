@@ -20,7 +20,8 @@ protected:
     static constexpr Vec3 kAhead{0, 0, 30};
 
     int LooseBombs() const {
-        return static_cast<int>(std::ranges::count_if(Wave(), [](Target t) { return t->monsterType() == data::Blast; }));
+        return static_cast<int>(
+            std::ranges::count_if(Wave(), [](Target t) { return t->monsterType() == data::Blast; }));
     }
 };
 
@@ -54,7 +55,7 @@ TEST_F(MonsterDeaths, AKegReachesFurtherBehindThanBeforeAndASealAllRound) {
         int blast;
         Vec3 offset;
         bool hurt;
-    } cases[] = {{kKeg, {1.9f, 0, 3.8f}, true}, {kKeg, {0, 0, -2}, true},  {kKeg, {0, 0, -2.2f}, false},
+    } cases[] = {{kKeg, {1.9f, 0, 3.8f}, true}, {kKeg, {0, 0, -2}, true},     {kKeg, {0, 0, -2.2f}, false},
                  {kKeg, {2.1f, 0, 0}, false},   {kSeal, {0, 0, -2.9f}, true}, {kSeal, {0, 0, 3.1f}, false}};
     for (const auto& c : cases) {
         const Target neighbour = Bystander(kAhead + c.offset);
@@ -73,7 +74,8 @@ TEST_F(MonsterDeaths, EnemiesDropFromTheStagesGroupAndZombiesDoNot) {
     }
     group->set_dropmaxnumber(9);
     tables.dropGroupDatas().Set(900, group);
-    for (const int type : {data::Enemy, data::Zombie}) data::EntryFor(*stage->mutable_dropgroups(), type).set_value(900);
+    for (const int type : {data::Enemy, data::Zombie})
+        data::EntryFor(*stage->mutable_dropgroups(), type).set_value(900);
     tables.monsterDatas().At(kShambler).set_dropgroupid(-1);
     Enter();
 
@@ -99,7 +101,9 @@ TEST_F(MonsterDeaths, ALimbComesOffAtItsLimitAndTheHeadNever) {
         const char* part;
         int hits;
         bool lost;
-    } cases[] = {{kShambler, "LimbArmL", 1, true}, {kShambler, "Head", 5, false}, {kGlutton, "LimbLegR", 3, false},
+    } cases[] = {{kShambler, "LimbArmL", 1, true},
+                 {kShambler, "Head", 5, false},
+                 {kGlutton, "LimbLegR", 3, false},
                  {kGlutton, "LimbLegR", 4, true}};
     for (const auto& c : cases) {
         const Target zombie = Stand(c.zombie, kAhead);

@@ -27,7 +27,8 @@ protected:
             [&] {
                 if (done()) return true;
                 const Ref<Transform> eye = view->shooter->eyeCamera->GetTransform();
-                const Vec3 off = eye->InverseTransformPoint(target->targetCtrl->colliders[0].collider->Bounds().Center());
+                const Vec3 off =
+                    eye->InverseTransformPoint(target->targetCtrl->colliders[0].collider->Bounds().Center());
                 const Vec2 drag = off.XY() / off.z * kRadToDeg * kPixelsPerDegree;
                 Input::QueueTouchMove(finger += drag.Normalized() * std::min(drag.Length(), kLongestDrag));
                 if (Distance(finger, kThumbRest) > kThumbReach) {

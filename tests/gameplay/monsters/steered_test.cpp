@@ -30,9 +30,9 @@ children:
     }
 
     static bool Plays(Target target, std::string_view prefix) {
-        return std::ranges::any_of(target->m_objShape->GetComponent<ClipPlayer>()->States(), [&](const ClipState& state) {
-            return state.Playing() && state.Name().starts_with(prefix);
-        });
+        return std::ranges::any_of(
+            target->m_objShape->GetComponent<ClipPlayer>()->States(),
+            [&](const ClipState& state) { return state.Playing() && state.Name().starts_with(prefix); });
     }
 };
 

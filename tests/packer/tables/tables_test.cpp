@@ -94,6 +94,26 @@ TEST(Tables, CompileIntoWhatTheGameReads) {
     EXPECT_THAT(files.at("ReadWritePath/Config/String.cfg"), testing::StartsWith(R"({"ID":1,"text":")"));
 }
 
+TEST(Tables, ARankOfAMonsterIsOneRow) {
+    Tables tables = SoundTables();
+    tables["monsterDatas/ranks"] = R"(
+- &first {id: 201, target: {ResourceName: Ghoul, Life: 1, Scale: 1}, levels: {1: 10, 3: 30}}
+- {<<: *first, id: 202, toughness: 1.5, scale: 2})";
+    const Output::Files files = Compile(tables);
+
+    const auto predata = std::make_shared<GamePredata>();
+    ASSERT_TRUE(ParseRecord(*predata, files.at("ReadWritePath/Config/GamePredata.bin")));
+    const GameTables game = GameTables::Index(predata);
+    EXPECT_EQ(game.monsterLevelDatas.At(201).level2(), 20);
+    EXPECT_EQ(game.monsterLevelDatas.At(202).level2(), 30);
+
+    const auto targets = QV::Data::ProtoSerializer::deserializeProtoObj<ProTargetDataFamily>(
+        files.at("ReadWritePath/Config/TargetData.cfg"));
+    EXPECT_EQ(targets->F.back()->ID, 202);
+    EXPECT_EQ(targets->F.back()->ResourceName, "Ghoul");
+    EXPECT_EQ(targets->F.back()->Scale, 2);
+}
+
 TEST(Tables, AMistakeIsNamedWithItsPlace) {
     const struct {
         const char* table;
