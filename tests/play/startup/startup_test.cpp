@@ -48,10 +48,8 @@ TEST(StartUp, ADamagedPackageEndsAtTheErrorPanelAndLeavesNoTag) {
     for (const char* damaged : {"ReadWritePath.zip", "ReadWritePath/Config/Engine.cfg"}) {
         SCOPED_TRACE(damaged);
         const TempFolder data, package;
-        fs::copy(support::Built("package"), package.Path(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(support::Built("package"), package.Path(), fs::copy_options::recursive);
         const std::string bytes = package.Read(damaged);
-        fs::remove(package / damaged);
         package.Write(damaged, bytes.substr(0, bytes.size() / 2));
 
         Driver game({.dataFolder = data.Path(), .moreArguments = {"--package", package.Path()}});
