@@ -131,7 +131,6 @@ TEST_F(CombatStage, EmptyWavesAndRoomsCountAsCleared) {
     stage.set_wavesteptime(1000);
     stage.set_awardroomcount(1);
     stage.clear_awardenemys();
-    for (const int room : stage.awardrooms()) tables.roomDatas().At(room).clear_forevertargets();
     Load();
     PlayToTheEnd();
     EXPECT_EQ(PlayerProxy::Instance().shootParam().killEnemeys, 1);
