@@ -211,6 +211,31 @@ TEST_F(CombatStage, EveryItemTakesEffectAndMayComeTwice) {
     EXPECT_TRUE(player->isInfiniteCartridge);
 }
 
+TEST_F(CombatStage, OneWeaponSwapRunsAtATime) {
+    Enter();
+    std::vector<bool> answers;
+    const auto swap = [&](int weaponId) {
+        return view->StartRoutine(
+            StaticObjectManager::SwapWeapon(weaponId, [&](bool done) { answers.push_back(done); }));
+    };
+
+    const engine::Ref<ArmController> old = view->shooter->armCtrl;
+    swap(41);
+    swap(43);
+    StepSeconds(1);
+    EXPECT_THAT(answers, testing::ElementsAre(false, true));
+    EXPECT_FALSE(old);
+    EXPECT_EQ(player->weapon()->id(), 41);
+    EXPECT_EQ(Player::instance().GetWeaponInUseCS(), 40);
+
+    // A swap that is cut short does not outlast its battle.
+    swap(43).Stop();
+    StaticObjectManager::safeReuse();
+    swap(44);
+    StepSeconds(1);
+    EXPECT_EQ(player->weapon()->id(), 44);
+}
+
 TEST_F(CombatStage, ALoadThatFailsReturnsToTheMenusAndTheNextOneWorks) {
     const auto fails = [&](const auto& start, std::string_view words) {
         const support::LogCapture log;
