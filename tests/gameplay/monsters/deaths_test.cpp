@@ -109,7 +109,9 @@ TEST_F(MonsterDeaths, ALimbComesOffAtItsLimitAndTheHeadNever) {
         const Target zombie = Stand(c.zombie, kAhead);
         const Ref<Transform> part = zombie->FindNode(c.part);
         for (int i = 0; i < c.hits; ++i) Hit(zombie, 1, 0, part->GetComponent<Collider>());
-        StepSeconds(1.1f);
+        StepSeconds(0.5f);
+        EXPECT_EQ(part->Position().z > kAhead.z + 3, c.lost) << c.part << c.hits;
+        StepSeconds(0.6f);
         EXPECT_EQ(!part->Node().ActiveSelf(), c.lost) << c.part << c.hits;
     }
 }
