@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
+#include "data/records/Stages.pb.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -10,7 +12,6 @@
 #include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/shooter.h"
-#include "services/ad_manager.h"
 #include "support/game/game_test.h"
 
 /// The real game, started up to its login in the test's own process.
@@ -25,8 +26,9 @@ protected:
         Player::instance().InItData();
     }
 
-    /// Runs until the player may shoot.
+    /// Runs until the player may shoot, in a room with monsters.
     void EnterStage(int stage) {
+        kestrix::DataService::Instance().stageDatas().At(stage).set_awardroomcount(0);
         ASSERT_TRUE(LevelStart::Combat(stage));
         WaitForFight();
     }
