@@ -32,10 +32,13 @@ protected:
     }
 
     Ref<TargetObject> Monster() const { return view->targetMgr->GetRemainEnemyList(0).at(0); }
-    static float SliderValue(std::string_view path) { return engine::FindObject(path)->GetComponent<engine::Slider>()->GetValue(); }
+    static float SliderValue(std::string_view path) {
+        return engine::FindObject(path)->GetComponent<engine::Slider>()->GetValue();
+    }
     /// The share of its full width that a quad of a life bar has.
     static float Share(Ref<HpManager> bar, std::string_view quad) {
-        const auto corners = bar->GetTransform()->Find(quad)->GetComponent<engine::MeshRenderer>()->GetMesh()->Positions();
+        const auto corners =
+            bar->GetTransform()->Find(quad)->GetComponent<engine::MeshRenderer>()->GetMesh()->Positions();
         return (corners[2].x - corners[0].x) / (-2 * corners[0].x);
     }
 };
@@ -137,7 +140,10 @@ TEST_F(BattleHud, EveryDamageNumberGoesBackToItsPool) {
         bool dodged, critical, hasTarget;
         const char* text;
         float size;
-    } hits[] = {{0, false, false, true, "42", 25}, {1, false, true, true, "42", 30}, {1, true, false, true, "miss", 25}, {0, false, false, false, "42", 25}};
+    } hits[] = {{0, false, false, true, "42", 25},
+                {1, false, true, true, "42", 30},
+                {1, true, false, true, "miss", 25},
+                {0, false, false, false, "42", 25}};
 
     Ref<FloatDamageText> first;
     for (const auto& [score, dodged, critical, hasTarget, text, size] : hits) {

@@ -15,7 +15,9 @@ protected:
         Spawn("UnPack/Dungeon/CsLoadingRoot");
     }
 
-    static void Send(std::string_view type) { AppFacade::Instance().SendNotification(EventsEnum::kLoading, std::string("mute"), type); }
+    static void Send(std::string_view type) {
+        AppFacade::Instance().SendNotification(EventsEnum::kLoading, std::string("mute"), type);
+    }
     void Report(float progress) {
         AppFacade::Instance().SendNotification(EventsEnum::kLoadProgress, progress);
         StepSeconds(0.6f);
@@ -36,7 +38,8 @@ protected:
 
 TEST_F(LoadingScreen, FollowsTheProgressUntilItIsFull) {
     Send("in");
-    const std::pair<float, const char*> reports[] = {{0.5f, "50"}, {2, "50"}, {0.0625f, "6"}, {0.9f, "100"}, {0.25f, "100"}};
+    const std::pair<float, const char*> reports[] = {
+        {0.5f, "50"}, {2, "50"}, {0.0625f, "6"}, {0.9f, "100"}, {0.25f, "100"}};
     for (const auto& [progress, shown] : reports) {
         Report(progress);
         EXPECT_EQ(Percentage(), shown) << progress;

@@ -16,7 +16,8 @@ using PracticeWidgets = support::GameTest;
 TEST(ScoreBar, GivesEachMedalAThird) {
     const struct {
         float copper, silver, gold, score, position;
-    } cases[] = {{10, 30, 90, 5, 1 / 6.0f}, {10, 30, 90, 10, 1 / 3.0f}, {10, 30, 90, 20, 0.5f}, {10, 30, 90, 90, 1}, {10, 30, 30, 30, 1}, {0, 0, 0, 0, 1}};
+    } cases[] = {{10, 30, 90, 5, 1 / 6.0f}, {10, 30, 90, 10, 1 / 3.0f}, {10, 30, 90, 20, 0.5f},
+                 {10, 30, 90, 90, 1},       {10, 30, 30, 30, 1},        {0, 0, 0, 0, 1}};
     for (const auto& [copper, silver, gold, score, position] : cases) {
         EXPECT_FLOAT_EQ(ScoreInfo::BarPosition(gold, silver, copper, score), position) << score;
     }
@@ -34,7 +35,8 @@ children:
   Copper: {children: {Lit: {active: false}}}
   Silver: {children: {Lit: {active: false}}}
   Gold: {children: {Lit: {active: false}}}
-)")->GetComponent<ScoreInfo>();
+)")
+                         ->GetComponent<ScoreInfo>();
     bar->Init(100, 10, 30, 90, 1, false);
 
     PlayerInfo player;
@@ -62,14 +64,16 @@ children:
   Badge: {extends: Kit/Icon}
   Plain: {children: {Score: {extends: Kit/Figure}, Miss: {extends: Kit/Figure}}}
   Combo: {children: {Count: {extends: Kit/Figure}, Sum: {extends: Kit/Figure}}}
-)")->GetComponent<UIShootResult>();
+)")
+                            ->GetComponent<UIShootResult>();
     using kestrix::data::Riflt;
     using kestrix::data::Shotgun;
 
     EXPECT_EQ(result->ShowRingNum(-1, 0, false, Riflt), 0);
     EXPECT_EQ(result->ShowRingNum(27, 3, true, Riflt), 3);
     EXPECT_EQ(FindObject("Count")->GetComponent<engine::Text>()->GetText(), "x 3");
-    EXPECT_EQ(FindObject("Badge")->GetComponent<engine::Image>()->GetSprite(), engine::Resources::Load<engine::Sprite>("Icons/Star"));
+    EXPECT_EQ(FindObject("Badge")->GetComponent<engine::Image>()->GetSprite(),
+              engine::Resources::Load<engine::Sprite>("Icons/Star"));
     EXPECT_FALSE(FindObject("Plain"));
 
     EXPECT_EQ(result->showMiss(), 1);

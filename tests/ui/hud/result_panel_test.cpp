@@ -43,13 +43,15 @@ TEST(BattleReward, RoundsEachPartUp) {
 }
 
 TEST(CountUp, GroupsDigitsInThrees) {
-    const std::pair<int, const char*> cases[] = {{999, "999"}, {12345, "12,345"}, {-123456, "-123,456"}, {1000000, "1,000,000"}};
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"}, {12345, "12,345"}, {-123456, "-123,456"}, {1000000, "1,000,000"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(GroupDigits(value), text);
 }
 
 class ResultPanel : public HudTest {
 protected:
-    void Open(const PlayerShootParam& result, StageDisplayType type = CommonStage, GameType mode = GameType::ActualCombat) {
+    void Open(const PlayerShootParam& result, StageDisplayType type = CommonStage,
+              GameType mode = GameType::ActualCombat) {
         SetRates(kestrix::DataService::Instance().stageDatas().At(1), type);
         PlayerProxy::Instance().create(1, 100, 100, 100, 1, Hand::RightHand, GameMode::Play, mode);
         engine::DestroyNow(panel);
