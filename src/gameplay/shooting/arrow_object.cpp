@@ -47,8 +47,7 @@ void ArrowObject::Renew() {
     CancelCalls();
     wasShot = false;
     GetTransform()->SetLocalScale(engine::kOne);
-    m_objShape->GetTransform()->SetLocalPosition(engine::kZero);
-    m_objShape->GetTransform()->SetLocalRotation({});
+    m_objShape->GetTransform()->ResetLocal();
     if (m_rigid) {
         m_rigid->SetUseGravity(false);
         m_rigid->SetKinematic(true);

@@ -99,12 +99,15 @@ void ArrowObject::Shoot(std::shared_ptr<ShootData> data, Ref<TargetManager> targ
     transform->SetPosition(data->firePos);
     transform->LookAt(data->fireDirectDestPos);
     if (m_mcollider) m_mcollider->GetObject()->SetActive(isBolt);
+    // It starts right before the eye, where it would fill the view: it is seen from its first move on.
+    m_objShape->GetTransform()->SetLocalScale(engine::kZero);
     GetObject()->SetActive(true);
     local->StartRoutine(Flight::Run({this, std::move(data), targetMgr, local}));
 }
 
 void ArrowObject::MoveAlong(Vec3 point, Vec3 endPos) {
     const Ref<engine::Transform> transform = GetTransform();
+    m_objShape->GetTransform()->SetLocalScale(engine::kOne);
     if (final_to) {
         const Vec3 toHead = transform->Rotation() * getHeadDiffPosFromCenter();
         if ((point + toHead).z >= endPos.z) point = endPos - toHead;
