@@ -39,13 +39,13 @@ protected:
     /// Half a second's flight, with every hit due at its end.
     static std::shared_ptr<ShootData> ShotAt(const std::vector<Target>& targets, WeaponType type) {
         const Vec3 start{0, 5, 0}, end{0, 5, 60};
-        const auto shot = ShootData::GetData(start, end, end, (start + end) / 2, 0.5f, EnvMaterials::sand,
-                                             HitObjectType::Ground, 0);
+        const auto shot =
+            ShootData::GetData(start, end, end, (start + end) / 2, 0.5f, EnvMaterials::sand, HitObjectType::Ground, 0);
         shot->weaponType = type;
         shot->hitDamage = shot->baseDamage = kDamage;
         for (const Target& target : targets) {
-            shot->listResults.push_back(ShootResult::GetData(target->ID(), -engine::kForward, end, 0.5f, -1, 0,
-                                                             nullptr, kDamage, false));
+            shot->listResults.push_back(
+                ShootResult::GetData(target->ID(), -engine::kForward, end, 0.5f, -1, 0, nullptr, kDamage, false));
         }
         return shot;
     }
