@@ -1,6 +1,6 @@
 """A room under construction, and the measures that all rooms share."""
 
-from kit import GLOW, Lamp, Lighting, Shape, Vector, View, rgb, shade
+from kit import Lamp, Lighting, Shape, Vector, View, rgb
 
 from Rooms import masonry
 
@@ -64,9 +64,6 @@ class Room:
             self.put(masonry.doorway(self.palette, width, height, ruined), x, BACK_WALL)
             self.put(masonry.passage(self.palette, width, height, PASSAGE_DEPTH, glow), x, BACK_WALL)
             self.lamp((x, 3, BACK_WALL + PASSAGE_DEPTH - 3), glow, 2.2, 23)
-            if name == "Exit":
-                sign = self.setting.emblem().paint(shade(glow, 0.22), GLOW)
-                self.put(sign, x, BACK_WALL + PASSAGE_DEPTH - 1, scale=0.62, y=14)
             self.model.node(name, (x, 0, BACK_WALL))
             leaf = masonry.door_leaf(self.palette, width / 2, height - 0.3).turned(y=-LEAF_OPEN_DEGREES)
             for side, label, shape in ((-1, "L", leaf), (1, "R", leaf.mirrored())):
