@@ -15,6 +15,9 @@ void RoomsCanBeFoughtIn(Checker& checker);
 void RowsNameResources(Checker& checker);
 /// The start-up object, the camera rig, the combat screen and the pause panel carry what no code creates.
 void ScreensCarryTheirParts(Checker& checker);
-void MonstersCanBeHit(Checker& checker);
+
+// monster_rules.cpp
+/// Each monster row has its template, with the colliders and the clip events that its fights wait for.
+void MonstersCanFight(Checker& checker);
 
 }  // namespace packer

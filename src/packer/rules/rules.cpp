@@ -36,7 +36,7 @@ void SoundRowsHaveClips(Checker& checker) {
 
 constexpr void (*kRules[])(Checker&) = {
     FirstSceneExists,       NoFirstVariant,   SoundRowsHaveClips,    RowsNameResources,
-    ScreensCarryTheirParts, MonstersCanBeHit, PathsServeTheMonsters, RoomsCanBeFoughtIn,
+    ScreensCarryTheirParts, MonstersCanFight, PathsServeTheMonsters, RoomsCanBeFoughtIn,
 };
 
 }  // namespace

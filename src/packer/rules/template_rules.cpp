@@ -10,7 +10,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/shooting/crosshairs_monitor.h"
-#include "gameplay/targets/target_controller.h"
 #include "packer/rules/battle_rules.h"
 #include "packer/rules/packed_tables.h"
 
@@ -144,22 +143,6 @@ void ScreensCarryTheirParts(Checker& checker) {
             Require(checker, tree, rig && rig->GetComponent<engine::ClipPlayer>(),
                     "the camera rig must be tagged \"amsound\" and have a ClipPlayer");
         }
-    }
-}
-
-void MonstersCanBeHit(Checker& checker) {
-    constexpr int kBody = 0, kCarriedBomb = 2;
-    for (const Tree& tree : checker.Trees()) {
-        if (tree.IsBase() || CountBelow(*tree.root, "EnemyController") == 0) continue;
-
-        Require(checker, tree, Has(*tree.root, "EnemyController"), "a monster's components sit on its root");
-        const auto target = tree.root->GetComponent<kestrix::TargetController>();
-        if (!target) continue;
-        const auto& parts = target->colliders;
-        const auto known = [](const auto& part) { return part.collider && part.score <= kCarriedBomb; };
-        Require(checker, tree, !parts.empty() && parts.front().score <= kBody,
-                "a monster's first collider is its body");
-        Require(checker, tree, std::ranges::all_of(parts, known), "scores are 0 body, 1 head and 2 carried bomb");
     }
 }
 

@@ -23,6 +23,12 @@ TEST(ContentRules, ThePackerRefusesWhatWouldStallABattle) {
         {"tables/RoomDatas/more.yaml", "rows: [{id: 9901, resName: Nowhere}]", "there is no scene 'Nowhere'"},
         {"tables/itemDatas/more.yaml", "rows: [{id: 9901, itemDescription: 30001, displayModelPrefab: Ghost}]",
          "there is no 'Prefabs/PartsOfGun/Ghost'"},
+        {"animators/Animators/Monsters/Shambler.yaml",
+         "{model: Models/Monsters/Shambler, parameters: {Pace: 1}, states: {Idle: {}, Walk: {}, Attack: {}, Slam: {}}}",
+         "\"Walk\" must loop and fire OnLauchAttackSkill"},
+        {"animators/Animators/Monsters/Skeleton.yaml",
+         "{model: Models/Monsters/Skeleton, states: {Idle: {}, Stab: {speed: 0.01, events: [[1, SkillAttackEvt]]}}}",
+         "\"Stab\" must strike before skill"},
         {"scenes/Splash.yaml", "children: {}", "no object is named and tagged \"Global\""},
     };
     support::TempFolder folder;
