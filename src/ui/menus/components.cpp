@@ -1,0 +1,26 @@
+#include "ui/menus/components.h"
+
+#include "engine/scene/object.h"
+#include "framework/mediator_plug.h"
+#include "ui/menus/cs_game_view.h"
+#include "ui/menus/evaluate_controller.h"
+#include "ui/menus/evaluation_panel.h"
+#include "ui/menus/game_bg_view.h"
+#include "ui/menus/game_main_panel.h"
+#include "ui/menus/level_item.h"
+#include "ui/menus/level_progress_info.h"
+#include "ui/menus/main_map_panel.h"
+#include "ui/menus/map_page_item.h"
+#include "ui/menus/map_view.h"
+#include "ui/menus/quit_mediator.h"
+#include "ui/menus/quit_view.h"
+#include "ui/menus/to_evaluate.h"
+
+void RegisterMenuComponents() {
+    using engine::RegisterComponents;
+    RegisterComponents<CsGameView, GameBGView, GameMainPanel, QuitView>();
+    RegisterComponents<MainMapPanel, MapView, MapPageItem, LevelItem, LevelProgressInfo>();
+    RegisterComponents<EvaluateController, ToEvaluate, EvaluationPanel>();
+
+    QV::Entity::MediatorPlug::Define<QuitMediator>(QV::Entity::MediatorEnum::Quit);
+}

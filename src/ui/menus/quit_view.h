@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class BaseShootView;
+
+namespace engine {
+class Button;
+class ClipPlayer;
+class Text;
+}  // namespace engine
+
+/// What the view of a target-practice battle also is, for the dialog that pauses it.
+class PausableLevel {
+public:
+    /// Asked of timed levels only.
+    virtual void SetTimerEnabled(bool enabled) = 0;
+    virtual void PauseTargetSigns(bool paused) = 0;
+
+protected:
+    ~PausableLevel() = default;
+};
+
+/// Answers the back key, for the whole run. During a target-practice battle it pauses and offers to resume, replay or
+/// go home; anywhere else, combat included, it pauses nothing and asks whether to quit the game. It fades on the real
+/// clock, so it works over a paused battle too.
+class QuitView : public engine::Component {
+public:
+    enum class QuitStatus { None, FadeIn_Begin, FadeIn_End, FadeOut_Begin, FadeOut_End };
+
+    static void Describe(engine::Schema<QuitView>& schema);
+
+    /// Does nothing unless the dialog is closed.
+    void showQuit_View();
+    void CanelGameQuit();
+    void CanelShootQuit();
+    void Repaly();
+    /// Leaves a target-practice battle behind that fade; outside one it ends the program at once.
+    void Quit(engine::Ref<engine::ClipPlayer> ani, std::string_view clip);
+    static void worker(int levelId);
+
+    // The same with a plain fade and without a pause. A second `showQuitView` closes what the first has opened.
+    void showQuitView();
+    void Cancel();
+    void Quit();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool IsClosed() const { return Status == QuitStatus::None || Status == QuitStatus::FadeOut_End; }
+    void ShowForm(bool battleForm);
+    void ShowChildren(bool shown);
+    /// Gives the fade's length.
+    float OnFadeOut(engine::Ref<engine::ClipPlayer> ani, std::string_view clip);
+    void PlainFadeOut();
+    void BeginFade(engine::Routine next);
+    engine::Routine FadeIn(float seconds);
+    engine::Routine FadeOut(float seconds);
+
+    void PauseOrStart(bool pause);
+    void SetTimerEnabled(bool enabled) const;
+
+    engine::Ref<engine::Button> btnClose, btnCancel, btnQuit, btnContinue, btnHome;
+    engine::Ref<engine::Text> txtContent;
+    /// Shown with the plain fade only.
+    std::vector<engine::Ref<engine::Object>> children;
+    /// The two forms. Their closing clips hide them.
+    engine::Ref<engine::Object> GameQuit, ShootQuit;
+    float t_FadeInOut = 0.2f;
+    engine::Ref<engine::ClipPlayer> aniGameQuit, aniShootQuit, animCtrl;
+
+    QuitStatus Status = QuitStatus::None;
+    engine::RoutineHandle fade;
+    /// The battle that this dialog holds paused.
+    engine::Ref<BaseShootView> view;
+};
