@@ -11,6 +11,7 @@
 #include "gameplay/targets/components.h"
 #include "services/components.h"
 #include "ui/hud/components.h"
+#include "ui/menus/components.h"
 #include "ui/widgets/components.h"
 
 void RegisterGameComponents() {
@@ -25,5 +26,6 @@ void RegisterGameComponents() {
     RegisterMonsterComponents();
     RegisterWidgetComponents();
     RegisterHudComponents();
+    RegisterMenuComponents();
     RegisterStartupComponents();
 }

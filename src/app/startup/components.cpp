@@ -12,11 +12,10 @@
 #include "framework/framerate_controller.h"
 #include "framework/global.h"
 #include "framework/mediator_plug.h"
-#include "ui/menus/cs_game_view.h"
 
 void RegisterStartupComponents() {
     engine::RegisterComponents<Global, BGMusic, FramerateController, UIManager, ErrorView, FullScreenAdapter,
-                               SplashView, Game, GameLoaded, CsGameView>();
+                               SplashView, Game, GameLoaded>();
 
     using namespace QV::Entity;
     MediatorPlug::Define<SplashMediator>(MediatorEnum::Splash);

@@ -1,13 +1,10 @@
 #include "ui/hud/pause_panel_manager.h"
 
-#include "data/loading/res_loader_mgr.h"
 #include "data/profile/player_proxy.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "framework/facade/app_facade.h"
-#include "framework/framerate_controller.h"
-#include "framework/scene_name.h"
+#include "gameplay/battle/level_exit.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_mediator.h"
@@ -26,15 +23,6 @@ void ReportInterruption() {
     auto& attribution = kestrix::AttributionHelper::Instance();
     attribution.LogLevelEnd(stage, kestrix::LevelResult::interruption);
     attribution.LogStageEnd(std::to_string(stage), std::to_string(stage + 1), kestrix::StageResult::quit);
-}
-
-void ReturnToMenus() {
-    AppFacade::Instance().SendNotification(EventsEnum::kFree);
-    Tween::CancelAll();
-    // The menus then play their opening, as they do after start-up.
-    const auto asAfterStartUp = [](const auto&...) { FramerateController::preScene = SceneName::SplashScene; };
-    ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::GameScene), ResCacheMode::Prefab, nullptr,
-                                            asAfterStartUp);
 }
 
 }  // namespace
@@ -76,7 +64,7 @@ void PausePanelManager::OnClickBtnMain() {
     const float closing = CloseForLeaving();
     StaticObjectManager::safeReuse();
     ReportInterruption();
-    Tween::Delay(closing, ReturnToMenus);
+    Tween::Delay(closing, LevelExit::ToMenusWithOpening);
 }
 
 void PausePanelManager::OnClickBtnReplay() {

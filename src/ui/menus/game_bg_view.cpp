@@ -52,8 +52,8 @@ void GameBGView::CheckWeaponState() {
     const Player& player = Player::instance();
     bool marked = false;
     for (const auto& [id, weapon] : kestrix::DataService::Instance().weapons()) {
-        marked |= weapon->iscommon() && player.weapons(id) == kestrix::data::InStock &&
-                  weapon->price() >= player.dollars();
+        marked |=
+            weapon->iscommon() && player.weapons(id) == kestrix::data::InStock && weapon->price() >= player.dollars();
     }
     tipPoint->SetActive(marked);
 }

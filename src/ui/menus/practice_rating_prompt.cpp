@@ -41,7 +41,8 @@ void PracticeRatingPrompt::GoToStore() {
 }
 
 void PracticeRatingPrompt::PutOff() {
-    if (const auto next = Rating::LevelAfter(PopUpLevels(), Global::assessmentLevel())) Global::SetAssessmentLevel(*next);
+    if (const auto next = Rating::LevelAfter(PopUpLevels(), Global::assessmentLevel()))
+        Global::SetAssessmentLevel(*next);
     Close(false);
 }
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr std::string_view kMenuFormOut = "GameQuitFadeOut";
 constexpr std::string_view kBattleFormOut = "ShootQuitOut";
+constexpr char kCloseSound[] = "UI_SETTINGMISS";
 constexpr float kReplayDelay = 0.8f;
 constexpr float kPlainLeaveDelay = 0.2f;
 
@@ -118,7 +119,7 @@ void QuitView::showQuitView() {
 }
 
 void QuitView::Cancel() {
-    SoundManager::Instance().Play(SoundEnum::UI_SETTINGMISS);
+    SoundManager::Instance().Play(kCloseSound);
     PlainFadeOut();
 }
 
@@ -141,7 +142,7 @@ void QuitView::ShowChildren(bool shown) {
 }
 
 float QuitView::OnFadeOut(Ref<engine::ClipPlayer> ani, std::string_view clip) {
-    SoundManager::Instance().Play(SoundEnum::UI_SETTINGMISS);
+    SoundManager::Instance().Play(kCloseSound);
     const float seconds = AnimUtility::SafePlay(ani, clip);
     BeginFade(FadeOut(seconds));
     return seconds;
@@ -170,6 +171,8 @@ engine::Routine QuitView::FadeOut(float seconds) {
     Status = QuitStatus::FadeOut_End;
     PauseOrStart(false);
     ShowChildren(false);
+    GameQuit->SetActive(false);
+    ShootQuit->SetActive(false);
 }
 
 void QuitView::PauseOrStart(bool pause) {

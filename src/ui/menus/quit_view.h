@@ -68,7 +68,7 @@ private:
     engine::Ref<engine::Text> txtContent;
     /// Shown with the plain fade only.
     std::vector<engine::Ref<engine::Object>> children;
-    /// The two forms. Their closing clips hide them.
+    /// The menu form and the battle form.
     engine::Ref<engine::Object> GameQuit, ShootQuit;
     float t_FadeInOut = 0.2f;
     engine::Ref<engine::ClipPlayer> aniGameQuit, aniShootQuit, animCtrl;
