@@ -13,21 +13,21 @@ ISLAND = 13.5  # x of the places between the doors, where no path runs
 
 def enclose(room, seed, height, ruin, runner=None, exit_glow=None, entrance=True):
     """Paving, walls and doors. The walls are `height` high, less up to `ruin` where they have fallen."""
-    palette = room.palette
+    props = room.setting
 
     def skyline(phase):
         return lambda x: height - ruin * (0.5 + 0.5 * math.sin(x / 8 + phase + seed))
-    room.lay(masonry.paving(palette, -34, 98, seed, runner))
+    room.lay(props.floor(seed, runner))
     room.doors(exit_glow, ruined=ruin > height * 0.7)
-    room.pair(masonry.wall(palette, 3, lambda _: height, seed), 10.5, BACK_WALL)
-    room.pair(masonry.wall(palette, SIDE_WALL - 26.5, skyline(0), seed), 30.5, BACK_WALL)
+    room.pair(props.wall(3, lambda _: height, seed), 10.5, BACK_WALL)
+    room.pair(props.wall(SIDE_WALL - 26.5, skyline(0), seed), 30.5, BACK_WALL)
     length = BACK_WALL - ENTRANCE
-    room.put(masonry.wall(palette, length, skyline(1), seed + 1, brick=10), SIDE_WALL, BACK_WALL, turn=90)
-    room.put(masonry.wall(palette, length, skyline(3), seed + 2, brick=10), -SIDE_WALL, ENTRANCE, turn=-90)
+    room.put(props.wall(length, skyline(1), seed + 1, brick=10), SIDE_WALL, BACK_WALL, turn=90)
+    room.put(props.wall(length, skyline(3), seed + 2, brick=10), -SIDE_WALL, ENTRANCE, turn=-90)
     if entrance:
-        room.put(masonry.doorway(palette, 13, 15), 0, ENTRANCE, y=0.01)
-        room.put(room.setting.emblem(), 0, ENTRANCE - 2, scale=0.7, y=16.5)
-        room.pair(masonry.wall(palette, SIDE_WALL - 9.5, lambda x: 15 - x / 4, seed, brick=9), 9.5, ENTRANCE)
+        room.put(props.doorway(13, 15), 0, ENTRANCE, y=0.01)
+        room.put(props.emblem(), 0, ENTRANCE - 2, scale=0.7, y=16.5)
+        room.pair(props.wall(SIDE_WALL - 9.5, lambda x: 15 - x / 4, seed, brick=9), 9.5, ENTRANCE)
 
 
 def horizon(room, seed):
@@ -37,7 +37,7 @@ def horizon(room, seed):
         angle, distance = math.radians(bearing + dice.uniform(-3, 3)), dice.uniform(330, 430)
         mountain = room.setting.mountain(dice.uniform(30, 46), dice.uniform(85, 122), seed + index)
         room.afar(mountain, math.sin(angle) * distance, math.cos(angle) * distance)
-    for index, bearing in enumerate((-46, -27, -10, 11, 33, 49)):
+    for index, bearing in enumerate((-46, -27, -10, 11, 33, 49) if room.mood.cloud else ()):
         angle = math.radians(bearing + dice.uniform(-4, 4))
         cloud = masonry.cloud(room.mood.cloud, mix(room.mood.cloud, room.mood.fog[0], 0.8), seed + index)
         room.afar(cloud, math.sin(angle) * 520, math.cos(angle) * 520, turn=bearing, y=dice.uniform(165, 215))
@@ -49,9 +49,9 @@ def weather(room, seed, drifts):
     flip = dice.choice((-1, 1))
     for index, (x, z) in enumerate(((-6.5, 17), (9, 29), (-14, 44), (17, 57), (-17, 24), (19, 20), (2, 60),
                                     (-3, 36))[:drifts]):
-        room.lay(masonry.drift(palette.ground, dice.uniform(3.5, 5) + z / 22, dice.uniform(4, 7), 0.13, seed + index),
+        room.lay(room.setting.patch(dice.uniform(3.5, 5) + z / 22, dice.uniform(4, 7), seed + index),
                  x * flip, z)
-    for index, (x, z) in enumerate(((1.5, 13.5), (-4, 29), (8, 38), (-10, 20))):
+    for index, (x, z) in enumerate(((1.5, 13.5), (-4, 29), (3, 40), (-2, 50))):
         room.lay(masonry.crack(dice.uniform(5, 9), 0.09, seed + index).paint(palette.joint), x * flip, z,
                  dice.uniform(-50, 50))
     for index, (x, z) in enumerate(((-3.9, 15.5), (5.8, 22), (-8.5, 31), (11, 42), (-13, 21), (-12, 54))):
@@ -71,7 +71,7 @@ def court(room):
     horizon(room, 1)
     weather(room, 1, drifts=5)
     gate_emblem(room)
-    room.lay(masonry.mosaic(room.palette, 4.7, room.palette.cloth), z=21)
+    room.lay(props.inlay(4.7, room.palette.cloth), z=21)
     room.pair(props.guardian(), ISLAND, 69)
     room.braziers(10.5, 63.5)
     for x, z in ((-16.5, 16), (-21, 31), (-26, 47), (21.5, 33), (31, 60)):
@@ -118,7 +118,7 @@ def garden(room):
     weather(room, 3, drifts=2)
     gate_emblem(room)
     for z in (18, 33, 48):
-        room.lay(masonry.mosaic(room.palette, 3.2, room.palette.accent), z=z)
+        room.lay(props.inlay(3.2, room.palette.accent), z=z)
     room.pair(props.spire(31), ISLAND, 70)
     room.pair(masonry.pool(room.palette, 7, 22), 22.5, 31, turn=17)
     for x, z, turn, scale in ((-19, 21, 160, 0.9), (-25, 48, 10, 1.25), (26, 50, 175, 1.15), (-16, 64, 30, 1.1),
@@ -138,7 +138,7 @@ def treasury(room):
     props, palette = room.setting, room.palette
     enclose(room, 4, height=35, ruin=0, runner=palette.cloth, exit_glow=palette.trim)
     gate_emblem(room)
-    room.put(masonry.wall(palette, 62, lambda _: 17, 4), -31, BACK_WALL + 1, y=24.5)
+    room.put(props.wall(62, lambda _: 17, 4), -31, BACK_WALL + 1, y=24.5)
     for x, z in ((17, 18), (22, 36), (27.5, 54)):
         room.pair(props.column(32), x, z)
     for z in (-2, 18, 36, 54):
@@ -153,7 +153,7 @@ def treasury(room):
             room.lamp((side * (x - 3), 10, z - 5), "#ffd070", 2, 26)
     room.lamp((0, 24, 58), "#ffe0a0", 1.8, 38)
     room.braziers(14.5, 19)
-    room.lay(masonry.mosaic(palette, 4.8, palette.trim), z=32)
+    room.lay(props.inlay(4.8, palette.trim), z=32)
     dice = random.Random(4)
     for index in range(46):
         z = 13 + 45 * dice.random() ** 1.6
@@ -164,21 +164,21 @@ def treasury(room):
 
 
 def lair(room):
-    """The boss comes from under a huge trophy, over a floor split by fire."""
+    """The boss comes from under a huge trophy, over a floor split by light."""
     props, palette = room.setting, room.palette
-    enclose(room, 5, height=25, ruin=12, exit_glow=palette.fire)
+    enclose(room, 5, height=25, ruin=12, exit_glow=palette.rift)
     horizon(room, 35)
     weather(room, 5, drifts=0)
     room.put(props.trophy(burning=True), 0, BACK_WALL - 1.5, scale=1.05, y=28)
     room.lamp((0, 24, 58), "#ffd090", 2.4, 26)
-    room.lay(masonry.mosaic(palette._replace(accent=palette.cloth, dark_accent=palette.door), 9, palette.door), z=33)
+    room.lay(props.arena(9), z=33)
     for index, (x, z, turn, length) in enumerate(((-1, 25, 188, 13), (4, 26, 140, 13), (-6, 28, 230, 14),
                                                   (8, 36, 50, 20),
                                                   (-7, 38, -35, 24), (1, 42, 6, 26))):
-        room.lay(masonry.crack(length, 0.2 + z / 160, index).paint(palette.fire, GLOW), x, z, turn)
-        room.lay(masonry.crack(length, 0.07 + z / 500, index).at(0, 0.02, 0).paint("#ffe070", GLOW), x, z, turn)
+        room.lay(masonry.crack(length, 0.2 + z / 160, index).paint(palette.rift, GLOW), x, z, turn)
+        room.lay(masonry.crack(length, 0.07 + z / 500, index).at(0, 0.02, 0).paint(palette.rift_core, GLOW), x, z, turn)
         room.lamp((x + math.sin(math.radians(turn)) * length / 2, 1.5, z + math.cos(math.radians(turn)) * length / 2),
-                  palette.fire, 1.1, 8)
+                  palette.rift, 1.1, 8)
     room.braziers(ISLAND, 66, scale=1.7)
     room.braziers(17, 25)
     room.pair(props.banner(12), 9, BACK_WALL - 2.2, y=22)
@@ -197,7 +197,7 @@ def field(room):
     horizon(room, 46)
     weather(room, 6, drifts=8)
     gate_emblem(room)
-    room.lay(masonry.mosaic(palette, 4.8, palette.cloth), z=26)
+    room.lay(props.inlay(4.8, palette.cloth), z=26)
     rampart = masonry.block((-24, 24), (0, 9.7), (-26, -8.2)).paint(palette.stone)
     rampart += masonry.block((-24, 24), (9.7, 9.9), (-9.3, -8.1)).paint(palette.accent)
     rampart += Shape.join(masonry.block((x - 1, x + 1), (9.7, 10.7), (-9.5, -8)).jittered(0.06,
@@ -225,6 +225,7 @@ def register(setting):
         def build(m):
             room = Room(m, setting, mood)
             layout(room)
+            setting.dress(room, name)
             room.finish(**view)
 
     for name, layout in (("Common1", court), ("Common2", boneyard), ("Common3", garden), ("Award", treasury)):

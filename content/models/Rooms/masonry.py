@@ -1,9 +1,9 @@
-"""The floors, walls and doorways that all settings build in their own colours."""
+"""Floors, walls, doorways and land, which a setting builds in its own colours."""
 
 import math
 import random
 
-from kit import GLOW, Shape, box, cylinder, grid, lathe, mix, polygon, shade, sphere
+from kit import GLOW, Shape, box, cylinder, grid, lathe, mix, oval, polygon, shade, sphere
 
 COURSE = 3.5
 WALL_THICKNESS = 4
@@ -18,6 +18,45 @@ def level(outline, y):
     """A face looking up, from an (x, z) outline in either sense."""
     face = polygon([(x, y, z) for x, z in outline])
     return face if face.normal_of(face.faces[0]).y > 0 else face.inside_out()
+
+
+def upright(outline, z=0):
+    """A face looking towards -z, from an (x, y) outline in either sense."""
+    face = polygon([(x, y, z) for x, y in outline])
+    return face if face.normal_of(face.faces[0]).z < 0 else face.inside_out()
+
+
+def band(inner, outer, sides, y=0.05):
+    """A flat ring, just over the floor."""
+    inside, outside = oval(0, 0, inner, sides=sides), oval(0, 0, outer, sides=sides)
+    return Shape.join(level([inside[i - 1], inside[i], outside[i], outside[i - 1]], y) for i in range(sides))
+
+
+def bed(xs, y=-0.04):
+    """What shows between and beside loose stones: a sheet under the whole room, cut at `xs` and their mirror images."""
+    cuts = sorted({x * side for x in xs for side in (-1, 1)})
+    zs = (-34, -18, -4, 8, 14, 20, 26, 33, 40, 48, 56, 64, 73, 82, 90, 98)
+    sheet = grid(1, 1, len(cuts) - 1, len(zs) - 1)
+    return Shape([(x, y, z) for z in zs for x in cuts], sheet.faces)
+
+
+def cobbles(half_width, near, far, size, dice, color_at, rounded=True):
+    """Uneven stones in staggered rows. `color_at(x, z)` gives a stone's colour, or None to leave it out."""
+    stones, rows = [], round((far - near) / size)
+    depth = (far - near) / rows
+    for row in range(rows):
+        count = round(2 * half_width / size / 1.15) + row % 2
+        cuts = [half_width * (2 * (i + dice.uniform(-0.25, 0.25)) / count - 1) for i in range(count + 1)]
+        for left, right in zip(cuts, cuts[1:]):
+            x, z = (left + right) / 2, near + (row + 0.5) * depth
+            if color := color_at(x, z):
+                corners = (((-1, -0.6), (-1, 0.9), (0.55, 1), (1, 0.5), (0.95, -1), (-0.6, -1)) if rounded else
+                           ((-1, -1), (-1, 1), (1, 1), (1, -1)))
+                flip = dice.choice((-1, 1))
+                outline = [(x + flip * u * (right - left) * dice.uniform(0.44, 0.49),
+                            z + v * depth * dice.uniform(0.42, 0.49)) for u, v in corners]
+                stones.append(level(outline, 0).paint(shade(color, dice.uniform(0.82, 1.1))))
+    return Shape.join(stones)
 
 
 def flagstone(x, z, width, depth, color, joint, dice):

@@ -1,25 +1,20 @@
 """A sunlit desert necropolis: sandstone, teal tiles and the bones of something huge."""
 
-import math
 import random
 
 from kit import (GLOW, Daylight, Shape, Vector, box, cone, cylinder, extrude, hull, lathe, limb, loft, mix, polygon,
-                 shade,
                  sphere, spline, tube)
 
-from Rooms import layouts
+from Rooms import layouts, masonry
 from Rooms.masonry import plinth
+from Rooms.parts import flame, frond, rock
 from Rooms.setting import Mood, Palette, Setting
 
 BONE, OLD_BONE, SOCKET = "#fbf1d8", "#cdb48a", "#2a1820"
 BRONZE, GOLD, TIMBER = "#6e4a30", "#ffc02e", "#7d5233"
 P = Palette(stone="#dba868", pale_stone="#f1d39c", dark_stone="#a66d46", paving="#cfa06c", joint="#6e4a3a",
             ground="#f0c47c", accent="#22a8a4", dark_accent="#17707e", trim="#f2b035", cloth="#b8302c", door="#27565e",
-            fire="#ff7a24", exit_glow="#3fe0cc", water="#35c8dc")
-
-
-def rock(size, seed):
-    return box(*size, taper=0.75).jittered(min(size) * 0.18, seed).at(0, size[1] * 0.42, 0).turned(y=seed * 47)
+            fire="#ff7a24", exit_glow="#3fe0cc", water="#35c8dc", rift="#ff7a24", rift_core="#ffe070")
 
 
 class Necropolis(Setting):
@@ -29,6 +24,21 @@ class Necropolis(Setting):
                zenith="#2f8fd6", fog=("#f6dcb8", 80, 900), cloud="#ffffff")
     dusk = Mood(Daylight((0.66, -0.5, 0.56), sun=(0.62, 0.3, 0.17), sky=(0.13, 0.13, 0.36), bounce=(0.26, 0.13, 0.15)),
                 zenith="#35245e", fog=("#e8825a", 80, 700), cloud="#a04a6a")
+
+    def floor(self, seed, runner):
+        return masonry.paving(P, -34, 98, seed, runner)
+
+    def inlay(self, radius, heart):
+        return masonry.mosaic(P, radius, heart)
+
+    def arena(self, radius):
+        return masonry.mosaic(P._replace(accent=P.cloth, dark_accent=P.door), radius, P.door)
+
+    def wall(self, length, height_at, seed, brick=7):
+        return masonry.wall(P, length, height_at, seed, brick)
+
+    def doorway(self, width, height, ruined=False):
+        return masonry.doorway(P, width, height, ruined)
 
     def column(self, height):
         top = height - 5
@@ -78,23 +88,7 @@ class Necropolis(Setting):
     def brazier(self):
         shape = lathe([(1.6, 0), (0.9, 1), (0.7, 3.4)], 4).paint(P.dark_stone)
         shape += lathe([(0.6, 3.2), (1.8, 4.3), (2, 5)], 6).gradient(BRONZE, P.trim)
-        for x, z, height, lean in ((0, 0, 4.4, 0.3), (-0.9, -0.3, 2.6, -0.5), (0.9, -0.2, 3, 0.5)):
-            flame = tube([(x, 4.8, z), (x - lean * 0.3, 4.8 + height * 0.35, z), (x + lean, 4.8 + height, z)],
-                         [0.7, 0.95, 0], 4)
-            shape += flame.gradient("#ffc83c", "#ff4a14", GLOW)
-        return shape + limb((0, 4.9, -1.1), (0.1, 7.2, -1), [0.5, 0.55, 0], 4).paint("#fff2a8", GLOW)
-
-    def banner(self, length):
-        """Hangs down from the origin."""
-        cloth = Shape()
-        for left, right, depths, ends in ((-1.8, -0.6, (0, -0.3), (1, 0.86)), (-0.6, 0.6, (-0.3, -0.3), (0.86, 0.8)),
-                                          (0.6, 1.8, (-0.3, 0), (0.8, 0.96))):
-            cloth += polygon([(left, -length * ends[0], depths[0]), (left, 0, depths[0]), (right, 0, depths[1]),
-                              (right, -length * ends[1], depths[1])])
-        shape = cloth.two_sided().gradient(shade(P.cloth, 0.7), P.cloth)
-        sun = polygon([(math.sin(i * math.tau / 8) * r, math.cos(i * math.tau / 8) * r * 1.4, -0.4)
-                       for i, r in enumerate((1.35, 0.5) * 4)])
-        return shape + (sun.at(0, -length * 0.36, 0) + box(4.6, 0.5, 0.9)).paint(P.trim)
+        return shape + flame("#ffc83c", "#ff4a14", "#fff2a8").at(0, 4.8, 0)
 
     def emblem(self):
         """A winged sun."""
@@ -132,28 +126,15 @@ class Necropolis(Setting):
         shape = Shape.join(limb(low, high, [0.62 - i * 0.03, 0.9 - i * 0.04], 5, caps=False).gradient(TIMBER, "#b98a56")
                            for i, (low, high) in enumerate(zip(path, path[1:])))
         for index in range(8):
-            frond = self._frond(dice.uniform(7.5, 9.5), 1.4).turned(x=dice.uniform(-28, 8),
-                                                                    y=index * 45 + dice.uniform(-12, 12))
-            shape += frond.at(path[-1])
+            leaf = frond(dice.uniform(7.5, 9.5), 1.4, "#2f7d45", "#8fc44a")
+            shape += leaf.turned(x=dice.uniform(-28, 8), y=index * 45 + dice.uniform(-12, 12)).at(path[-1])
         return shape
-
-    def _frond(self, length, width):
-        spine = [(0, 0, 0), (0, length * 0.2, length * 0.4), (0, length * 0.1, length * 0.75),
-                 (0, -length * 0.2, length)]
-        edges = [(width, y - width * 0.55, z) for _, y, z in spine[1:3]]
-        half = Shape(spine + edges, [(0, 1, 4), (1, 2, 5), (1, 5, 4), (2, 3, 5)])
-        return half.both_sides().two_sided().gradient("#2f7d45", "#8fc44a", axis=2)
 
     def shrub(self, seed):
         dice = random.Random(seed)
         blades = (cone(0.42, dice.uniform(2.2, 3.6), 3, caps=False).gradient("#2c6e55", "#8cc070")
                   .turned(x=dice.uniform(12, 55), y=index * 51) for index in range(7))
         return Shape.join(blades)
-
-    def rubble(self, seed):
-        shape = rock((4.5, 3, 3.2), seed).paint(P.stone) + rock((2.6, 1.8, 2), seed + 1).at(3, 0,
-                                                                                            -1.6).paint(P.pale_stone)
-        return shape + rock((1.6, 1.1, 1.4), seed + 2).at(-2.6, 0, -1.8).paint(P.accent)
 
     def litter(self, seed):
         """Low enough to walk over."""
@@ -168,23 +149,6 @@ class Necropolis(Setting):
         shape += box(9, 1, 8.2).at(0, 9.3, 0).paint(P.pale_stone)
         shape += lathe([(3.5, 9.8), (3.7, 11.5), (2.4, 13.6), (0, 15)]).paint(P.accent).mottled(0.12)
         return shape + extrude([(-1.6, 0), (-1.6, 4.6), (0, 6.2), (1.6, 4.6), (1.6, 0)], 1).at(0, 0, -3.6).paint(SOCKET)
-
-    def hoard(self, radius, seed):
-        dice, height = random.Random(seed), radius * 0.8
-        heap = lathe([(radius, 0), (radius * 0.62, height * 0.36), (radius * 0.3, height * 0.8), (0, height)], 9,
-                     caps=False)
-        shape = heap.jittered((0.5, 0.25, 0.5), seed).gradient("#f09a18", "#ffd84a").mottled(0.16, seed)
-        for index in range(14):
-            out, angle = dice.uniform(0.2, 0.95), dice.uniform(1.6, 4.7)
-            at = (math.sin(angle) * radius * out, height * (1 - out) * 1.03 + 0.45, math.cos(angle) * radius * out)
-            if index % 5 == 0:
-                gem = sphere((0.6, 0.85, 0.6), 4, 2).paint(dice.choice(("#ff3d5a", "#3fe0cc", "#8a7dff")), GLOW)
-                shape += gem.mottled(0.45, index).at(at)
-            else:
-                coin = polygon([(math.sin(i * math.tau / 5) * 0.45, math.cos(i * math.tau / 5) * 0.45, 0)
-                                for i in range(5)])
-                shape += coin.turned(x=dice.uniform(20, 60), y=dice.uniform(-40, 40)).at(at).paint("#ffe680", GLOW)
-        return shape
 
     def barricade(self):
         shape = limb((-4.5, 1.7, 0), (4.5, 1.7, 0), [0.5, 0.5], 5).paint(TIMBER)

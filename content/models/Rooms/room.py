@@ -28,7 +28,7 @@ class Room:
     def __init__(self, m, setting, mood):
         self.model, self.setting, self.palette, self.mood = m, setting, setting.palette, mood
         self.floor, self.solids, self.distance, self.lamps = [], [], [], []
-        self.leaves = []
+        self.leaves, self.fires = [], 0
         m.node("Fires")
 
     def lay(self, shape, x=0, z=0, turn=0):
@@ -45,6 +45,10 @@ class Room:
         self.put(shape, x, z, turn, scale, y)
         self.put(shape.mirrored(), -x, z, -turn, scale, y)
 
+    def hang(self, shape, x, y, z, turn=0):
+        """Something overhead, which may be above the open ground."""
+        self.solids.append(shape.turned(y=turn).at(x, y, z))
+
     def afar(self, shape, x, z, turn=0, scale=1, y=0):
         """Scenery beyond the walls, lit more cheaply."""
         self.distance.append(shape.scaled(scale).turned(y=turn).at(x, y, z))
@@ -56,12 +60,13 @@ class Room:
         self.pair(self.setting.brazier(), x, z, scale=scale, y=y)
         for side in (-1, 1):
             self.lamp((side * x, y + 6.5 * scale, z - 1), self.palette.fire, 2.2, 15 * scale)
-            self.model.node(f"Fire{len(self.lamps)}", (side * x, y + 5.5 * scale, z), "Fires")
+            self.fires += 1
+            self.model.node(f"Fire{self.fires}", (side * x, y + 5.5 * scale, z), "Fires")
 
     def doors(self, exit_glow, ruined):
         for name, (x, width, height) in DOORS.items():
             glow = (exit_glow or self.palette.exit_glow) if name == "Exit" else self.palette.fire
-            self.put(masonry.doorway(self.palette, width, height, ruined), x, BACK_WALL)
+            self.put(self.setting.doorway(width, height, ruined), x, BACK_WALL)
             self.put(masonry.passage(self.palette, width, height, PASSAGE_DEPTH, glow), x, BACK_WALL)
             self.lamp((x, 3, BACK_WALL + PASSAGE_DEPTH - 3), glow, 2.2, 23)
             self.model.node(name, (x, 0, BACK_WALL))

@@ -18,6 +18,7 @@ LIFT = 0.03
 SKY_RAYS = hemisphere(28)
 SKY_REACH = 13
 SMALLEST_CUT = 1.5
+SEEN_BEHIND = 20  # eyes look along +z, and turn only so far
 
 
 class Daylight(NamedTuple):
@@ -111,7 +112,8 @@ class Lighting:
         return result
 
     def _hidden(self, points, normal):
-        if all((eye - points[0]).dot(normal) <= 0 for eye in self.eyes):
+        farthest = max(point.z for point in points)
+        if all((eye - points[0]).dot(normal) <= 0 or farthest < eye.z - SEEN_BEHIND for eye in self.eyes):
             return True
         middle = center(points)
         probes = [middle] + [corner.lerp(middle, 0.02) for corner in points]

@@ -1,9 +1,10 @@
 #include "framework/sound/components.h"
 
 #include "engine/scene/scene.h"
+#include "framework/sound/ambience.h"
 #include "framework/sound/audio_player.h"
 #include "framework/sound/sound_controller.h"
 
 void RegisterSoundComponents() {
-    engine::RegisterComponents<AudioPlayer, SoundController>();
+    engine::RegisterComponents<Ambience, AudioPlayer, SoundController>();
 }
