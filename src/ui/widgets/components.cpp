@@ -4,7 +4,11 @@
 #include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/fly_icon_anim.h"
 #include "ui/widgets/page_view.h"
+#include "ui/widgets/camera_pose.h"
 #include "ui/widgets/quit_voice_set.h"
+#include "ui/widgets/scroll_view_3d_util.h"
+#include "ui/widgets/sequential_frame_animation.h"
+#include "ui/widgets/touch_help.h"
 #include "ui/widgets/scrollable_cell.h"
 #include "ui/widgets/sound_cue.h"
 #include "ui/widgets/table_label.h"
@@ -12,4 +16,5 @@
 void RegisterWidgetComponents() {
     engine::RegisterComponents<FlyIconAnim, QuitVoiceSet, SoundCue>();
     engine::RegisterComponents<ScrollableAreaController, ScrollableCell, PageView, CurrencyAniCtrl, TableLabel>();
+    engine::RegisterComponents<CameraPose, ScrollView3DUtil, SequentialFrameAnimation, TouchHelp>();
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Transform;
+}
+
+enum class ExhibitionModelType { MainPanelExhibition, MainPanelBuy };
+
+/// A display model's pose in the world.
+struct ModelData {
+    void ApplyTo(engine::Transform& model) const;
+
+    engine::Vec3 postion, rotation, scale;
+};
+
+/// Where the main panel and its purchase display put each gun. The table is made on first use, for the layout of that
+/// moment, and stays so.
+class WeaponExhibitionData {
+public:
+    /// A gun that the table lacks is logged and gets all zeros, which hides its model.
+    static ModelData GetModelData(int weaponId, ExhibitionModelType type);
+    /// The template of the model that these poses are for.
+    static std::string ModelPath(const std::string& weaponName);
+};
