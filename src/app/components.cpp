@@ -12,6 +12,7 @@
 #include "services/components.h"
 #include "ui/hud/components.h"
 #include "ui/menus/components.h"
+#include "ui/shop/components.h"
 #include "ui/widgets/components.h"
 
 void RegisterGameComponents() {
@@ -27,5 +28,6 @@ void RegisterGameComponents() {
     RegisterWidgetComponents();
     RegisterHudComponents();
     RegisterMenuComponents();
+    RegisterShopComponents();
     RegisterStartupComponents();
 }
