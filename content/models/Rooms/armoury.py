@@ -1,4 +1,4 @@
-"""The vault behind the weapon screens, seen from one place only. The crate stands on the dais, at (0, 2, 6)."""
+"""The vault behind the weapon screens, seen from one place only. The crate stands on the dais, at (0, 2, 10)."""
 
 import math
 import random
@@ -7,7 +7,7 @@ from kit import (GLOW, Daylight, Lamp, Lighting, Shape, Vector, box, cone, cylin
                  shade, sphere, tube)
 
 STONE, PALE, DARK, JOINT = "#b98c62", "#e3c592", "#86603f", "#241a20"
-TEAL, DEEP_TEAL, GOLD, CLOTH = "#22a8a4", "#1b6672", "#f2b035", "#b8302c"
+TEAL, INDIGO, GOLD, CLOTH = "#22a8a4", "#2c3a70", "#f2b035", "#b8302c"
 TIMBER, IRON, STEEL = "#7d5233", "#4a4650", "#c9ced8"
 EYE = (0, 20.3, -39)
 WALL = 22
@@ -37,7 +37,7 @@ def dais():
     steps = lathe([((11, 7.6), 0), ((11, 7.6), 0.8), ((10.6, 7.2), 1), ((9.4, 6.2), 1), ((9.4, 6.2), 1.8),
                    ((9, 5.8), 2), ((5, 3), 2), (0, 2)], 16).paint(STONE)
     inlay = lathe([((9.46, 6.26), 1.25), ((9.46, 6.26), 1.55)], 16, caps=False).paint("#3fe0cc", GLOW)
-    return (steps + inlay).at(0, 0, 6)
+    return (steps + inlay).scaled(0.85, 1, 0.85).at(0, 0, 10)
 
 
 def arch():
@@ -48,7 +48,7 @@ def arch():
         for column in range(-4, 4):
             x, y = column * 1.6 + 0.8, row * 1.6 + 0.8
             if y < spring or math.hypot(x, y - spring) < radius + 0.6:
-                shape += box(1.52, 1.52, 0.3).at(x, y, WALL - 0.2).paint(shade(DEEP_TEAL, 1 - (row + column) % 2 * 0.15))
+                shape += box(1.6, 1.6, 0.3).at(x, y, WALL - 0.2).paint(shade(INDIGO, 1 - (row + column) % 2 * 0.22))
     for stone in range(11):
         wedge = box(1.75, 1.9, 1.6, bevel=0.15, taper=(1.25, 1)).at(0, radius + 0.9, 0).turned(z=(stone - 5) * 16.4)
         shape += wedge.at(0, spring, WALL - 0.7).paint(TEAL if stone % 2 else PALE)
@@ -103,8 +103,8 @@ def armoury(m):
 
     fire = Vector((2.6, 1.25, 0.4))
     lamps = [Lamp(Vector((side * TORCH.x, TORCH.y + 0.5, TORCH.z - 1.4)), fire, 13) for side in (-1, 1)]
-    lamps += [Lamp(Vector((0, 9, 0)), Vector((2.2, 1.7, 1.1)), 22),
-              Lamp(Vector((0, 8, WALL - 5)), Vector((1.2, 3, 3)), 11)]
+    lamps += [Lamp(Vector((0, 9, 4)), Vector((2.2, 1.7, 1.1)), 22),
+              Lamp(Vector((0, 8, WALL - 5)), Vector((1.6, 2.6, 3)), 11)]
     gloom = Daylight((0.2, -1, 0.5), sun=(0, 0, 0), sky=(0.1, 0.11, 0.27), bounce=(0.1, 0.07, 0.1))
     m.node("Vault", shape=Lighting(vault, gloom, lamps, [EYE]).baked(vault, cuts=0))
     m.node("TorchLeft", at=(-TORCH.x, TORCH.y, TORCH.z))

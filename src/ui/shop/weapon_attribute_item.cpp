@@ -31,8 +31,6 @@ constexpr engine::Color kGrayArrow{164 / 255.0f, 164 / 255.0f, 180 / 255.0f, 1};
 void WeaponAttributeItem::Describe(engine::Schema<WeaponAttributeItem>& schema) {
     using Row = WeaponAttributeItem;
     schema.Field("properOrder", &Row::properOrder)
-        .Field("praMainPanel", &Row::praMainPanel)
-        .Field("chengeWepoanPanel", &Row::chengeWepoanPanel)
         .Field("onUpgarde", &Row::onUpgarde)
         .Field("onUpgradeComplete", &Row::onUpgradeComplete)
         .Field("onUpgardeComing", &Row::onUpgardeComing)
@@ -58,7 +56,10 @@ void WeaponAttributeItem::Describe(engine::Schema<WeaponAttributeItem>& schema) 
         .Field("timer", &Row::timer);
 }
 
-void WeaponAttributeItem::Start() {
+void WeaponAttributeItem::OnCreate() {
+    praMainPanel = GetComponentInParent<PracticeMainPanel>();
+    chengeWepoanPanel = GetComponentInParent<ChengeWepoanPanel>();
+
     btnUpgrade->onClick.Add(this, [this] { Upgrade(Payment::Coins); });
     btnAd = go_btn_Ad->GetComponentInChildren<engine::Button>();
     btnAd->onClick.Add(this, &WeaponAttributeItem::OnClickAd);

@@ -44,7 +44,7 @@ public:
     int GetUpgradeCost() const;
     engine::Ref<engine::Button> UpgradeButton() const { return btnUpgrade; }
 
-    void Start() override;
+    void OnCreate() override;
     void Update() override;
 
 private:
@@ -64,8 +64,6 @@ private:
     void OnReceiveReward();
 
     kestrix::data::PropertyOrder properOrder{};
-    engine::Ref<PracticeMainPanel> praMainPanel;
-    engine::Ref<ChengeWepoanPanel> chengeWepoanPanel;
 
     // One of these three shows. The last is for the weapon panel only.
     engine::Ref<engine::Object> onUpgarde, onUpgradeComplete, onUpgardeComing;
@@ -85,6 +83,9 @@ private:
     /// Seconds between two wiggles of the video button.
     float timer = 3;
 
+    // The row stands under one of the two.
+    engine::Ref<PracticeMainPanel> praMainPanel;
+    engine::Ref<ChengeWepoanPanel> chengeWepoanPanel;
     engine::Ref<engine::Button> btnAd;
     RewardedAdRequest adRequest;
     bool isShowAdBtn = false;

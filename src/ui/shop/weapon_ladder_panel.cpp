@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -259,8 +260,13 @@ void WeaponLadderPanel::CheckAdEnable() {
 
 void WeaponLadderPanel::OnUpgradeComPlete() {
     if (!goFx_2) goFx_2 = engine::LoadTemplate("UnPack/FX/fx_ui_weapon_light_lizi");
+    const Ref<Object> flash = engine::Instantiate(goFx_2);
     const float rise = UIManager::isHorizontalVersion ? 0 : kPortraitFlashRise;
-    nudra::Utils::PlayEffect(goFx_2, goFx_2->GetTransform()->Position() + engine::kUp * rise);
+    flash->GetTransform()->SetPosition(flash->GetTransform()->Position() + engine::kUp * rise);
+
+    const auto particles = flash->GetComponent<engine::ParticleSystem>();
+    particles->Play();
+    engine::Destroy(flash, particles->Duration());
 }
 
 void WeaponLadderPanel::OnWeaponUpgradeComplete() {

@@ -15,6 +15,11 @@ void CameraPose::OnEnable() {
     Apply({GetTransform()->Position(), GetTransform()->Rotation(), fieldOfView});
 }
 
+void CameraPose::Start() {
+    // A screen that opens while its scene is being set up is enabled before the camera.
+    if (!camera) OnEnable();
+}
+
 void CameraPose::OnDisable() {
     if (camera) Apply(found);
 }

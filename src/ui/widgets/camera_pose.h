@@ -13,6 +13,7 @@ public:
     static void Describe(engine::Schema<CameraPose>& schema);
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
