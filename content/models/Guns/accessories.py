@@ -75,7 +75,7 @@ def weapon_crate(m):
     m.add("Lid", box(0.08, 0.1, 0.575, bevel=0.01).at(0.4, 0.405, 0).both_sides().paint(*BRASS))
     for column in range(5):
         cushion = box(0.26, 0.05, 0.46, bevel=0.02).at(column * 0.256 - 0.512, 0.345, 0)
-        m.add("Lid", cushion.gradient("#5c1220", "#a82632", axis=2))
+        m.add("Lid", cushion.gradient("#2a0a18", "#5e1428", axis=2))
     m.add("Body", box(1.32, 0.2, 0.02).at(0, 0.25, 0.205).gradient("#ffc65a", "#a8401c", GLOW))
     m.add("Body", tube([(0.7, 0.25, -0.1), (0.76, 0.2, -0.08), (0.76, 0.2, 0.08), (0.7, 0.25, 0.1)], 0.016, 4)
           .both_sides().paint(*BRASS))

@@ -19,6 +19,8 @@ namespace {
 using engine::FindObject;
 using engine::Ref;
 
+constexpr int kFortune = 90'000;
+
 TEST(LadderRules, OnlyTheGunBeingUpgradedIsForSale) {
     const PlayerConfig unbought{.updateOrderId = 3, .weaponState = WeaponStateCS::Inactive};
     EXPECT_EQ(StandingAt(1, unbought), GunStanding::Owned);
@@ -120,7 +122,7 @@ TEST_F(WeaponPanel, AWeaponOffTheLadderGivesWayToTheHighestOwned) {
 
 TEST_F(WeaponPanel, AGunBoughtAndLeftBeforeItsCrateOpensIsThereOnTheWayBack) {
     player.SetCurUpgradeWeapon(2);
-    record.coins = 300;
+    record.coins = tables.weapons().At(41).price();
     Open();
     Press("Btn_Right", 0.3f);
     Press("Purchase");
@@ -132,15 +134,20 @@ TEST_F(WeaponPanel, AGunBoughtAndLeftBeforeItsCrateOpensIsThereOnTheWayBack) {
 
 TEST_F(WeaponPanel, AMissingStepOffersNoUpgrade) {
     record.firstProperty = 999;
-    record.coins = 1000;
+    record.coins = kFortune;
     Open();
     EXPECT_FALSE(FindObject("Attack/Open"));
     EXPECT_TRUE(FindObject("Speed/Open"));
 }
 
 TEST_F(WeaponPanel, AVideoIsOfferedFromStageTwentyToAPlayerWhoCanAffordNothing) {
+    int cheapest = kFortune;
+    for (const int step : tables.weapons().At(40).properties()) {
+        cheapest = std::min(cheapest, tables.weaponPropertiesDatas().At(step).costgold());
+    }
     Open();
-    for (const auto& [stages, coins, offered] : {std::tuple{19, 0, false}, {20, 25, false}, {20, 24, true}}) {
+    const std::tuple<int, int, bool> cases[] = {{19, 0, false}, {20, cheapest, false}, {20, cheapest - 1, true}};
+    for (const auto& [stages, coins, offered] : cases) {
         record.maxLevel = stages;
         record.coins = coins;
         EXPECT_EQ(DrawAVideoOffer(), offered) << stages << " stages, " << coins << " coins";
@@ -156,9 +163,9 @@ TEST_F(WeaponPanel, AVideoFinishesAGunForFreeAndLeavesTheNextGunsRowUsable) {
     Open();
     ASSERT_TRUE(DrawAVideoOffer());
 
-    record.coins = 1000;
+    record.coins = kFortune;
     Press("Clip/Open/Video", 3);
-    EXPECT_EQ(record.coins, 1000);
+    EXPECT_EQ(record.coins, kFortune);
     EXPECT_EQ(record.updateOrderId, 2);
     EXPECT_EQ(SaveManager::Instance().globalConfig.todayUpgardeAdCount, 1);
 
