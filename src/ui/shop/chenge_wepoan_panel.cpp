@@ -110,7 +110,8 @@ void ChengeWepoanPanel::OpenBox(Ref<Transform> model) {
         model->GetObject()->SetActive(true);
         PlayBoxEffect();
         const auto grow = [model](float scale) { model->SetLocalScale(engine::kOne * scale); };
-        scaleTween = Tween::Value(this, 0, 1, kPopSeconds, grow).OnComplete([this] { enterAnimation->Play(kEnterClip); });
+        scaleTween =
+            Tween::Value(this, 0, 1, kPopSeconds, grow).OnComplete([this] { enterAnimation->Play(kEnterClip); });
     });
 }
 

@@ -20,7 +20,8 @@ Placements MakePlacements(bool horizontal) {
     Placements placements;
     for (const int id : {40, 41, 43, 44, 45, 47, 42, 46, 35, 48, 49, 50, 51}) {
         placements[{id, ExhibitionModelType::MainPanelExhibition}] = {engine::kOne, {}, engine::kOne};
-        placements[{id, ExhibitionModelType::MainPanelBuy}] = {buyPosition, {}, engine::kOne * BuyScale(id, horizontal)};
+        placements[{id, ExhibitionModelType::MainPanelBuy}] = {
+            buyPosition, {}, engine::kOne * BuyScale(id, horizontal)};
     }
     return placements;
 }

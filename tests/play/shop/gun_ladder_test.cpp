@@ -26,7 +26,11 @@ protected:
     }
 
     void SaveWithSecondGunForSale(int coins, int stagesPassed = 3) {
-        Save({{"coins", coins}, {"maxLevel", stagesPassed}, {"updateOrderId", 2}, {"weaponState", kInactive}, {"weaponInUse", kFirstGun}});
+        Save({{"coins", coins},
+              {"maxLevel", stagesPassed},
+              {"updateOrderId", 2},
+              {"weaponState", kInactive},
+              {"weaponInUse", kFirstGun}});
     }
 
     Json Saved() const { return Json::parse(data.Read("NudraData.bin"))["SaveVO"]; }

@@ -92,7 +92,8 @@ TEST_F(Display, ATurntableIsSpunByASwipeAndSettlesTurningThatWay) {
 }
 
 TEST_F(Display, AFlipBookLoopsWithoutItsFirstFrameOrRestsOnItsLast) {
-    const std::vector<std::string> icons = {"Coin", "Star", "Bolt", "Ammo", "Gift", "Home", "Info", "Lock", "Play", "Plus"};
+    const std::vector<std::string> icons = {"Coin", "Star", "Bolt", "Ammo", "Gift",
+                                            "Home", "Info", "Lock", "Play", "Plus"};
     std::string sprites;
     for (const std::string& icon : icons) sprites += "Icons/" + icon + ",";
 
