@@ -29,6 +29,34 @@ TEST_F(PausePanel, ClosingAtOnceLeavesTheGameRunning) {
     EXPECT_FALSE(Shows("Resume"));
 }
 
+TEST_F(PausePanel, LeadsHomeEvenBeforeTheFreeze) {
+    EnterStage(1);
+    Press("PracticeShootRoot/Pause");
+    Press("Choices/Home");
+    Press("Resume");
+    ASSERT_TRUE(StepUntil([] { return engine::Scenes::ActiveName() == "Game"; }));
+    StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Shows("Resume"));
+    EXPECT_FALSE(Shows("BattleResultPanelVertical"));
+}
+
+TEST_F(PausePanel, ReplaysTheNextUnpassedStageAndWorksThere) {
+    PlayerProxy::Instance().SetMaxLevelPractice(1);
+    EnterStage(1);
+    Pause();
+    Press("Choices/Replay");
+    ASSERT_TRUE(StepUntil([this] { return !view; }));
+    WaitForFight();
+    EXPECT_EQ(TextOf("RoomStrip/Level"), "Level 2");
+
+    Pause();
+    Press("Choices/Sound");
+    EXPECT_FALSE(SoundController::IsSoundOn());
+    Press("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 class RevivePanel : public HudTest {
 protected:
     void FallAfter(int stagesPassed) {
