@@ -14,6 +14,8 @@ protected:
         game->Do("tap Login");
         game->Step(300);
         game->Do("tap MainMapPanel/Enter");
+        game->Step(120);
+        game->Do("tap Enter");
         game->Step(600);
     }
 
