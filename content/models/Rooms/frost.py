@@ -87,12 +87,12 @@ class Frost(Setting):
         dice, tiles = random.Random(seed), []
         for row, z in enumerate(range(-34, 98, 2)):
             for x in range(-32 + row % 2 * 2, 33, 4):
-                if abs(x) <= max(5, 1.5 + 0.42 * z) + dice.uniform(0, 2.5) and (z < 76 or abs(abs(x) - 12) > 4):
+                if abs(x) <= max(3.9, 0.36 * z - 4.5) + dice.uniform(0, 2) and (z < 76 or abs(abs(x) - 12) > 4):
                     color = mix(P.paving, P.dark_stone if row % 2 else P.stone, dice.uniform(0.3, 1))
                     tile = level([(x - 1.9, z), (x, z + 1.9), (x + 1.9, z), (x, z - 1.9)], 0)
                     tiles.append(tile.paint(shade(runner, dice.uniform(0.55, 0.75)) if runner and abs(x) < 3 else color))
-        return Shape.join(tiles) + bed((0, 8, 15, 23, 32, 44)).paint(
-            lambda p: SNOW if abs(p.x) > max(4, 0.3 * p.z) else mix(P.joint, P.paving, 0.5))
+        return Shape.join(tiles) + bed((0, 3, 6, 10, 15, 23, 32, 44)).paint(
+            lambda p: SNOW if abs(p.x) > max(2, 0.3 * p.z - 6) else mix(P.joint, P.paving, 0.5))
 
     def inlay(self, radius, heart):
         """A wheel of eight spokes."""
@@ -256,9 +256,9 @@ class Frost(Setting):
         return facets.paint(SNOW, where=lambda at, _: at.y > height * dice.uniform(0.2, 1.15))
 
     def dress(self, room, name):
-        if name != "Boss":
-            room.hang(prayer_flags((-22, 24, 33), (24, 27.5, 47), 2.6, 22), 0, 0.5, 0)
         for side in (-1, 1):
+            if name != "Boss":
+                room.hang(prayer_flags((side * 8, 27, 69), (side * 30, 24, 40), 3.4, 13), 0, 0, 0)
             for index, (x, z) in enumerate(((15, 13), (21, 27), (27, 41), (33, 55))):
                 room.lay(drift(SNOW, 5.5, 8, 1.6, index + side), side * x, z)
             if name != "Award":

@@ -63,7 +63,7 @@ def lily(seed):
 class Jungle(Setting):
     name = "Jungle"
     palette = P
-    day = Mood(Daylight((-0.42, -0.7, 0.58), sun=(1, 0.94, 0.52), sky=(0.32, 0.48, 0.52), bounce=(0.3, 0.46, 0.3)),
+    day = Mood(Daylight((-0.42, -0.7, 0.58), sun=(1, 0.94, 0.52), sky=(0.42, 0.54, 0.6), bounce=(0.46, 0.54, 0.38)),
                zenith="#58b8a8", fog=("#cfe8a8", 50, 520))
     dusk = Mood(Daylight((-0.5, -0.55, 0.66), sun=(0.5, 0.5, 0.26), sky=(0.12, 0.25, 0.3), bounce=(0.1, 0.22, 0.16)),
                 zenith="#0c2c38", fog=("#4a8a68", 50, 460))
@@ -78,14 +78,14 @@ class Jungle(Setting):
 
         def terrace(x, z):
             return stone(x / 4, z) if abs(x) < 7 or dice.random() < (z - 46) / 12 else None
-        stones = cobbles(6.6, -34, 8, 4.4, dice, stone, rounded=False) + cobbles(6.6, 8, 48, 2.5, dice, stone)
+        stones = cobbles(4.9, -34, 8, 4.4, dice, stone, rounded=False) + cobbles(4.9, 8, 48, 2.1, dice, stone)
         stones += cobbles(31, 48, 98, 4.5, dice, terrace, rounded=False)
-        ground = bed((0, 6.9, 10, 15, 22, 32, 44))
-        ground = ground.paint(lambda p: mix("#0f4a48", "#2c9c80", (abs(p.x) > 7) * (0.6 + 0.35 * math.sin(p.x * p.z))))
+        ground = bed((0, 5.1, 6.5, 10, 15, 22, 32, 44))
+        ground = ground.paint(lambda p: mix("#0f4a48", "#2c9c80", (abs(p.x) > 6) * (0.6 + 0.35 * math.sin(p.x * p.z))))
         for _ in range(36):
-            x, z, size = dice.choice((-1, 1)) * dice.uniform(8.5, 24), dice.uniform(14, 47), dice.uniform(0.6, 1.6)
+            x, z, size = dice.choice((-1, 1)) * dice.uniform(6.8, 22), dice.uniform(14, 47), dice.uniform(0.6, 1.6)
             stones += level([(x - size, z), (x, z + 0.16), (x + size, z), (x, z - 0.16)], 0).paint("#8ce0c0")
-        return stones + ground.paint(P.joint, where=lambda at, _: abs(at.x) < 6.9 or at.z > 56)
+        return stones + ground.paint(P.joint, where=lambda at, _: abs(at.x) < 5.1 or at.z > 56)
 
     def inlay(self, radius, heart):
         """A calendar stone."""
@@ -255,7 +255,7 @@ class Jungle(Setting):
         dice = random.Random(name)
         for index in range(24):
             z = dice.uniform(18, 50)
-            room.lay(lily(index), (-1) ** index * (8.4 + dice.random() ** 2 * z * 0.4), z, dice.uniform(-30, 30))
+            room.lay(lily(index), (-1) ** index * (6.8 + dice.random() ** 2 * z * 0.4), z, dice.uniform(-30, 30))
         reeds = fringe(2.6, 3.6, 0.42, 1).turned(z=180).gradient(DARK_LEAF, BRIGHT_LEAF)
         for x, z in ((13.5, 16), (17, 28), (21, 41), (25, 53)):
             room.pair(reeds, x, z, turn=20)
