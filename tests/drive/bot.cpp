@@ -85,6 +85,7 @@ bool Bot::BattleLeft() const {
 void Bot::Think() {
     const ShootMediator* battle = ShootMediator::Current();
     sawBattle |= battle != nullptr;
+    if (battle) life = std::max(battle->CurPlayer->curHp, 0);
     if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) return Lift();
     if (AnswerPanel()) return;
 

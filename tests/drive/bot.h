@@ -21,6 +21,8 @@ public:
     void Think();
     /// Whether it has been in a battle that is now over.
     bool BattleLeft() const;
+    /// The player's, when it last looked.
+    int Life() const { return life; }
 
 private:
     struct Sighting {
@@ -45,6 +47,7 @@ private:
 
     engine::RandomSource random;
     bool sawBattle = false;
+    int life = 0;
     std::map<int, Memory> memories;
     std::optional<float> panelSeen;
 

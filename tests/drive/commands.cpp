@@ -116,7 +116,9 @@ Json Play(Session& session, Words& words) {
         bot.Think();
         session.Step(1);
     }
-    return session.State();
+    Json state = session.State();
+    state["life"] = bot.Life();
+    return state;
 }
 
 Json Find(Session&, Words& words) {
