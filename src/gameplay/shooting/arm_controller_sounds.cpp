@@ -5,9 +5,12 @@
 
 namespace {
 
-constexpr char kBoltForward[] = "clip_sidefront";
-constexpr char kBoltBack[] = "clip_sideback";
-constexpr char kCasing[] = "casing_45mm";
+constexpr char kBoltForwardSound[] = "clip_sidefront";
+constexpr char kBoltBackSound[] = "clip_sideback";
+constexpr char kCasingSound[] = "casing_45mm";
+constexpr char kOpenSound[] = "gun_break_open";
+constexpr char kCloseSound[] = "gun_break_close";
+constexpr char kInsertSound[] = "wep_insert_bul";
 
 void Play(const std::string& sound, float delay = 0) {
     if (const auto sounds = SoundController::instance()) sounds->Play(sound, delay);
@@ -22,23 +25,23 @@ void Stop(const std::string& sound) {
 void ArmController::PlayReloadSound(float reloadDelay, float bulletDelay) {
     if (!needReload) return;
     if (!reloadSound) {
-        Play(kBoltForward, reloadDelay);
-        Play(kCasing, bulletDelay);
+        Play(kBoltForwardSound, reloadDelay);
+        Play(kCasingSound, bulletDelay);
     } else if (SoundController::IsSoundOn()) {
         reloadSound->PlayDelayed(reloadSoundDelay);
     }
 }
 
 void ArmController::PlayBattleResetSound() {
-    Stop(kBoltForward);
-    Stop(kCasing);
-    Play(kBoltBack);
+    Stop(kBoltForwardSound);
+    Stop(kCasingSound);
+    Play(kBoltBackSound);
 }
 
 void ArmController::PlayFillBulletsSound(int loopCount, float delay, float interval) {
     if (hasFillOpenSound) {
-        Play("gun_break_open");
-        Play("gun_break_close", static_cast<float>(loopCount) * interval + delay);
+        Play(kOpenSound);
+        Play(kCloseSound, static_cast<float>(loopCount) * interval + delay);
     }
     for (int round = 0; round < loopCount; ++round) {
         StartRoutine(PlayInsertSound(static_cast<float>(round) * interval + delay));
@@ -47,5 +50,5 @@ void ArmController::PlayFillBulletsSound(int loopCount, float delay, float inter
 
 engine::Routine ArmController::PlayInsertSound(float delay) {
     co_await engine::Seconds(delay);
-    Play("wep_insert_bul");
+    Play(kInsertSound);
 }

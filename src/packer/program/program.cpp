@@ -14,6 +14,7 @@
 #include "packer/fingerprint.h"
 #include "packer/package.h"
 #include "packer/program/pipelines.h"
+#include "packer/rules/name_rules.h"
 #include "packer/rules/rules.h"
 
 namespace packer {
@@ -23,6 +24,7 @@ struct Request {
     std::vector<std::string> contentFolders;
     std::string packageFolder;
     std::string siblingPackageFolder;
+    std::string codeFolder;
 };
 
 std::string CacheOf(const std::string& packageFolder) {
@@ -54,7 +56,9 @@ std::vector<std::string> Check(const Request& request, const Output::Files& made
     LoadAssets(checker);
     checker.LoadTrees();
     // A rule would only trip over what has failed to load.
-    if (checker.Findings().empty()) CheckRules(checker);
+    if (!checker.Findings().empty()) return checker.Findings();
+    CheckRules(checker);
+    if (!request.codeFolder.empty()) CodeNamesResources(checker, request.codeFolder);
     return checker.Findings();
 }
 
@@ -86,6 +90,7 @@ int Main(int argc, char** argv) {
     commandLine.AddTexts("--content", "DIR", request.contentFolders, "A content folder; later ones lie over earlier");
     commandLine.AddText("--out", "DIR", request.packageFolder, "The package; DIR.cache keeps work for the next run");
     commandLine.AddText("--borrow", "DIR", request.siblingPackageFolder, "Another package whose work may be reused");
+    commandLine.AddText("--code", "DIR", request.codeFolder, "The game's sources: what they name must be there");
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
     while (request.packageFolder.ends_with('/')) request.packageFolder.pop_back();

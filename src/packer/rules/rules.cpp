@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "packer/check/checker.h"
 #include "packer/rules/battle_rules.h"
+#include "packer/rules/name_rules.h"
 
 namespace packer {
 namespace {
@@ -36,7 +37,7 @@ void SoundRowsHaveClips(Checker& checker) {
 
 constexpr void (*kRules[])(Checker&) = {
     FirstSceneExists,       NoFirstVariant,   SoundRowsHaveClips,    RowsNameResources,
-    ScreensCarryTheirParts, MonstersCanFight, PathsServeTheMonsters, RoomsCanBeFoughtIn,
+    ScreensCarryTheirParts, MonstersCanFight, PathsServeTheMonsters, RoomsCanBeFoughtIn, EventsNameResources,
 };
 
 }  // namespace

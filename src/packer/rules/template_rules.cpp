@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/shooting/crosshairs_monitor.h"
+#include "gameplay/targets/target_rules.h"
 #include "packer/rules/battle_rules.h"
 #include "packer/rules/packed_tables.h"
 
@@ -31,6 +32,8 @@ struct RowCheck {
         if (engine::Resources::Exists<Asset>(path)) return;
         checker.Report(fmt::format("tables/{}", table), fmt::format("row {}: there is no '{}'", id, path));
     }
+    void Sound(const std::string& name) const { Names<engine::AudioClip>("Sound/", name); }
+    void Effect(const std::string& name) const { Names<Template>("Prefabs/Effect/", name); }
 
     Checker& checker;
     std::string_view table;
@@ -40,14 +43,57 @@ struct RowCheck {
 void CheckItem(const RowCheck& row, const data::ItemData& item) {
     row.Names<Template>("Prefabs/PartsOfGun/", item.displaymodelprefab());
     if (item.itemtype() == data::PartOfGun) row.Names<Template>("Prefabs/PartsOfGun/", item.modelprefab());
-    for (const std::string& effect : {item.guneffect(), item.uieffect(), item.sceneeffect()}) {
-        row.Names<Template>("Prefabs/Effect/", effect);
-    }
+    for (const std::string& effect : {item.guneffect(), item.uieffect(), item.sceneeffect()}) row.Effect(effect);
     row.Names<engine::Texture>("ScenesTextures/", item.glovetexname());
 }
 
+void CheckMonster(const RowCheck& row, const data::MonsterData& monster) {
+    row.Sound(monster.showsound());
+    row.Sound(monster.movesound());
+    if (monster.deadevent() == data::UIAward) row.Sound(fmt::format("npc_gift_{}", monster.id()));
+    row.Effect(monster.moveeffect());
+    row.Names<Template>("Prefabs/Targets/", monster.dropuntarget());
+}
+
+void CheckSkills(Checker& checker, const data::GamePredata& game) {
+    for (const auto& skill : game.skilldatas()) {
+        const RowCheck row{checker, "skillDatas", skill.key()};
+        for (const std::string& sound : skill.value().skillsound()) row.Sound(sound);
+        for (const std::string& effect : skill.value().skilleffect()) row.Effect(effect);
+    }
+    for (const auto& bullet : game.skillbulletdatas()) {
+        const RowCheck row{checker, "skillBulletDatas", bullet.key()};
+        row.Sound(bullet.value().hitsound());
+        row.Effect(bullet.value().hiteffect());
+    }
+    for (const auto& buff : game.skillbuffdatas()) {
+        const RowCheck row{checker, "skillBuffDatas", buff.key()};
+        row.Sound(buff.value().soundname());
+        row.Effect(buff.value().effectname());
+    }
+}
+
+void CheckTargets(Checker& checker) {
+    for (const auto& target : PackedRows<ProTargetDataFamily>(checker, "TargetData.cfg")) {
+        const RowCheck row{checker, "TargetData", target->ID};
+        row.Names<Template>("Prefabs/Targets/", TargetRules::ParseResource(target->ResourceName).templateName);
+    }
+    for (const auto& effects : PackedRows<ProTargetEffectFamily>(checker, "TargetEffectData.cfg")) {
+        const RowCheck row{checker, "TargetEffectData", effects->ID};
+        row.Sound(effects->ActivateSoundName);
+        row.Sound(effects->DeathSoundName);
+    }
+}
+
+template <class Family>
+void CheckEquipment(Checker& checker, const std::string& table, std::string_view folder) {
+    for (const auto& piece : PackedRows<Family>(checker, table + ".cfg")) {
+        RowCheck{checker, table, piece->ID}.Names<Template>(folder, piece->ResourceName);
+    }
+}
+
 void CheckShape(const RowCheck& row, const ProFieldShapeDataCfg& shape) {
-    row.Names<engine::AudioClip>("Sound/", shape.EnvSoundName);
+    row.Sound(shape.EnvSoundName);
     for (const std::string& clip : engine::Split(shape.AttendAnim, '#')) {
         row.Names<engine::AnimationClip>("Prefabs/Environment/", clip);
     }
@@ -110,6 +156,12 @@ void RowsNameResources(Checker& checker) {
     for (const auto& weapon : game.weapons()) {
         RowCheck{checker, "weapons", weapon.key()}.Names<Template>("Prefabs/", weapon.value().srcname());
     }
+    for (const auto& monster : game.monsterdatas()) CheckMonster({checker, "monsterDatas", monster.key()}, monster.value());
+    CheckSkills(checker, game);
+    CheckTargets(checker);
+    CheckEquipment<ProBowFamilly>(checker, "Bow", "Prefabs/Bow/");
+    CheckEquipment<ProArrowCfgFamilly>(checker, "Arrow", "Prefabs/Arrow/");
+    CheckEquipment<ProCrossFireFamilly>(checker, "Crosshair", "Prefabs/Crosshairs/");
     for (const auto& room : game.roomdatas()) {
         const RowCheck row{checker, "RoomDatas", room.key()};
         row.Names<engine::Texture>("ScenesTextures/", room.value().restexturename());

@@ -29,15 +29,23 @@ TEST(ContentRules, ThePackerRefusesWhatWouldStallABattle) {
         {"animators/Animators/Monsters/Skeleton.yaml",
          "{model: Models/Monsters/Skeleton, states: {Idle: {}, Stab: {speed: 0.01, events: [[1, SkillAttackEvt]]}}}",
          "\"Stab\" must strike before skill"},
+        {"tables/skillBuffDatas/more.yaml", "rows: [{id: 9901, soundName: hush}]", "there is no 'Sound/hush'"},
+        {"tables/TargetData/more.yaml", "rows: [{ID: 9901, ResourceName: Wraith}]", "no 'Prefabs/Targets/Wraith'"},
+        {"clips/Mute.yaml", "events: [[0, SkillSoundEvt, whisper]]", "Mute.yaml:1: there is no sound named 'whisper'"},
+        {"clips/Dull.yaml", "events: [[0, SkillEffectEvt, Gleam]]", "there is no template 'Prefabs/Effect/Gleam'"},
+        {"ui/knock.cpp", "// PlaySound(\"quiet\")\nPlaySound(\"knock\");", "knock.cpp:2: there is no sound named"},
+        {"ui/clap.cpp", "Play(SoundEnum::SE_ClapBig);", "there is no sound named 'SE_ClapBig'"},
+        {"ui/panel.h", "constexpr char kPanel[] = \"UnPack/Lost\";", "there is no template 'UnPack/Lost'"},
         {"scenes/Splash.yaml", "children: {}", "no object is named and tagged \"Global\""},
     };
     support::TempFolder folder;
     for (const auto& broken : cases) folder.Write(std::string("content/") + broken.file, broken.text);
 
     const support::Finished run = support::Run({support::Built("marrowvane-pack"), "--content", CONTENT_FOLDER,
-                                                "--content", folder / "content", "--out", folder / "package"});
+                                                "--content", folder / "content", "--code", folder / "content", "--out", folder / "package"});
     EXPECT_EQ(run.exitCode, 1);
     for (const auto& broken : cases) EXPECT_THAT(run.errors, testing::HasSubstr(broken.finding));
+    EXPECT_THAT(run.errors, testing::Not(testing::HasSubstr("'quiet'")));
 }
 
 }  // namespace
