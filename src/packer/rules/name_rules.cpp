@@ -78,7 +78,7 @@ bool IsWholeTemplatePath(const Checker& checker, const std::string& text) {
 
 void CheckLiteral(const Mention& mention, std::string_view before, const std::string& text) {
     if (EndsWithAny(before, {"Instance().Play(", "PlaySound(", "Sound[] = ", "Sound = "}) ||
-        StartsWithAny(text, {"SE_", "UI_", "BGM_"})) {
+        StartsWithAny(text, {"SE_", "BGM_"})) {
         mention.Sound(text);
     } else if (before.ends_with("DungeonTemplate(")) {
         mention.Template("UnPack/Dungeon/" + text);

@@ -108,6 +108,17 @@ TEST_F(CombatStage, TheFirstTenCanBeWonOneAfterAnotherWithTheSameArm) {
     EXPECT_TRUE(arm);
 }
 
+TEST_F(CombatStage, EveryStageLoads) {
+    for (const auto& [id, stage] : tables.stageDatas()) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(Enter(id));
+        EXPECT_TRUE(rooms.InAwardRoom() || view->targetMgr->GetRemainEnemys(player->curRound) > 0);
+        view->PlayerRealDead();
+        ASSERT_TRUE(StepUntil(InMenus));
+        StepSeconds(1);
+    }
+}
+
 TEST_F(CombatStage, AWaveWaitsForItsTimeAndForRoom) {
     data::StageData& stage = Plan(1, fmt::format("{0}&{0}&{0}", kSkeleton));
     stage.set_wavesteptime(8);

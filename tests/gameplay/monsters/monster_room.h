@@ -52,6 +52,15 @@ protected:
         stage->set_boxminnumber(0);
         stage->set_boxmaxnumber(0);
         stage->set_sametimemaxmonstercount(1);
+        stage->set_bossenemylevel(1);
+        const auto always = [](auto* weights, int key) {
+            weights->Clear();
+            auto* weight = weights->Add();
+            weight->set_key(key);
+            weight->set_value(100);
+        };
+        always(stage->mutable_commonenemys(), kShambler);
+        always(stage->mutable_waveenemycount(), 1);
         stage->clear_dropgroups();
         stage->clear_buildidcomplex();
         Pin(Variant(kSkeleton), {0, 0, 500}).clear_monsterskills();

@@ -106,7 +106,7 @@ TEST(GameSounds, AJobListsTheFilesThatItsRecipesBuildOnAndNoOthers) {
     ASSERT_NE(music, jobs.end());
     std::vector<std::string> inputs;
     for (const Source& input : music->inputs) inputs.push_back(input.name);
-    EXPECT_EQ(inputs, (std::vector<std::string>{"instruments", "music"}));
+    EXPECT_EQ(inputs, (std::vector<std::string>{"instruments", "music", "parts"}));
 }
 
 }  // namespace
