@@ -81,7 +81,10 @@ void CheckLiteral(const Mention& mention, std::string_view before, const std::st
         StartsWithAny(text, {"SE_", "BGM_"})) {
         mention.Sound(text);
     } else if (before.ends_with("DungeonTemplate(")) {
-        mention.Template("UnPack/Dungeon/" + text);
+        // Some screens have a landscape form only.
+        if (!engine::Resources::Exists<engine::Template>("UnPack/DungeonPorTrait/" + text)) {
+            mention.Template("UnPack/Dungeon/" + text);
+        }
     } else if (IsWholeTemplatePath(mention.checker, text) && std::ranges::count(kOptionalTemplates, text) == 0) {
         mention.Template(text);
     }

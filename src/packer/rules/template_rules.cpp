@@ -154,9 +154,13 @@ void RowsNameResources(Checker& checker) {
     const auto game = PackedGameData(checker);
     for (const auto& item : game.itemdatas()) CheckItem({checker, "itemDatas", item.key()}, item.value());
     for (const auto& weapon : game.weapons()) {
-        RowCheck{checker, "weapons", weapon.key()}.Names<Template>("Prefabs/", weapon.value().srcname());
+        const RowCheck row{checker, "weapons", weapon.key()};
+        row.Names<Template>("Prefabs/", weapon.value().srcname());
+        const bool onLadder = weapon.value().iscommon() && weapon.value().weapontype() == data::Machinegun;
+        if (onLadder) row.Names<Template>("WeaponNew/", weapon.value().name());
     }
-    for (const auto& monster : game.monsterdatas()) CheckMonster({checker, "monsterDatas", monster.key()}, monster.value());
+    for (const auto& monster : game.monsterdatas())
+        CheckMonster({checker, "monsterDatas", monster.key()}, monster.value());
     CheckSkills(checker, game);
     CheckTargets(checker);
     CheckEquipment<ProBowFamilly>(checker, "Bow", "Prefabs/Bow/");

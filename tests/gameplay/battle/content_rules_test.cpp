@@ -41,8 +41,9 @@ TEST(ContentRules, ThePackerRefusesWhatWouldStallABattle) {
     support::TempFolder folder;
     for (const auto& broken : cases) folder.Write(std::string("content/") + broken.file, broken.text);
 
-    const support::Finished run = support::Run({support::Built("marrowvane-pack"), "--content", CONTENT_FOLDER,
-                                                "--content", folder / "content", "--code", folder / "content", "--out", folder / "package"});
+    const support::Finished run =
+        support::Run({support::Built("marrowvane-pack"), "--content", CONTENT_FOLDER, "--content", folder / "content",
+                      "--code", folder / "content", "--out", folder / "package"});
     EXPECT_EQ(run.exitCode, 1);
     for (const auto& broken : cases) EXPECT_THAT(run.errors, testing::HasSubstr(broken.finding));
     EXPECT_THAT(run.errors, testing::Not(testing::HasSubstr("'quiet'")));

@@ -113,7 +113,8 @@ void Campaigner::Tap(const std::string& path, int thenSteps) {
 
 void Campaigner::Await(const std::string& className) {
     for (int wait = 0; game.Find(className).empty(); ++wait) {
-        if (wait == kMostWaits) throw std::runtime_error(fmt::format("no {} after stage {}", className, StagesPassed()));
+        if (wait == kMostWaits)
+            throw std::runtime_error(fmt::format("no {} after stage {}", className, StagesPassed()));
         game.Step(30);
     }
 }
