@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/audio/vorbis_reader.h"
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,8 @@ std::string_view ReadTitle(std::string_view chunks) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes) {
+    if (bytes.starts_with("OggS")) return std::make_shared<AudioClip>(std::string(bytes));
+
     const std::string_view form = FindChunk(bytes, "RIFF");
     if (!form.starts_with("WAVE")) throw std::runtime_error("not a WAV file");
     const std::string_view chunks = form.substr(kTagBytes);
@@ -63,10 +67,20 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes) {
 }
 
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int sampleRate)
-    : samples(std::move(samples)), channels(channels), sampleRate(sampleRate) {}
+    : samples(std::move(samples)), sampleCount(this->samples.size()), channels(channels), sampleRate(sampleRate) {}
+
+AudioClip::AudioClip(std::string vorbisFile) : vorbis(std::move(vorbisFile)) {
+    const VorbisReader reader(vorbis);
+    name = reader.Title();
+    sampleCount = reader.SampleCount();
+    channels = reader.Channels();
+    sampleRate = reader.SampleRate();
+    if (channels > 2) throw std::runtime_error("a sound must be mono or stereo");
+    if (sampleCount == 0) throw std::runtime_error("the sound lacks samples");
+}
 
 float AudioClip::Length() const {
-    return static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate);
+    return static_cast<float>(sampleCount) / static_cast<float>(channels * sampleRate);
 }
 
 }  // namespace engine

@@ -7,20 +7,77 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/vorbis_reader.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
+
+ALenum FormatOf(int channels) {
+    return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+ALint Query(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
+
+/// Keeps a source's queue filled from a compressed clip, far enough ahead to play on through a load.
+class Stream {
+public:
+    Stream(std::string_view vorbis, ALuint source) : reader(vorbis), source(source) {
+        alGenBuffers(kPieces, pieces.data());
+        idle.assign(pieces.begin(), pieces.end());
+    }
+    /// The source must have let go of its queue.
+    ~Stream() { alDeleteBuffers(kPieces, pieces.data()); }
+
+    /// Queues one more piece if there is room. False once all has been heard.
+    bool Refill(bool loop) {
+        // Asked first: were it to run dry in between, it would start again with pieces that have been heard.
+        const bool playing = Query(source, AL_SOURCE_STATE) == AL_PLAYING;
+        for (ALint played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(source, 1, &idle.emplace_back());
+        }
+        if (!idle.empty()) QueuePiece(loop);
+        if (idle.size() == kPieces) return false;
+        if (!playing) alSourcePlay(source);
+        return true;
+    }
+
+private:
+    static constexpr int kPieces = 8;
+    static constexpr std::size_t kPieceSamples = 16384;
+
+    void QueuePiece(bool loop) {
+        std::array<std::int16_t, kPieceSamples> samples;
+        const std::size_t count = reader.Read(samples, loop);
+        if (count == 0) return;
+        alBufferData(idle.back(), FormatOf(reader.Channels()), samples.data(),
+                     static_cast<ALsizei>(count * sizeof(std::int16_t)), reader.SampleRate());
+        alSourceQueueBuffers(source, 1, &idle.back());
+        idle.pop_back();
+    }
+
+    VorbisReader reader;
+    ALuint source;
+    std::array<ALuint, kPieces> pieces{};
+    std::vector<ALuint> idle;
+};
 
 struct Slot {
     ALuint source = 0;
     AudioDevice::Voice voice = 0;
     /// Keeps the clip, and so its buffer, for as long as the source refers to it.
     std::shared_ptr<AudioClip> clip;
+    std::unique_ptr<Stream> stream;
+    bool loop = false;
 };
 
 struct Buffer {
@@ -45,28 +102,29 @@ void Release(Slot& slot) {
     alSourceStop(slot.source);
     alSourcei(slot.source, AL_BUFFER, 0);
     slot.voice = 0;
+    slot.stream = nullptr;
     slot.clip = nullptr;
 }
 
 /// Null when the mixer has no source left.
 Slot* TakeSlot() {
     for (Slot& slot : slots) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
-        if (slot.voice != 0 && state != AL_PLAYING) Release(slot);
+        if (slot.voice != 0 && !slot.stream && Query(slot.source, AL_SOURCE_STATE) != AL_PLAYING) Release(slot);
     }
     if (Slot* idle = FindSlot(0)) return idle;
 
     ALuint source = 0;
     alGenSources(1, &source);
     if (source == 0) return nullptr;
-    return &slots.emplace_back(Slot{source, 0, nullptr});
+    slots.emplace_back().source = source;
+    return &slots.back();
 }
 
-void Apply(ALuint source, AudioDevice::Settings settings) {
-    alSourcef(source, AL_GAIN, settings.volume);
-    alSourcef(source, AL_PITCH, settings.pitch);
-    alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+void Apply(Slot& slot, AudioDevice::Settings settings) {
+    slot.loop = settings.loop;
+    alSourcef(slot.source, AL_GAIN, settings.volume);
+    alSourcef(slot.source, AL_PITCH, settings.pitch);
+    alSourcei(slot.source, AL_LOOPING, settings.loop && !slot.stream ? AL_TRUE : AL_FALSE);
 }
 
 /// Without a sound card, the system's sound libraries fill standard error with what a player cannot act on.
@@ -125,7 +183,7 @@ unsigned AudioDevice::Upload(const std::shared_ptr<AudioClip>& clip) {
 
     ALuint id = 0;
     alGenBuffers(1, &id);
-    alBufferData(id, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
+    alBufferData(id, FormatOf(clip->channels), clip->samples.data(),
                  static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
     buffers.push_back({id, clip});
     return id;
@@ -137,18 +195,29 @@ AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, Se
 
     slot->voice = ++lastVoice;
     slot->clip = clip;
-    alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(Upload(clip)));
-    Apply(slot->source, settings);
-    alSourcePlay(slot->source);
+    if (!clip->vorbis.empty()) slot->stream = std::make_unique<Stream>(clip->vorbis, slot->source);
+    Apply(*slot, settings);
+    if (slot->stream) {
+        slot->stream->Refill(slot->loop);
+    } else {
+        alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(Upload(clip)));
+        alSourcePlay(slot->source);
+    }
     return slot->voice;
 }
 
 void AudioDevice::Adjust(Voice voice, Settings settings) {
-    if (const Slot* slot = voice != 0 ? FindSlot(voice) : nullptr) Apply(slot->source, settings);
+    if (Slot* slot = voice != 0 ? FindSlot(voice) : nullptr) Apply(*slot, settings);
 }
 
 void AudioDevice::Stop(Voice voice) {
     if (Slot* slot = voice != 0 ? FindSlot(voice) : nullptr) Release(*slot);
+}
+
+void AudioDevice::Refill() {
+    for (Slot& slot : slots) {
+        if (slot.stream && !slot.stream->Refill(slot.loop)) Release(slot);
+    }
 }
 
 void AudioDevice::SetVolume(float volume) {

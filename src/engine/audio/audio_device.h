@@ -27,6 +27,8 @@ public:
     static Voice Start(const std::shared_ptr<AudioClip>& clip, Settings settings);
     static void Adjust(Voice voice, Settings settings);
     static void Stop(Voice voice);
+    /// Decodes a little more of each compressed clip that is playing. Call it once a step.
+    static void Refill();
 
     static void SetVolume(float volume);
     static void SetPaused(bool paused);

@@ -1,7 +1,5 @@
 #include "engine/render/mesh.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 
 #include "engine/render/packed_bytes.h"
@@ -31,31 +29,6 @@ void Check(const MeshData& data) {
     }
 }
 
-/// A room's vertices shrink to a fraction of their size.
-void PutDeflated(BytePacker& packer, const std::vector<MeshVertex>& vertices) {
-    const uLong plainSize = vertices.size() * sizeof(MeshVertex);
-    uLongf size = compressBound(plainSize);
-    std::vector<Bytef> deflated(size);
-    compress(deflated.data(), &size, reinterpret_cast<const Bytef*>(vertices.data()), plainSize);
-    deflated.resize(size);
-    packer.Put(static_cast<std::uint32_t>(vertices.size()));
-    packer.PutList(deflated);
-}
-
-std::vector<MeshVertex> GetDeflated(ByteUnpacker& unpacker) {
-    constexpr uLong kBestRatio = 1032;  // of the deflate format
-    const uLong plainSize = unpacker.Get<std::uint32_t>() * sizeof(MeshVertex);
-    const std::string_view deflated = unpacker.GetText();
-    if (plainSize > deflated.size() * kBestRatio) throw ContentError("the vertices are damaged");
-
-    std::vector<MeshVertex> vertices(plainSize / sizeof(MeshVertex));
-    uLongf size = plainSize;
-    const int result = uncompress(reinterpret_cast<Bytef*>(vertices.data()), &size,
-                                  reinterpret_cast<const Bytef*>(deflated.data()), deflated.size());
-    if (result != Z_OK || size != plainSize) throw ContentError("the vertices are damaged");
-    return vertices;
-}
-
 }  // namespace
 
 Mesh::Mesh(MeshData data) {
@@ -64,10 +37,10 @@ Mesh::Mesh(MeshData data) {
 
 std::string Mesh::Encode() const {
     BytePacker packer(kTag);
-    PutDeflated(packer, data.vertices);
-    packer.PutList(data.indices);
+    packer.PutDeflatedList(data.vertices);
+    packer.PutDeflatedList(data.indices);
     packer.PutList(data.parts);
-    packer.PutList(data.weights);
+    packer.PutDeflatedList(data.weights);
     packer.PutList(data.bindPoses);
     return packer.bytes;
 }
@@ -75,10 +48,10 @@ std::string Mesh::Encode() const {
 std::shared_ptr<Mesh> Mesh::Decode(std::string_view bytes) {
     ByteUnpacker unpacker(bytes, kTag);
     MeshData data;
-    data.vertices = GetDeflated(unpacker);
-    data.indices = unpacker.GetList<std::uint32_t>();
+    data.vertices = unpacker.GetDeflatedList<MeshVertex>();
+    data.indices = unpacker.GetDeflatedList<std::uint32_t>();
     data.parts = unpacker.GetList<MeshPart>();
-    data.weights = unpacker.GetList<BoneWeights>();
+    data.weights = unpacker.GetDeflatedList<BoneWeights>();
     data.bindPoses = unpacker.GetList<Affine>();
     return std::make_shared<Mesh>(std::move(data));
 }

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+std::string Deflate(std::string_view bytes);
+/// Fills `bytes` exactly; false if `deflated` is damaged or holds another amount.
+[[nodiscard]] bool Inflate(std::string_view deflated, std::span<std::byte> bytes);
+
 /// Lays plain structures end to end, for the packaged forms of meshes, textures and sprites.
 class BytePacker {
 public:
@@ -23,6 +27,10 @@ public:
     void PutList(const auto& list) {
         Put(static_cast<std::uint32_t>(list.size()));
         if (!list.empty()) bytes.append(reinterpret_cast<const char*>(list.data()), list.size() * sizeof list[0]);
+    }
+    void PutDeflatedList(const auto& list) {
+        Put(static_cast<std::uint32_t>(list.size()));
+        PutList(Deflate({reinterpret_cast<const char*>(list.data()), list.size() * sizeof list[0]}));
     }
 
     std::string bytes;
@@ -46,6 +54,16 @@ public:
         const std::string_view bytes = Take(Get<std::uint32_t>() * sizeof(T));
         std::vector<T> list(bytes.size() / sizeof(T));
         if (!list.empty()) std::memcpy(list.data(), bytes.data(), bytes.size());
+        return list;
+    }
+    template <class T>
+    std::vector<T> GetDeflatedList() {
+        constexpr std::size_t kBestRatio = 1032;
+        const std::size_t count = Get<std::uint32_t>();
+        const std::string_view deflated = GetText();
+        if (count * sizeof(T) > deflated.size() * kBestRatio) throw ContentError("the file is damaged");
+        std::vector<T> list(count);
+        if (!Inflate(deflated, std::as_writable_bytes(std::span(list)))) throw ContentError("the file is damaged");
         return list;
     }
     std::string_view GetText() { return Take(Get<std::uint32_t>()); }

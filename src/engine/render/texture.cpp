@@ -42,10 +42,7 @@ Texture::Texture(const TextureLayout& layout, std::vector<std::uint8_t> pixels)
 
 std::string Texture::Encode(const TextureLayout& layout, std::span<const std::uint8_t> pixels) {
     Check(layout, pixels.size());
-    uLongf size = compressBound(pixels.size());
-    std::string deflated(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, pixels.data(), pixels.size(), 4);
-    deflated.resize(size);
+    const std::string deflated = Deflate({reinterpret_cast<const char*>(pixels.data()), pixels.size()});
 
     BytePacker packer(kTag);
     packer.Put(layout.width);
@@ -97,10 +94,8 @@ std::vector<std::uint8_t> Texture::Pixels() const {
     std::vector<std::uint8_t> inflated(TotalBytes(layout));
     if (deflated.empty()) return inflated;
 
-    uLongf size = inflated.size();
-    if (uncompress(inflated.data(), &size, reinterpret_cast<const Bytef*>(deflated.data()), deflated.size()) != Z_OK) {
+    if (!Inflate(deflated, std::as_writable_bytes(std::span(inflated))))
         Log::Error("The pixels of a texture are damaged");
-    }
     return inflated;
 }
 

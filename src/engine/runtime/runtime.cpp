@@ -77,6 +77,8 @@ void Runtime::Step() {
         RunGameStep();
     }
 
+    AudioDevice::Refill();
+
     if (Application::QuitRequested()) {
         hasQuit = true;
         World::SendQuit();

@@ -5,8 +5,20 @@
 #include "packer/build.h"
 #include "packer/sounds/recipe_book.h"
 #include "packer/sounds/synthesiser.h"
+#include "packer/sounds/vorbis_writer.h"
 
 namespace packer {
+namespace {
+
+/// What is longer is compressed, and decoded as it plays. Effects stay plain, so that they start at no cost.
+constexpr float kLongestPlainSeconds = 2.5f;
+
+std::string Encode(const sounds::Channels& channels, const std::string& name) {
+    const bool plain = channels[0].size() <= sounds::ToSamples(kLongestPlainSeconds);
+    return plain ? sounds::EncodeWave(channels, name) : sounds::EncodeVorbis(channels, name);
+}
+
+}  // namespace
 
 void PackSounds(Build& build) {
     const std::vector<Source> sources = build.Find("sounds", ".yaml");
@@ -28,7 +40,7 @@ void PackSounds(Build& build) {
         for (const std::size_t needed : filesNeeded) inputs.push_back(sources[needed]);
         build.Add(sources[file].path, std::move(inputs), [book, names](Output& out) {
             for (const std::string& name : names) {
-                out.Resource("Sound/" + name, ".wav", sounds::EncodeWave(sounds::Synthesise(book->at(name)), name));
+                out.Resource("Sound/" + name, ".sound", Encode(sounds::Synthesise(book->at(name)), name));
             }
         });
     }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/vorbis_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "packer/sounds/synthesiser.h"
-#include "support/temp_folder.h"
+#include "packer/sounds/vorbis_writer.h"
+#include "support/recording.h"
 
 namespace engine {
 namespace {
@@ -52,6 +55,22 @@ TEST(AudioClip, ReadsWhatThePackerWritesAndRefusesEveryCutOfIt) {
     for (std::size_t size = 0; size < wave.size(); ++size) EXPECT_ANY_THROW(AudioClip::Decode(wave.substr(0, size)));
 }
 
+TEST(AudioClip, ACompressedOneKeepsItsLengthAndLoopsWithoutAGap) {
+    constexpr std::size_t kLength = 30'000;
+    const auto tone = [](std::size_t i) { return 0.5f * std::sin(i % 100 * 2 * packer::sounds::kPi / 100); };
+    packer::sounds::Signal signal;
+    while (signal.size() < kLength) signal.push_back(tone(signal.size()));
+    const std::string file = packer::sounds::EncodeVorbis({signal}, "Hum");
+    EXPECT_EQ(AudioClip::Decode(file)->name, "Hum");
+    EXPECT_FLOAT_EQ(AudioClip::Decode(file)->Length(), kLength / 44100.0f);
+    EXPECT_ANY_THROW(AudioClip::Decode(file.substr(0, 100)));
+
+    std::vector<std::int16_t> samples(kLength * 3);
+    EXPECT_EQ(VorbisReader(file).Read(samples, false), kLength);
+    ASSERT_EQ(VorbisReader(file).Read(samples, true), samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_NEAR(samples[i] / 32768.0f, tone(i), 0.05f) << i;
+}
+
 TEST_F(AudioSourceTest, PlaysByTheRealClockThroughDelayPitchAndPause) {
     Time::SetScale(0);
     source->Play();
@@ -85,21 +104,45 @@ TEST_F(AudioSourceTest, ALoopEndsWithItsRoundOrItsObjectAndNothingRevivesIt) {
 }
 
 TEST_F(AudioSourceTest, ADelayedSoundReachesTheDevice) {
-    // The mixer is told to write to a file in place of a loudspeaker.
-    const support::TempFolder folder;
-    folder.Write("mixer.conf", "sample-type=int16\ndither=false\n[wave]\nfile=" + folder / "heard.wav");
-    setenv("ALSOFT_CONF", (folder / "mixer.conf").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
+    const support::Recording recording;
+    recording.UseInThisProcess();
     ASSERT_TRUE(AudioDevice::Open());
 
     source->PlayDelayed(0.1f);
     Step(6);
-    constexpr std::size_t kHeaderBytes = 128;
-    const auto heard = [&] {
-        return folder.Read("heard.wav").find_first_not_of('\0', kHeaderBytes) != std::string::npos;
-    };
+    const auto heard = [&] { return std::ranges::any_of(recording.Samples(), std::identity()); };
     for (int tries = 0; tries < 3000 && !heard(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(heard());
+}
+
+TEST_F(AudioSourceTest, ACompressedClipIsHeardOnceAndWhole) {
+    constexpr int kLength = 200'000;
+    packer::sounds::Signal square;
+    while (square.size() < kLength) square.push_back(square.size() / 100 % 2 ? 0.5f : -0.5f);
+    source->SetClip(AudioClip::Decode(packer::sounds::EncodeVorbis({square}, "Drone")));
+    source->SetPitch(4);
+    const support::Recording recording;
+    recording.UseInThisProcess();
+    ASSERT_TRUE(AudioDevice::Open());
+    source->Play();
+
+    const auto cycles = [&] {
+        constexpr int kLoud = 3000;
+        int count = 0;
+        bool high = false;
+        for (const int sample : recording.Samples()) {
+            count += !high && sample > kLoud;
+            if (std::abs(sample) > kLoud) high = sample > 0;
+        }
+        return count;
+    };
+    for (int tries = 0, after = 0; tries < 6000 && after < 30; ++tries) {
+        AudioDevice::Refill();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        after += cycles() >= kLength / 200 - 1;
+    }
+    // A starved queue may cost or add an edge; a piece lost or heard twice is 80 cycles.
+    EXPECT_NEAR(cycles(), kLength / 200, 15);
 }
 
 TEST_F(AudioSourceTest, PlaysOnWhenNoDeviceOpens) {

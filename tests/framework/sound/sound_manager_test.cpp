@@ -47,7 +47,7 @@ protected:
 
     /// Half a second long.
     void AddClip(const std::string& name) {
-        package.Write("sound/" + engine::ToLower(name) + ".wav",
+        package.Write("sound/" + engine::ToLower(name) + ".sound",
                       packer::sounds::EncodeWave({packer::sounds::Signal(22050)}, name));
     }
 

@@ -1,0 +1,24 @@
+#include "engine/render/packed_bytes.h"
+
+#include <zlib.h>
+
+namespace engine {
+
+std::string Deflate(std::string_view bytes) {
+    constexpr int kLevel = 4;
+    uLongf size = compressBound(bytes.size());
+    std::string deflated(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              bytes.size(), kLevel);
+    deflated.resize(size);
+    return deflated;
+}
+
+bool Inflate(std::string_view deflated, std::span<std::byte> bytes) {
+    uLongf size = bytes.size();
+    const int result = uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size,
+                                  reinterpret_cast<const Bytef*>(deflated.data()), deflated.size());
+    return result == Z_OK && size == bytes.size();
+}
+
+}  // namespace engine
