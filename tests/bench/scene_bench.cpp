@@ -1,11 +1,10 @@
-#include <benchmark/benchmark.h>
-
-#include "engine/runtime/runtime.h"
+#include "bench/benchmarks.h"
+#include "bench/game.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "packer/yaml.h"
-#include "support/temp_folder.h"
 
+namespace bench {
 namespace {
 
 using engine::Object;
@@ -27,34 +26,24 @@ private:
     Ref<engine::Transform> anchor;
 };
 
-struct HeadlessEngine {
-    HeadlessEngine() { engine::RegisterComponents<Drifter>(); }
-
-    static engine::Runtime::Options OptionsFor(const support::TempFolder& folder) {
-        engine::Runtime::Options options;
-        options.platform.dataFolder = folder.Path();
-        return options;
-    }
-
-    support::TempFolder dataFolder;
-    engine::Runtime runtime{OptionsFor(dataFolder)};
-};
+Cost Median(auto&& work) {
+    std::vector<Cost> costs(2000);
+    for (Cost& cost : costs) cost = CostOf(work);
+    return Percentile(costs, 50);
+}
 
 /// 2,000 objects in 500 trees of four, each root with an updating component.
-void StepWith2000Objects(benchmark::State& state) {
-    HeadlessEngine headless;
+Cost StepWith2000Objects(Engine& headless) {
     for (int tree = 0; tree < 500; ++tree) {
         const Ref<Object> root = Object::Create("Root");
         root->AddComponent<Drifter>();
         for (int child = 0; child < 3; ++child) Object::Create("Part", root->GetTransform());
     }
-    for ([[maybe_unused]] auto iteration : state) headless.runtime.Step();
+    return Median([&] { headless.Step(); });
 }
-BENCHMARK(StepWith2000Objects)->Unit(benchmark::kMillisecond);
 
 /// A root with 29 nodes below it; every third has a component that refers to another node.
-void InstantiateAndDestroy30Nodes(benchmark::State& state) {
-    HeadlessEngine headless;
+Cost InstantiateAndDestroy30Nodes() {
     std::string yaml = "children:\n  Tip: {}\n  Tail: {}\n";
     for (int limb = 0; limb < 9; ++limb) {
         yaml += fmt::format("  Limb{}:\n", limb);
@@ -62,12 +51,20 @@ void InstantiateAndDestroy30Nodes(benchmark::State& state) {
     }
     const auto original = engine::Template::FromValue(packer::ParseYaml(yaml, "projectile"));
 
-    for ([[maybe_unused]] auto iteration : state) {
+    return Median([&] {
         engine::Destroy(engine::Instantiate(original->Root()));
         engine::World::RunUpdates();
         engine::World::RunDestruction();
-    }
+    });
 }
-BENCHMARK(InstantiateAndDestroy30Nodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void MeasureScene() {
+    Engine headless;
+    engine::RegisterComponents<Drifter>();
+    AtMost("Making and destroying 30 nodes", InstantiateAndDestroy30Nodes(), 0.03);
+    AtMost("Step over 2,000 objects", StepWith2000Objects(headless), 0.1);
+}
+
+}  // namespace bench

@@ -1,0 +1,119 @@
+#include "bench/game.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include "app/start.h"
+#include "app/startup/splash_mediator.h"
+#include "data/data_service.h"
+#include "data/profile/player.h"
+#include "data/records/Weapons.pb.h"
+#include "drive/bot.h"
+#include "engine/core/background_work.h"
+#include "engine/render/frame_builder.h"
+#include "engine/scene/scene.h"
+#include "gameplay/battle/level_start.h"
+#include "gameplay/battle/player_info.h"
+#include "gameplay/battle/practice_shoot_view.h"
+#include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/shooting/shooter.h"
+#include "gameplay/targets/target_manager.h"
+#include "gameplay/targets/target_object.h"
+
+namespace bench {
+namespace {
+
+constexpr int kStepsPerSecond = 60;
+constexpr int kLongestWait = 30 * kStepsPerSecond;
+constexpr int kLongestBattle = 900 * kStepsPerSecond;
+constexpr int kLongestMonsterLife = 15 * kStepsPerSecond;
+constexpr int kDeadly = 100'000'000;
+
+int GunFor(int stage) {
+    const auto ladder = Player::instance().GetWeaponList();
+    return ladder.at((stage - 1) * ladder.size() / kestrix::DataService::Instance().stageDatas().size())->id();
+}
+
+/// `ages` counts steps by instance id.
+void FellTheOld(const ShootMediator& battle, std::map<int, int>& ages) {
+    const int wave = battle.CurPlayer->curRound;
+    for (const auto& monster : battle.practiceView->targetMgr->GetRemainEnemyList(wave)) {
+        if (monster->IsActivated() && ++ages[monster->InstanceId()] > kLongestMonsterLife) {
+            return monster->Killed(0, wave, kDeadly);
+        }
+    }
+}
+
+}  // namespace
+
+Engine::Engine(bool draws) {
+    engine::Runtime::Options options;
+    options.platform.dataFolder = dataFolder.Path();
+    options.platform.seed = 1;
+    options.unixNow = 1'700'000'000;
+    if (draws) options.window = {.offscreen = true};
+    runtime.emplace(options);
+}
+
+Engine::~Engine() {
+    engine::BackgroundWork::AwaitAll();
+}
+
+Cost Engine::Step() {
+    engine::BackgroundWork::AwaitAll();
+    return CostOf([&] { runtime->Step(); });
+}
+
+Cost Engine::Draw() {
+    return CostOf([&] {
+        runtime->Draw();
+        glFinish();
+    });
+}
+
+Game::Game(bool draws) : Engine(draws), draws(draws) {
+    StartGame();
+    StepUntil([] { return SplashMediator::configRead; });
+    Player::instance().InItData();
+}
+
+void Game::StepUntil(const std::function<bool()>& condition) {
+    for (int step = 0; !condition(); ++step) {
+        if (step == kLongestWait) throw std::runtime_error("the game does not go on");
+        Step();
+        if (draws) Draw();
+    }
+}
+
+void Game::Enter(int stage) {
+    Player::instance().SetWeaponInUse(GunFor(stage));
+    StepUntil([&] {
+        engine::Random::Seed(stage);
+        return LevelStart::Combat(stage);
+    });
+    StepUntil([] { return ShootMediator::Current() != nullptr; });
+}
+
+void Game::Heal() {
+    PlayerInfo& player = *ShootMediator::Current()->CurPlayer;
+    player.curHp = player.MaxHp = kDeadly;
+}
+
+void Game::Fight(const std::function<bool(const Moment&)>& watch) {
+    drive::Bot bot(1);
+    std::map<int, int> ages;
+    for (int step = 0; const ShootMediator* battle = ShootMediator::Current(); ++step) {
+        if (step == kLongestBattle) throw std::runtime_error("a battle does not end");
+        const bool fighting =
+            battle->practiceView->targetMgr->GetRemainEnemys(battle->CurPlayer->curRound) > 0 && !battle->MatchEnded();
+        Heal();
+        if (fighting) FellTheOld(*battle, ages);
+        bot.Think();
+        const Cost cost = Step();
+        if (ShootMediator::Current() && !watch({step, cost, fighting})) return;
+    }
+    for (int step = 0; step < 3 * kStepsPerSecond; ++step) Step();
+}
+
+}  // namespace bench

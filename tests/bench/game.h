@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "bench/figures.h"
+#include "engine/runtime/runtime.h"
+#include "support/temp_folder.h"
+
+namespace bench {
+
+/// The engine on a data folder of its own, with a fixed seed and date. One to a process.
+class Engine {
+public:
+    /// If it draws, it does so off screen at 540x960.
+    explicit Engine(bool draws = false);
+    ~Engine();
+
+    /// Waits for background work first, which does not count.
+    Cost Step();
+    /// Until the driver has finished.
+    Cost Draw();
+
+private:
+    support::TempFolder dataFolder;
+    std::optional<engine::Runtime> runtime;
+};
+
+/// The whole game, past its start.
+class Game : public Engine {
+public:
+    struct Moment {
+        /// Since the loading screen went.
+        int step = 0;
+        Cost cost;
+        /// Whether a monster is in the room.
+        bool fighting = false;
+    };
+
+    explicit Game(bool draws = false);
+
+    /// Goes through the loading screen, with the gun that a player has by then. A stage always begins alike.
+    void Enter(int stage);
+    /// Has the bot play to the end, or until `watch` answers false. It cannot lose, and a monster that outlasts
+    /// its fire for too long falls by itself.
+    void Fight(const std::function<bool(const Moment&)>& watch);
+    /// Keeps the player alive.
+    static void Heal();
+
+private:
+    void StepUntil(const std::function<bool()>& condition);
+
+    bool draws;
+};
+
+}  // namespace bench

@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "bench/benchmarks.h"
+#include "bench/figures.h"
+#include "engine/core/log.h"
+#include "support/process.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// Starts a line that is meant for the first process, not for the reader.
+constexpr std::string_view kAnswer = "= ";
+
+/// Runs one benchmark in this process.
+void Measure(const Words& words) {
+    const std::string& name = words.at(0);
+    const auto place = [&] { return bench::Place{std::stoi(words.at(1)), std::stoi(words.at(2))}; };
+    if (name == "scene") {
+        bench::MeasureScene();
+    } else if (name == "size") {
+        bench::MeasureInstalledSize();
+    } else if (name == "start") {
+        fmt::print("{}{}\n", kAnswer, bench::StartUntilConfigRead(std::stod(words.at(1)), words.at(2)));
+    } else if (name == "crowds") {
+        bench::MeasureCrowds();
+    } else if (name == "battles") {
+        const auto [busiest, typical] = bench::MeasureBattles();
+        fmt::print("{}{} {} {} {}\n", kAnswer, typical.stage, typical.step, busiest.stage, busiest.step);
+    } else if (name == "typical") {
+        bench::MeasureDrawing("a typical fight", place(), 60);
+    } else if (name == "busiest") {
+        bench::MeasureDrawing("the busiest fight", place(), 30);
+    } else {
+        throw std::runtime_error("the benchmarks are: scene, size, crowds, battles, typical|busiest STAGE STEP");
+    }
+    if (engine::Log::ErrorCount() > 0) throw std::runtime_error("the game logged an error");
+}
+
+/// Runs one in a new process, prints its figures and gives its answer.
+Words Spawn(Words words) {
+    words.insert(words.begin(), "/proc/self/exe");
+    const support::Finished run = support::Run(words);
+    if (run.exitCode != 0) throw std::runtime_error(fmt::format("{} failed:\n{}{}", words[1], run.output, run.errors));
+
+    const std::size_t answer = std::min(run.output.find(kAnswer), run.output.size());
+    fmt::print("{}", run.output.substr(0, answer));
+    std::fflush(stdout);
+    Words found;
+    std::istringstream rest(run.output.substr(std::min(answer + kAnswer.size(), run.output.size())));
+    for (std::string word; rest >> word;) found.push_back(word);
+    return found;
+}
+
+void MeasureStart() {
+    constexpr int kStarts = 5;
+    std::vector<double> first, later;
+    while (first.size() < kStarts) {
+        const support::TempFolder dataFolder;
+        for (std::vector<double>* times : {&first, &later}) {
+            times->push_back(
+                std::stod(Spawn({"start", std::to_string(bench::Clocks().wall), dataFolder.Path()}).at(0)));
+        }
+    }
+    const auto print = [](std::string_view what, std::vector<double> times, double target) {
+        std::ranges::sort(times);
+        bench::AtMost(what, times[kStarts / 2], target, "ms",
+                      fmt::format("median of {}; slowest {:.0f}", times.size(), times.back()));
+    };
+    print("Start until \"cred\", drawing", later, 300);
+    print("The same at the first start", first, 1000);
+}
+
+void MeasureAll() {
+    double load = 0;
+    getloadavg(&load, 1);
+    fmt::print("The machine's load is {:.1f}.\n", load);
+    for (const char* name : {"size", "scene", "crowds"}) Spawn({name});
+    MeasureStart();
+    const Words fights = Spawn({"battles"});
+    Spawn({"typical", fights.at(0), fights.at(1)});
+    Spawn({"busiest", fights.at(2), fights.at(3)});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        argc > 1 ? Measure({argv + 1, argv + argc}) : MeasureAll();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "marrowvane-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
