@@ -12,7 +12,8 @@ using testing::HasSubstr;
 constexpr int kFirstGun = 40, kSecondGun = 41;
 constexpr int kFortune = 90'000;
 constexpr int kInactive = 0, kOwn = 2;
-constexpr std::int64_t kToday = 1'800'014'400;
+constexpr std::int64_t kToday = 1'800'014'400, kDay = 86'400;
+constexpr int kVideoSteps = 150;
 
 /// A returning player at the guns: on the weapon panel behind the map, or on the main panel of a game without one.
 class GunLadder : public testing::TestWithParam<bool> {
@@ -180,6 +181,36 @@ TEST_P(GunLadder, ASwipeTurnsThePageAndTheWayBackLeavesNothingBehind) {
     EXPECT_EQ(goBackAndReturn(), objects);
 }
 
+TEST_P(GunLadder, DailyGoldComesWithStageFifteenPaysFiveTimesAndReturnsTheNextDay) {
+    Save({{"maxLevel", 14}});
+    Launch();
+    EXPECT_FALSE(Offers("DailyGold"));
+    Quit();
+
+    Save({{"maxLevel", 15}});
+    Launch();
+    Tap("DailyGold", 30);
+    int paid = 0;
+    for (const std::string slot : {"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}) {
+        const int promised = std::stoi(TextAt(slot + "/Tile/Amount"));
+        EXPECT_GT(promised, 0);
+        Tap("Watch", kVideoSteps);
+        EXPECT_EQ(Saved()["coins"], paid += promised);
+    }
+    Tap("Watch", kVideoSteps);
+    Tap("Close");
+    EXPECT_EQ(TextAt("Coins/Amount"), std::to_string(paid));
+    EXPECT_FALSE(Offers("DailyGold"));
+
+    Launch(kToday + 60);
+    EXPECT_FALSE(Offers("DailyGold"));
+    Launch(kToday + kDay);
+    Tap("DailyGold", 30);
+    const int first = std::stoi(TextAt("Slot1/Tile/Amount"));
+    Tap("Watch", kVideoSteps);
+    EXPECT_EQ(Saved()["coins"], paid + first);
+}
+
 TEST_P(GunLadder, EveryTextFitsInOtherScripts) {
     for (const char* locale : {"de_DE.UTF-8", "ar_EG.UTF-8", "ja_JP.UTF-8", "th_TH.UTF-8", "ru_RU.UTF-8"}) {
         SCOPED_TRACE(locale);
@@ -187,7 +218,7 @@ TEST_P(GunLadder, EveryTextFitsInOtherScripts) {
         SaveWithSecondGunForSale(kFortune, 15);
         Launch(kToday, locale);
         ExpectSoundTexts();
-        for (const char* press : {"Btn_Right", "Btn_Right", "Btn_Left", "Purchase"}) {
+        for (const char* press : {"DailyGold", "Close", "Btn_Right", "Btn_Right", "Btn_Left", "Purchase"}) {
             Tap(press, 30);
             ExpectSoundTexts();
         }
