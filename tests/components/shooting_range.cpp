@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "components/range_host.h"
 #include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/install/un_zip_class.h"
@@ -26,28 +27,6 @@ namespace {
 
 constexpr int kShots = 100;
 constexpr int kShippedGroup = 70;
-
-class RangeHost : public TargetHost {
-public:
-    explicit RangeHost(Ref<Transform> root) : root(root) {}
-
-    Ref<Transform> Root() const override { return root; }
-    int CurrentRound() const override { return 0; }
-    bool IsTimed() const override { return false; }
-    void OnTargetLeft() override {}
-    RoomPlan PlanRoom() override { return {}; }
-    void OnFirstRoomBuilt() override {}
-    void OnLevelBuilt(float) override {}
-    int MonsterHp(kestrix::data::MonsterType, int) const override { return 0; }
-    Ref<HpManager> CreateLifebar(TargetObject&) override { return nullptr; }
-    Ref<BlastingPromptCtrl> CreateBlastTip(TargetObject&) override { return nullptr; }
-    const QV::Data::TargetScoreProxy* RingScores() const override { return nullptr; }
-    bool LeavesOut(int) const override { return false; }
-    void OnKeyDropped(int, Vec3) override {}
-
-private:
-    Ref<Transform> root;
-};
 
 Ref<Object> Spawn(std::string_view path) {
     return Instantiate(LoadTemplate(path));
@@ -95,7 +74,7 @@ Ref<TargetObject> ShootingRange::StandDummy(Vec3 position, int round) {
 
 void ShootingRange::Start() {
     StartWithoutSplash();
-    TargetManager::Create(std::make_unique<RangeHost>(GetTransform()));
+    TargetManager::Create(std::make_unique<RangeHost>());
     for (const Vec3 position : dummies) StandDummy(position, 0);
 
     const auto player = Marksman(weaponId);

@@ -9,6 +9,7 @@
 #include "gameplay/monsters/monster_hud.h"
 #include "gameplay/monsters/skill_bullet_controller.h"
 #include "gameplay/monsters/skill_controller.h"
+#include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 
@@ -26,7 +27,8 @@ void MonsterReaction::Stagger(int interruptAnim) {
 void MonsterReaction::ShowWound(const ShootResult& sr, const ShootData& data, int life) {
     if (!targetObj->IsFighter() || !targetObj->SkillCtrl || targetObj->SkillCtrl->IsInvincible()) return;
     MonsterHud::ShowLife(*targetObj, life);
-    MonsterHud::ShowDamage(*targetObj, sr, data);
+    // An oil drum's blast sets the life and deals no damage: the bar tells of it, where a number would read 0.
+    if (sr.hitDamage > 0 || sr.isDodge) MonsterHud::ShowDamage(*targetObj, sr, data);
 }
 
 void MonsterReaction::StopLiving() {

@@ -86,8 +86,6 @@ public:
     bool isFiring() const;
     float prepareAnimDuration() const;
     float GetAnimReadyLen() const;
-    float recoilOffset_x() const { return recoilOffset.x; }
-    float recoilOffset_y() const { return recoilOffset.y; }
 
     // Sounds (arm_controller_sounds.cpp).
 

@@ -71,7 +71,7 @@ private:
                 camera->PlayCatchFireFx(data, hit);
             }
         }
-        if (sequence == 0 && data->containPenetrative && !data->containUnPenetrative) {
+        if (sequence == 0 && data->PassedThroughAll()) {
             camera->CloseUpShot(kPassThroughCloseUp, *data);
         }
     }

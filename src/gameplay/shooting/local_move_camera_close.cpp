@@ -6,6 +6,7 @@
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/arrow_object.h"
 #include "gameplay/shooting/local_move_camera.h"
+#include "gameplay/shooting/magic_num.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shot_events.h"
 #include "gameplay/targets/target_manager.h"
@@ -26,7 +27,6 @@ constexpr float kStandOff = 10;
 constexpr Vec3 kHitCloseUp{-1, 0, -12};
 constexpr Vec3 kMissCloseUp{-1, 0, -22};
 constexpr float kHitPauseSeconds = 0.2f;
-constexpr float kMissSeconds = 0.6f;
 constexpr float kMissEaseSeconds = 0.7f;
 /// A miss into the ground no deeper than this is watched where the tracked path ends.
 constexpr float kNearGroundDepth = 250;
@@ -64,8 +64,9 @@ void CountHit(const TargetObject& target) {
 
     if (target.animator) raise(target.animator);
     if (!target.transCenter) return;
-    for (auto node = target.transCenter; node; node = node->Parent())
+    for (auto node = target.transCenter; node; node = node->Parent()) {
         raiseOther(node->GetComponent<engine::Animator>());
+    }
     for (const auto& animator : target.transCenter->GetComponentsInChildren<engine::Animator>()) raiseOther(animator);
 }
 
@@ -86,8 +87,10 @@ void LocalMoveCamera::OnHit(TargetObject& target, Ref<ArrowObject> arrow, const 
                             const TargetManager& targetMgr) {
     const bool stops = target.IsStopArrowMoving();
     float maxZ = targetMgr.Min_Target_Z;
-    if (stops)
-        maxZ = data->getHited() ? data->getFinalHitTarget()->hitRealPos.z - kStandOff : targetMgr.Max_Tractor_Z();
+    if (stops) {
+        const ShootResult* last = data->getFinalHitTarget();
+        maxZ = last ? last->hitRealPos.z - kStandOff : targetMgr.Max_Tractor_Z();
+    }
 
     CorTrack.Stop();
     StartRoutine(coUpdateCollisionMoveTarget(arrow, data, maxZ));
@@ -110,8 +113,8 @@ void LocalMoveCamera::Sparkle(TargetObject& target, Ref<ArrowObject> arrow, cons
     if (hit->hitScoreIndex >= 0) {
         target.sparkleOnCollision(arrow, hit->hitScoreIndex);
     } else if (target.targetCtrl && hit->hitCollider) {
-        if (const auto spark = hit->hitCollider->GetTransform()->Find("Spark"))
-            StartRoutine(TargetObject::spark(spark));
+        const auto spark = hit->hitCollider->GetTransform()->Find("Spark");
+        if (spark) StartRoutine(TargetObject::spark(spark));
     }
 }
 
@@ -163,7 +166,7 @@ Routine LocalMoveCamera::coUpdateMiss(Ref<ArrowObject> arrow, std::shared_ptr<Sh
         const float share = Ease::CubicOut(1, SecondsSince(start), kMissEaseSeconds, 0);
         GetTransform()->LookAt(engine::Lerp(m_lastLookAtPos, aim, share));
         Approach(AboveGround(engine::Lerp(from, goal, share)), maxZ);
-    } while (SecondsSince(start) < kMissSeconds);
+    } while (SecondsSince(start) < MagicNum::TRACK_CAMERA_MISS_TARGET_DURATION);
 
     if (arrow) SettleMissed(arrow, *data);
     CloseShot(arrow);

@@ -68,7 +68,7 @@ void LocalMoveCamera::OnTrackEx(const std::shared_ptr<ShootData>& data, Ref<engi
 void LocalMoveCamera::SetPath(const ShootData& data) {
     m_startPos = data.firePos;
     m_windPos = data.fireDestPos;
-    if (data.getHited() && data.containPenetrative && !data.containUnPenetrative) {
+    if (data.PassedThroughAll()) {
         m_targetPos = data.listResults.front().hitRealPos;
         m_midPos = (m_startPos + m_targetPos) / 2;
         m_moveTime = data.listResults.front().hitTime;

@@ -53,6 +53,8 @@ struct ShootData {
                                               EnvMaterials hit_mat, HitObjectType type, int hit_round);
 
     bool getHited() const { return !listResults.empty(); }
+    /// It hit something, and nothing stopped it.
+    bool PassedThroughAll() const { return getHited() && containPenetrative && !containUnPenetrative; }
     /// The last hit. Like the next two, null when there is none.
     const ShootResult* getFinalHitTarget() const;
     /// The first hit on an obstacle of a combat stage.

@@ -270,6 +270,7 @@ private:
     void ArmLoaded(engine::Ref<engine::Object> obj);
     void LoadBow();
     void BowLoaded(engine::Ref<engine::Object> obj);
+    void LoadCrosshair();
     void CrosshairLoaded(engine::Ref<engine::Object> crosshair);
     void LoadArrow(int totalArrows);
     void ArrowLoaded(engine::Ref<ArrowObject> arrow);
@@ -299,6 +300,7 @@ private:
     engine::Ref<kestrix::TargetController> promptTarget;
     bool isExistNewObstacle = false;
 
+    engine::Ref<engine::Object> Go_Crosshair;
     engine::Ref<ArrowObject> loadedArrow;
     engine::Ref<engine::Transform> m_transBowPos;
     engine::Ref<engine::Transform> m_transArrowPos;

@@ -1,4 +1,5 @@
-// What lies under the crosshair. Every test looks past the targets that let projectiles through.
+// What lies under the crosshair. Every test looks past debris, spent projectiles and the targets that
+// let projectiles through.
 
 #include "data/common_defines.h"
 #include "data/ui_manager.h"
@@ -6,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/shooting/wind_manager.h"
+#include "gameplay/targets/breakage.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 
@@ -15,6 +17,10 @@ namespace {
 
 constexpr float kShortRange = 300;
 constexpr float kLongRange = 1000;
+
+QueryFilter Aimable() {
+    return {.layers = ~LayerMask::Of({Breakage::kDebrisLayer, "Arrow"}), .triggers = false};
+}
 
 /// While it lasts, the round's penetrable targets have no colliders.
 class LookingThrough {
@@ -57,7 +63,7 @@ Shooter::ShootResult_Raycast Shooter::roughlyGetTarget() const {
     aim.hited = true;
     const auto cast = [&](Vec3 direction) {
         const Ray ray{FirePoint(), direction.Normalized()};
-        const auto hit = Physics::Raycast(ray, range, kNoTriggers);
+        const auto hit = Physics::Raycast(ray, range, Aimable());
         if (!hit) {
             aim.hited = false;
             return ray.At(range);
@@ -76,7 +82,7 @@ Shooter::ShootResult_Raycast Shooter::roughlyGetTarget() const {
 
 Shooter::ShootResult_Raycast Shooter::CheckHitTarget() const {
     const LookingThrough through(targetMgr(), Round());
-    const auto hit = Physics::Raycast({FirePoint(), LineOfSight()}, IsRifle() ? kShortRange : kLongRange, kNoTriggers);
+    const auto hit = Physics::Raycast({FirePoint(), LineOfSight()}, IsRifle() ? kShortRange : kLongRange, Aimable());
     if (!hit) return {};
 
     const Ref<TargetObject> target = targetMgr().foundTarget(Round(), hit->collider);
@@ -91,7 +97,7 @@ Shooter::ShootResult_Raycast Shooter::CheckHitTargetCrossbow() const {
 
     ShootResult_Raycast aim;
     aim.result_nowind = ray.At(range);
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, range, kNoTriggers)) {
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, range, Aimable())) {
         const Ref<TargetObject> target = targetMgr().foundTarget(Round(), hit.collider);
         if (!aim.hited && target && target->targetCtrl) {
             aim.hited = true;

@@ -10,7 +10,6 @@
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/reward_random_info.h"
-#include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/aim_controller.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/crosshairs_monitor.h"
@@ -66,7 +65,7 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, s
         Set_Load_Status(Shoot_Res_Status::Crosshair_Loaded);
         LoadArrow(1);
     } else {
-        CrosshairLoaded(StaticObjectManager::goCrossHair);
+        LoadCrosshair();
         LoadArrow(mCurPlayer->initedArrowCnt);
     }
 
@@ -122,6 +121,7 @@ void Shooter::Clear_Load_Status(Shoot_Res_Status curStatus) {
 bool Shooter::CheckNewObstacle() {
     for (int round = 0; round <= mCurPlayer->maxRoundIndex && !isExistNewObstacle; ++round) {
         for (const Ref<TargetObject>& target : targetMgr().FoundPromptTarget(round)) {
+            if (!target->m_objShape) continue;
             const std::string& name = target->m_objShape->Name();
             const std::string kind = name.substr(0, name.find('_'));
             if (Preferences::HasKey(kind)) continue;
@@ -146,8 +146,9 @@ void Shooter::OnReady() {
 
 void Shooter::OnShootReady() {
     float delay = 0;
-    if (RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon)
+    if (RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon) {
         delay += kWeaponPrizeSeconds;
+    }
     if (mCurPlayer->ConstraintType == Enum_ConstraintType::Time) delay += kCountdownSeconds;
     kestrix::Game::DelayedCall(
         this, [this] { SetStatus(Shoot_Status::Idle); }, delay);

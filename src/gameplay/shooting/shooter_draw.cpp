@@ -3,6 +3,7 @@
 #include "data/data_service.h"
 #include "data/records/GamePredata.pb.h"
 #include "data/ui_manager.h"
+#include "engine/animation/ease.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/sound/sound_manager.h"
@@ -35,10 +36,6 @@ constexpr int kLevelScopeWeapon = 39;
 
 const kestrix::data::GamePredata& Tuning() {
     return *kestrix::DataService::Instance().gamePredata();
-}
-
-float CircularOut(float t) {
-    return std::sqrt(1 - (t - 1) * (t - 1));
 }
 
 }  // namespace
@@ -128,7 +125,7 @@ Routine Shooter::CameraZoomIn(float time) {
     };
     for (float elapsed = 0; elapsed < time;) {
         elapsed += Time::Delta();
-        zoom(CircularOut(Clamp01(elapsed / time)));
+        zoom(Eased(Ease::CircOut, elapsed / time));
         co_await NextStep();
     }
     zoom(1);

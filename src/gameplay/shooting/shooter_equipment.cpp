@@ -20,6 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec3 kBowRotation{0, -90, -90};
+constexpr Vec3 kCrosshairRotation{0, 180, 0};
+constexpr float kCrosshairScale = 0.5f;
 
 void setSpecLayer(const Object& go, std::string_view layer_name) {
     const int layer = Layers::Index(layer_name);
@@ -82,6 +84,10 @@ void Shooter::BowLoaded(Ref<Object> obj) {
     setSpecLayer(*obj, "Arm");
     MountBow();
     MountArrow();
+    if (Go_Crosshair) {
+        Go_Crosshair->GetTransform()->SetLocalScale(kOne * kCrosshairScale);
+        Go_Crosshair->GetTransform()->SetLocalEuler(kCrosshairRotation);
+    }
 
     const auto& tuning = *kestrix::DataService::Instance().gamePredata();
     const auto& pitch = tuning.camerahorizontalfreerange();
@@ -94,9 +100,14 @@ void Shooter::MountBow() {
     if (bowCtrl && m_transBowPos) Mount(*bowCtrl->GetTransform(), m_transBowPos, kBowRotation);
 }
 
+void Shooter::LoadCrosshair() {
+    CrosshairLoaded(StaticObjectManager::goCrossHair);
+}
+
 void Shooter::CrosshairLoaded(Ref<Object> crosshair) {
     if (!crosshair) return;
 
+    Go_Crosshair = crosshair;
     if (m_transCrosshairPos) {
         SceneUtils::AddChild(crosshair, m_transCrosshairPos);
         StaticObjectManager::UpdateCrosshairPos(crosshair->GetTransform());
@@ -104,6 +115,7 @@ void Shooter::CrosshairLoaded(Ref<Object> crosshair) {
     crosshairCtrl = crosshair->GetComponent<CrosshairObject>();
     InitCrosshairState();
     m_transScopePos = SceneUtils::FindChild(crosshair->GetTransform(), "cross_center");
+    if (!m_transScopePos) m_transScopePos = crosshair->GetTransform();
     Set_Load_Status(Shoot_Res_Status::Crosshair_Loaded);
 }
 

@@ -37,12 +37,16 @@ bool WasHit(const ShootData& shot, const TargetObject& target) {
 /// Appends the hit, and gives `stops` back.
 bool Record(ShootData& shot, const TargetObject& target, const RaycastHit& hit, Vec3 direction, float time,
             bool stops) {
-    const int ring = target.targetCtrl ? -1 : target.getScoreIndex(hit.collider);
-    const int score = target.targetCtrl ? target.targetCtrl->GetScore(hit.collider) : target.getScore(ring);
-    shot.listResults.push_back(ShootResult::GetData(target.ID(), target.targetCtrl ? direction : hit.normal, hit.point,
-                                                    time, ring, score, hit.collider, shot.hitDamage, false));
+    const auto controller = target.targetCtrl;
+    const int ring = controller ? -1 : target.getScoreIndex(hit.collider);
+    const int score = controller ? controller->GetScore(hit.collider) : target.getScore(ring);
+    const Vec3 normal = controller ? direction : hit.normal;
+
+    shot.listResults.push_back(
+        ShootResult::GetData(target.ID(), normal, hit.point, time, ring, score, hit.collider, shot.hitDamage, false));
     shot.shortDis = target.distanceLimist();
-    (stops ? shot.containUnPenetrative : shot.containPenetrative) = true;
+    shot.containUnPenetrative |= stops;
+    shot.containPenetrative |= !stops;
     return stops;
 }
 
@@ -59,7 +63,7 @@ bool Shooter::CheckValidCollision(ShootData& sdata, const PathSegment& segment) 
     const std::vector<RaycastHit> hits = Sweep(sdata, segment);
     if (hits.empty()) return false;
 
-    const bool piercing = UIManager::IsMachineCrossbow(sdata.weaponId) || UIManager::IsSniperRifle();
+    const bool piercing = UIManager::IsMachineCrossbow(sdata.weaponId) || UIManager::IsSniperRifle(sdata.weaponId);
     bool ended = false;
     for (const RaycastHit& hit : hits) {
         const Ref<TargetObject> target = Meet(sdata, hit);

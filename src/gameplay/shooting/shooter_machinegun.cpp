@@ -27,16 +27,20 @@ void Shooter::FireWhileDragging() {
 
     if (IsTouchScreenShoot()) {
         StartRoutine(Fire_Machinegun());
-    } else if (const auto aim = UIManager::IsMachineCrossbow(WeaponId()) ? CheckHitTargetCrossbow() : CheckHitTarget();
-               aim.hited) {
+        burst.Fired(BurstPattern());
+        return;
+    }
+
+    const ShootResult_Raycast aim =
+        UIManager::IsMachineCrossbow(WeaponId()) ? CheckHitTargetCrossbow() : CheckHitTarget();
+    if (aim.hited) {
         Fire_Machinegun(aim);
+        burst.Fired(BurstPattern());
     } else {
         burst.Held(BurstPattern());
         aimCtrl->ResetRecoilVelocity();
         PlayBowAnimation(Bow_Anim::idle);
-        return;
     }
-    burst.Fired(BurstPattern());
 }
 
 void Shooter::PressFireBtn(bool press) {

@@ -8,7 +8,7 @@ class AimController;
 struct ShootData;
 enum class Shoot_Status;
 
-/// The course of a shot on the event bus. Machine guns send only `kBattleEnter`.
+/// The course of a shot on the event bus. Machine guns send none of these.
 namespace Events {
 
 inline constexpr BusEvent<engine::Ref<AimController>> kBattleEnter{"BATTLE_ENTER"};

@@ -12,18 +12,11 @@
 #include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/shooting/magic_num.h"
 #include "gameplay/shooting/miss_collider.h"
 #include "gameplay/targets/target_extensions.h"
 
 namespace {
-
-/// How far behind the last target a shot that missed is caught.
-constexpr float kMissColliderGap = 130;
-
-bool LevelHasKey(int levelId) {
-    const int lastDigit = levelId % 10;
-    return lastDigit == 1 || lastDigit == 4 || lastDigit == 7;
-}
 
 std::vector<RoomPlan::Placement> Placements(const kestrix::data::RoomBuildData& build) {
     std::vector<RoomPlan::Placement> placements;
@@ -40,20 +33,22 @@ std::vector<RoomPlan::Placement> Placements(const kestrix::data::RoomBuildData& 
 
 }  // namespace
 
+BattleTargetHost::BattleTargetHost(ShootMediator& mediator)
+    : battle(mediator.weak_from_this()),
+      view(mediator.baseView),
+      player(mediator.CurPlayer),
+      timed(mediator.challenge->ConstraintType == Enum_ConstraintType::Time) {}
+
 engine::Ref<engine::Transform> BattleTargetHost::Root() const {
-    return mediator.baseView ? mediator.baseView->transTarget : nullptr;
+    return view ? view->transTarget : nullptr;
 }
 
 int BattleTargetHost::CurrentRound() const {
-    return mediator.CurPlayer->curRound;
-}
-
-bool BattleTargetHost::IsTimed() const {
-    return mediator.challenge && mediator.challenge->ConstraintType == Enum_ConstraintType::Time;
+    return player->curRound;
 }
 
 void BattleTargetHost::OnTargetLeft() {
-    mediator.OnTargetAutoDestory();
+    if (const auto mediator = battle.lock()) mediator->OnTargetAutoDestory();
 }
 
 RoomPlan BattleTargetHost::PlanRoom() {
@@ -81,7 +76,8 @@ int BattleTargetHost::MonsterHp(kestrix::data::MonsterType type, int id) const {
 }
 
 void BattleTargetHost::OnLevelBuilt(float farthestZ) {
-    if (const auto backstop = MissCollider::ctorOne()) backstop->SetEnvs(farthestZ, kMissColliderGap, Root());
+    if (const auto backstop = MissCollider::ctorOne())
+        backstop->SetEnvs(farthestZ, MagicNum::MISS_TARGET_OFSSET, Root());
 }
 
 const QV::Data::TargetScoreProxy* BattleTargetHost::RingScores() const {
@@ -90,11 +86,16 @@ const QV::Data::TargetScoreProxy* BattleTargetHost::RingScores() const {
 
 bool BattleTargetHost::LeavesOut(int targetId) const {
     if (!UIManager::isOpenBackPack) return std::ranges::count(UIManager::targetID, targetId) > 0;
-    const int level = mediator.CurPlayer->choosenFieldID;
-    const Player& player = Player::instance();
-    return LevelHasKey(level) && player.IsGetKey(level) && player.GetLevelKey(level) == targetId;
+    const int level = player->choosenFieldID;
+    const Player& profile = Player::instance();
+    return CheckLevelKey() && profile.IsGetKey(level) && profile.GetLevelKey(level) == targetId;
+}
+
+bool BattleTargetHost::CheckLevelKey() const {
+    const int lastDigit = player->choosenFieldID % 10;
+    return lastDigit == 1 || lastDigit == 4 || lastDigit == 7;
 }
 
 void BattleTargetHost::OnKeyDropped(int targetId, engine::Vec3 point) {
-    if (const auto view = mediator.baseView.As<KeyDropListener>()) view->OnDropKey(targetId, point);
+    if (const auto listener = view.As<KeyDropListener>()) listener->OnDropKey(targetId, point);
 }

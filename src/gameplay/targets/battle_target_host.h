@@ -1,17 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "gameplay/targets/target_host.h"
 
+class BaseShootView;
+class PlayerInfo;
 class ShootMediator;
 
-/// Answers the targets from a running battle: its mediator, its view and the stage's rooms.
+/// Answers the targets from a running battle: its mediator, its view and the stage's rooms. It stays safe to ask
+/// after the battle has been left.
 class BattleTargetHost final : public TargetHost {
 public:
-    explicit BattleTargetHost(ShootMediator& mediator) : mediator(mediator) {}
+    explicit BattleTargetHost(ShootMediator& mediator);
 
     engine::Ref<engine::Transform> Root() const override;
     int CurrentRound() const override;
-    bool IsTimed() const override;
+    bool IsTimed() const override { return timed; }
     void OnTargetLeft() override;
 
     RoomPlan PlanRoom() override;
@@ -26,5 +31,10 @@ public:
     void OnKeyDropped(int targetId, engine::Vec3 point) override;
 
 private:
-    ShootMediator& mediator;
+    bool CheckLevelKey() const;
+
+    std::weak_ptr<ShootMediator> battle;
+    engine::Ref<BaseShootView> view;
+    std::shared_ptr<const PlayerInfo> player;
+    bool timed;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -15,6 +16,8 @@ struct Contact;
 /// The small steps that breakable things have in common. Each passes over an empty handle.
 namespace Breakage {
 
+/// Loose pieces still collide on this layer, but the aim looks past them.
+inline constexpr std::string_view kDebrisLayer = "Debris";
 /// Loose pieces are gone after this long at the latest.
 inline constexpr float kLongestLitterSeconds = 30;
 

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "gameplay/targets/breakage.h"
 
 using engine::Ref;
 using engine::Vec3;
@@ -32,7 +33,7 @@ Vec3 ScatterFan::Draw() const {
 void Pieces::Record(Ref<engine::Object> root) {
     if (!root) return;
     for (const Ref<engine::Transform>& node : root->GetTransform()->Children()) {
-        pieces.push_back({node, node->LocalPosition(), node->LocalRotation()});
+        pieces.push_back({node, node->LocalPosition(), node->LocalRotation(), node->Node().Layer()});
     }
 }
 
@@ -48,6 +49,7 @@ void Pieces::Scatter(const ScatterStyle& style, float force, Vec3 push, Ref<engi
         const auto body = piece.node->GetComponent<engine::RigidBody>();
         if (!body) continue;
 
+        piece.node->Node().SetLayer(engine::Layers::Index(Breakage::kDebrisLayer));
         body->SetKinematic(false);
         if (style.switchesGravityOn) body->SetUseGravity(true);
         body->SetVelocity(engine::kZero);
@@ -62,5 +64,6 @@ void Pieces::Restore() const {
         if (!piece.node) continue;
         piece.node->SetLocalPosition(piece.position);
         piece.node->SetLocalRotation(piece.rotation);
+        piece.node->Node().SetLayer(piece.layer);
     }
 }

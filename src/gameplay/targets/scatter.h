@@ -46,8 +46,8 @@ public:
     /// Adds the direct children of `root`, which may be empty.
     void Record(engine::Ref<engine::Object> root);
 
-    /// Frees each piece's rigid body and throws it, tumbling about the up axis of `root`. A piece that has gone, or
-    /// has no body, is passed over.
+    /// Throws each piece as debris, tumbling about the up axis of `root`. A piece that has gone, or has no rigid
+    /// body, is passed over.
     void Scatter(const ScatterStyle& style, float force, engine::Ref<engine::Object> root) const;
     /// With `push` on every piece in place of the style's own.
     void Scatter(const ScatterStyle& style, float force, engine::Vec3 push, engine::Ref<engine::Object> root) const;
@@ -60,6 +60,7 @@ private:
         engine::Ref<engine::Transform> node;
         engine::Vec3 position;
         engine::Quat rotation;
+        int layer = 0;
     };
 
     std::vector<Piece> pieces;

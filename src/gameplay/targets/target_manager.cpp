@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/targets/animation_player.h"
 #include "gameplay/targets/auto_rotation.h"
 #include "gameplay/targets/battle_target_host.h"
@@ -30,16 +31,16 @@ bool KeepsWaveOpen(const TargetManager::Target& target) {
 }  // namespace
 
 TargetManager* TargetManager::Instance(ShootMediator* mediator) {
-    return mediator ? Create(std::make_unique<BattleTargetHost>(*mediator), mediator) : current.get();
+    return mediator ? Create(std::make_unique<BattleTargetHost>(*mediator), mediator->weak_from_this()) : current.get();
 }
 
-TargetManager* TargetManager::Create(std::unique_ptr<TargetHost> host, ShootMediator* mediator) {
-    current = std::make_unique<TargetManager>(std::move(host), mediator);
+TargetManager* TargetManager::Create(std::unique_ptr<TargetHost> host, std::weak_ptr<ShootMediator> battle) {
+    current = std::make_unique<TargetManager>(std::move(host), std::move(battle));
     return current.get();
 }
 
-TargetManager::TargetManager(std::unique_ptr<TargetHost> host, ShootMediator* mediator)
-    : mediator(mediator), host(std::move(host)) {
+TargetManager::TargetManager(std::unique_ptr<TargetHost> host, std::weak_ptr<ShootMediator> battle)
+    : battle(std::move(battle)), host(std::move(host)) {
     if (Host().IsTimed()) Max_Target_Z = kTimedLevelDepth;
 }
 

@@ -20,6 +20,8 @@ class AutoRotation;
 class FenceObstacleContrl;
 class IBaseField;
 struct ProTargetDataCfg;
+struct ProTargetGroupCfg;
+class RandomGenerator;
 class ShootMediator;
 
 /// Builds and owns the targets of one battle, filed by round; in combat a round is a wave. Targets tell the battle
@@ -35,13 +37,15 @@ public:
     /// With a mediator, makes the manager of its battle in place of the last. Gives the current one, null before any.
     static TargetManager* Instance(ShootMediator* mediator = nullptr);
     /// Makes the manager for any host.
-    static TargetManager* Create(std::unique_ptr<TargetHost> host, ShootMediator* mediator = nullptr);
+    static TargetManager* Create(std::unique_ptr<TargetHost> host, std::weak_ptr<ShootMediator> battle = {});
 
-    TargetManager(std::unique_ptr<TargetHost> host, ShootMediator* mediator);
+    TargetManager(std::unique_ptr<TargetHost> host, std::weak_ptr<ShootMediator> battle);
     ~TargetManager() override;
 
     std::string Path() const override { return "TargetManager"; }
     TargetHost& Host() const { return *host; }
+    /// Null outside a battle, and once its battle has been left.
+    ShootMediator* mediator() const { return battle.lock().get(); }
 
     // Building: target_manager_loading.cpp.
 
@@ -59,6 +63,9 @@ public:
     /// Builds a row and those chained behind it.
     void smartLoadTree(Target father, const ProTargetDataCfg& targetCfg, engine::Ref<engine::Transform> parent,
                        int round, std::string_view markable);
+    /// The rows of one of the groups "1,2,3", picked by the generator's value number `index`.
+    static std::vector<const ProTargetGroupCfg*> GetTargetIDs(std::string_view strGroupId,
+                                                              const RandomGenerator& random_gen, int index);
     /// Gives a target the field's light and shadow.
     void PostProcessTargetReborn(const TargetObject& specTo, std::string_view markable) const;
     static engine::Ref<engine::Object> DistanceShadow();
@@ -116,8 +123,6 @@ public:
     /// How deep the projectile camera goes.
     float Max_Tractor_Z() const { return Max_Target_Z + 20; }
 
-    /// Null outside a battle.
-    ShootMediator* const mediator;
     /// The first fence of the room's build.
     engine::Ref<FenceObstacleContrl> fenceObstacleContrl;
     /// The depths of the farthest target and of the nearest real one so far in the battle; 0 before there is one.
@@ -141,6 +146,7 @@ private:
     void ParkSuccessor(Target target);
     void sortRandomTargets();
 
+    std::weak_ptr<ShootMediator> battle;
     std::unique_ptr<TargetHost> host;
     std::optional<FieldLight> mFieldEnv;
 

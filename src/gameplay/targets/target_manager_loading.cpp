@@ -12,6 +12,7 @@
 #include "framework/core.h"
 #include "framework/detect_hardware.h"
 #include "framework/scene_tools/object_utils.h"
+#include "framework/util/random_generator.h"
 #include "gameplay/battle/base_field.h"
 #include "gameplay/monsters/fence_obstacle_contrl.h"
 #include "gameplay/targets/target_manager.h"
@@ -25,6 +26,7 @@ using QV::Data::CommonDefines::IsEmptyString;
 
 namespace {
 
+constexpr int kGroupDraws = 5;
 constexpr int kFirstSign = 30;
 constexpr int kSignSpacing = 20;
 /// Where a chained target waits for its turn, out of sight.
@@ -96,6 +98,10 @@ void TargetManager::LoadRoom(std::string_view markable) {
     for (const auto& [wave, monsters] : plan.waves) loadAll(monsters, wave);
     loadAll(plan.standing, 0);
     CreateRoomBuild(plan.build);
+    // Only the draw of a rifle switches a round's colliders on; a machine gun must be able to hit a prop too.
+    for (const Target& target : targets) {
+        if (!target->IsMonsterOrBullet()) target->ActivateCollider(true);
+    }
 
     postProcessIfLoadFinished(markable);
     sortRandomTargets();
@@ -118,8 +124,6 @@ Ref<engine::Object> TargetManager::BuildTarget(const RoomPlan::Placement& placem
     const Target target = row ? LoadTree(nullptr, *row, roomBuild->GetTransform(), host->CurrentRound(), {}) : nullptr;
     if (!target) return nullptr;
     target->Activate();
-    // Only the draw of a rifle switches a round's colliders on; a machine gun must be able to hit a prop too.
-    target->ActivateCollider(true);
     return target->m_objShape;
 }
 
@@ -134,9 +138,11 @@ void TargetManager::LoadLevel(int levelId, std::string_view markable) {
     LoadMarkTargets(markable);
 
     // A level's targets are the group of its own id.
+    RandomGenerator draws;
+    draws.Init(kGroupDraws);
     const kestrix::data::Level* level = DataService::Instance().levels().Find(levelId);
-    for (const auto& member : DataService::Instance().targetGroupCfgs()) {
-        const ProTargetDataCfg* row = member->GroupID == levelId ? FindRow(member->TargetID) : nullptr;
+    for (const ProTargetGroupCfg* member : GetTargetIDs(std::to_string(levelId), draws, 0)) {
+        const ProTargetDataCfg* row = FindRow(member->TargetID);
         if (!row || host->LeavesOut(row->ID)) continue;
         const int round = level ? kestrix::data::ValueOr(level->roundtargetids(), row->ID, 0) : 0;
         smartLoadTree(nullptr, *row, nullptr, round, markable);
@@ -144,6 +150,20 @@ void TargetManager::LoadLevel(int levelId, std::string_view markable) {
 
     postProcessIfLoadFinished(markable);
     sortRandomTargets();
+}
+
+std::vector<const ProTargetGroupCfg*> TargetManager::GetTargetIDs(std::string_view strGroupId,
+                                                                  const RandomGenerator& random_gen, int index) {
+    if (strGroupId.empty()) return {};
+    const std::vector<std::string> groups = engine::Split(strGroupId, ',');
+    const std::optional<int> group =
+        engine::ParseInt(groups[random_gen.GetRange(index, 0, static_cast<int>(groups.size()))]);
+
+    std::vector<const ProTargetGroupCfg*> members;
+    for (const auto& member : DataService::Instance().targetGroupCfgs()) {
+        if (member->GroupID == group) members.push_back(member.get());
+    }
+    return members;
 }
 
 void TargetManager::LoadMarkTargets(std::string_view markable) {

@@ -64,7 +64,7 @@ bool TargetObject::theSpecDistance(std::string_view markable) const {
 }
 
 ShootMediator* TargetObject::mediator() const {
-    return mTargetMgr->mediator;
+    return mTargetMgr->mediator();
 }
 
 Ref<TargetRendererGather> TargetObject::customerRenderer() const {

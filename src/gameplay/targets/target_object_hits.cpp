@@ -178,7 +178,7 @@ void TargetObject::playEffect(TargetEffStatus status, engine::Vec3 pos, int scor
     }
 
     if (status == TargetEffStatus::Hit || status == TargetEffStatus::HitBase) {
-        ShowEffect(fxPool.getFxList(status, scoreIdx), pos);
+        ShowEffect(fxPool.getFxList(TargetEffStatus::Hit, scoreIdx), pos);
     } else if (const auto* effects = fxPool.getFxList(status)) {
         for (const TargetFx::Effect& effect : *effects) ShowEffect(effect, pos);
     }

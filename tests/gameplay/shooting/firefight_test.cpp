@@ -11,6 +11,7 @@
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/camera_shake_effect.h"
 #include "gameplay/shooting/shoot_data.h"
+#include "gameplay/targets/scatter.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 #include "services/contrast_test.h"
@@ -115,6 +116,20 @@ TEST_F(Firefight, AHeadHitDoesHalfAsMuchAgain) {
     const auto dummy = DummyAhead(30, {0, -4, 0});
     Fire(1);
     EXPECT_EQ(Wounds(dummy), 150);
+}
+
+TEST_F(Firefight, FlyingDebrisDoesNotHoldTheFireBack) {
+    Enter();
+    const auto dummy = DummyAhead(40);
+    const auto wreck =
+        SpawnYaml("children: {Slab: {components: {BoxCollider: {size: 9}, RigidBody: {gravity: false}}}}");
+    wreck->GetTransform()->SetPosition(Eye()->Position() + Eye()->Forward() * 20);
+    Pieces pieces;
+    pieces.Record(wreck);
+    pieces.Scatter(kDebrisScatter, 0, wreck);
+
+    Fire(1);
+    EXPECT_EQ(Wounds(dummy), Gun().currHitDamage);
 }
 
 class FirefightWith : public Firefight, public testing::WithParamInterface<std::pair<int, std::array<int, 3>>> {};

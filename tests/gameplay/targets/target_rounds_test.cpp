@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/physics.h"
 #include "support/log_capture.h"
 #include "target_range.h"
 
@@ -87,6 +88,18 @@ TEST_F(TargetRounds, ARoomChangeLeavesNothingBehind) {
     EXPECT_TRUE(Shown(manager->GetRoundTargets(0).back()));
     EXPECT_EQ(manager->GetRoundTargets(0).back()->getWorldPos(), (Vec3{3, 0, 30}));
     EXPECT_TRUE(manager->GetRoundTargets(0).back()->targetCtrl->colliders.front().collider->Enabled());
+}
+
+TEST_F(TargetRounds, ARoomsPropsCanBeHitHoweverTheyWerePlaced) {
+    host->room.standing = {9002};
+    host->room.build = {{9001, "", {20, 0, 0}, {}}};
+    Load({});
+    manager->showRoundTarget(0);
+
+    for (const float x : {0.0f, 20.0f}) {
+        const auto met = engine::Physics::Raycast({{x, 2, -20}, engine::kForward});
+        EXPECT_TRUE(met && manager->foundTarget(0, met->collider)) << "at " << x;
+    }
 }
 
 TEST_F(TargetRounds, AChainHandsOverOneByOneAndALoopEnds) {

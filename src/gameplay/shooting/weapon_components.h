@@ -1,4 +1,0 @@
-#pragma once
-
-/// The components of guns, projectiles and their effects.
-void RegisterWeaponComponents();
