@@ -16,10 +16,10 @@ def necropolis():
     page = Page("Necropolis", [(-60, 520), (190, 660), (330, 880), (130, 1070), (-140, 1130), (-340, 1310), (-250, 1540),
                                (10, 1640), (260, 1770), (30, 1980)],
                 ground="#e8b46a", light="#fff4d0", shade="#6a3450", cliff="#c07a4c", gap="#1f7f98")
-    new, chance, stone = page.prop, page.chance, "#e6c48c"
+    new, chance, stone = page.prop, page.chance, "#fbe6b4"
     page.pool(350, 430, 140, 74, "#7da040", "#2fb4b8", "#c8fff0")
     page.road("#f8e2ae")
-    page.put(props.tomb(new(18), stone), -250, 760, 1.1)
+    page.put(props.tomb(new(-20), "#cf8c58"), -250, 760, 1.1)
     pyramid = props.pyramid(new(-24), stone)
     page.put(pyramid, 290, 1330)
     page.put(pyramid, -330, 1830, 0.82)
@@ -91,7 +91,7 @@ def graveyard():
     page.pool(-260, 400, 220, 110, "#2c3454", "#24386c", "#8ca4e8")
     page.fill(page.blob(-290, 390, 46, 30)(1), "#e8f0ff")
     page.road("#747ca0")
-    page.put(props.cathedral(new(20), stone, roof, "#ffd070"), -250, 1560, 1.12)
+    page.put(props.cathedral(new(12), stone, roof, "#ffd070"), -250, 1540, 1.22)
     crypt = props.crypt(new(-22), stone, roof, ghost)
     page.put(crypt, 230, 980, 1.15)
     page.put(crypt, 390, 1930, 0.8)

@@ -1,6 +1,8 @@
 """What stands on the map. Each function fills the prop that it is given."""
 import math
 
+from facets import mix
+
 BONE, DARK, GOLD, FIRE = "#f6eedb", "#1a1420", "#ffc933", "#ff8226"
 
 
@@ -69,7 +71,7 @@ def obelisk(p, color, at=(0, 0, 0)):
 def pyramid(p, color, steps=8):
     for step in range(steps):
         width = 330 - step * 34
-        p.box(color, width, width, 30, (0, 0, step * 30), [(width - 24) / width] * 2)
+        p.box(mix(color, "#a85c38", 0.28 * (step % 2)), width, width, 30, (0, 0, step * 30), [(width - 24) / width] * 2)
     p.box(GOLD, 66, 66, 66, (0, 0, steps * 30), (0, 0))
     p.box(color, 96, 60, 84, (0, -160, 0), (0.86, 1)).box("#2aa198", 100, 66, 14, (0, -160, 84))
     return p.flat(DARK, [(-20, 0), (20, 0), (17, 62), (-17, 62)], (0, -190, 0))
@@ -183,12 +185,10 @@ def crypt(p, stone, roof, window):
 
 def cathedral(p, stone, roof, window):
     p.box(stone, 300, 270, 16, (0, 20, 0))
-    for x in (-96, 0, 96):
-        if x == 0:
-            p.box(stone, 136, 220, 150, (0, 30, 16)).box(roof, 150, 224, 100, (0, 30, 166), (0, 1))
-            p.flat(window, [(26 * math.cos(i * math.tau / 8), 26 * math.sin(i * math.tau / 8)) for i in range(8)], (0, -82, 196))
-            p.arch(window, 56, 110, (0, -80, 16))
-            continue
+    p.box(stone, 136, 220, 150, (0, 30, 16)).box(roof, 150, 224, 100, (0, 30, 166), (0, 1))
+    p.flat(window, [(26 * math.cos(i * math.tau / 8), 26 * math.sin(i * math.tau / 8)) for i in range(8)], (0, -82, 196))
+    p.arch(window, 56, 110, (0, -80, 16))
+    for x in (-100, 100):
         p.box(stone, 66, 66, 230, (x, -64, 16)).box(stone, 78, 78, 14, (x, -64, 246)).box(roof, 68, 68, 150, (x, -64, 260), (0, 0))
         p.arch(window, 20, 54, (x, -97, 172)).arch(DARK, 20, 54, (x, -97, 80))
     return p.glow(window, 170, (0, -80, 90))
