@@ -8,6 +8,7 @@
 #include "framework/global.h"
 #include "framework/scene_tools/object_utils.h"
 #include "ui/hud/item_buff_controller.h"
+#include "ui/widgets/rtl_text_fixer.h"
 
 using engine::Ref;
 
@@ -42,7 +43,7 @@ void ItemTipsController::ShowItemTips(int itemID, Ref<engine::Transform> parentT
 
 void ItemTipsController::SetItemDesc(int languageID, Ref<ItemBuffController> itemBuff) {
     mItemBuff = itemBuff;
-    message->SetText(Global::GetLanguage(languageID));
+    RtlTextFixer::FixText(*message, Global::GetLanguage(languageID));
 }
 
 void ItemTipsController::OnclickClose() {
