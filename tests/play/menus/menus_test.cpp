@@ -1,0 +1,147 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/platform/files.h"
+#include "support/game/driver.h"
+
+namespace {
+
+using support::Json;
+
+/// A returning player, on the map.
+class Menus : public testing::Test {
+protected:
+    void LogIn(int stagesPassed, const std::string& locale = "en_US.UTF-8") {
+        Quit();
+        const std::string stored = engine::Files::Read(data / "NudraData.bin").value_or("{}");
+        Json save = Json::parse(stored);
+        save["SaveVO"]["maxLevel"] = stagesPassed;
+        save["GlobalConfig"]["isLogined"] = true;
+        data.Write("NudraData.bin", save.dump());
+
+        game.emplace(support::DriverOptions{.dataFolder = data.Path(), .locale = locale});
+        game->Step(90);
+        ExpectLegible();
+        Tap("Login");
+        ASSERT_TRUE(Shows("MainMapPanel"));
+    }
+
+    void Quit() {
+        if (game) {
+            EXPECT_EQ(game->Step()["errors"], 0);
+        }
+        game.reset();
+    }
+    void TearDown() override { Quit(); }
+
+    void Tap(const std::string& path) {
+        game->Do("tap " + path);
+        game->Step(90);
+    }
+    bool Shows(const std::string& className) { return !game->Find(className).empty(); }
+    int Objects() { return game->Do("stats")["objects"]; }
+    Json Texts() { return game->Do("ui")["texts"]; }
+
+    void ExpectLegible() {
+        for (const Json& text : Texts()) EXPECT_EQ(text["sound"], true) << text;
+    }
+
+    void PlayRound() {
+        Tap("Enter");
+        Tap("Enter");
+        game->Do("bot 400");
+        game->Step(600);
+        ASSERT_TRUE(Shows("PraBattleResultPanel"));
+        ExpectLegible();
+        Tap("Continue");
+        game->Step(600);
+        ASSERT_TRUE(Shows("MainMapPanel"));
+    }
+
+    support::TempFolder data;
+    std::optional<support::Driver> game;
+};
+
+TEST_F(Menus, ARoundLeadsFromTheMapThroughAStageBackToTheMapAndLeavesNothingBehind) {
+    LogIn(3);
+    const int before = Objects();
+    PlayRound();
+    EXPECT_EQ(Json::parse(data.Read("NudraData.bin"))["SaveVO"]["maxLevel"], 4);
+    const int first = Objects();
+    PlayRound();
+    EXPECT_EQ(Objects(), first);
+    EXPECT_EQ(before, first);
+}
+
+TEST_F(Menus, GoingToTheGunsAndBackLeavesNothingBehind) {
+    LogIn(3);
+    const int before = Objects();
+    Tap("Enter");
+    EXPECT_FALSE(Shows("MainMapPanel"));
+    Tap("Back");
+    EXPECT_TRUE(Shows("MainMapPanel"));
+    EXPECT_EQ(Objects(), before);
+}
+
+TEST_F(Menus, TheRatingPromptTakesTheFirstPressAndWhenPutOffWaitsForStage24) {
+    LogIn(6);
+    Tap("Enter");
+    Tap("Enter");
+    ASSERT_TRUE(Shows("EvaluateController"));
+    Tap("Later");
+    EXPECT_EQ(game->Step()["scene"], "Game");
+    Tap("Enter");
+    EXPECT_NE(game->Step(300)["scene"], "Game");
+
+    for (const int passed : {6, 24}) {
+        LogIn(passed);
+        Tap("Enter");
+        Tap("Enter");
+        EXPECT_EQ(Shows("EvaluateController"), passed == 24);
+    }
+}
+
+TEST_F(Menus, ScrollingTheWholeMapShowsEverySettingAndMakesNoCell) {
+    LogIn(1);
+    const int before = Objects();
+    std::set<int> seen;
+    for (const int direction : {-1, 1}) {
+        for (int swipe = 0; swipe < 14; ++swipe) {
+            for (int move = 0; move <= 8; ++move) {
+                game->Do(fmt::format("touch {} 540 {}", move == 0 ? "down" : "move", 1100 + direction * (move - 4) * 120));
+                game->Step(2);
+            }
+            game->Do(fmt::format("touch up 540 {}", 1100 + direction * 480));
+            game->Step(10);
+            for (const Json& text : Texts()) {
+                if (text["path"].get<std::string>().ends_with("Number")) seen.insert(std::stoi(text["text"].get<std::string>()));
+            }
+        }
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({1, 11, 21, 31, 41}));
+    EXPECT_EQ(Objects(), before);
+}
+
+class MenusIn : public Menus, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MenusIn, NoScreenClipsATextOrLacksAGlyph) {
+    LogIn(6, GetParam());
+    ExpectLegible();
+
+    game->Do("back");
+    game->Step(30);
+    ExpectLegible();
+    Tap("No");
+
+    Tap("Enter");
+    ExpectLegible();
+    Tap("Enter");
+    ASSERT_TRUE(Shows("EvaluateController"));
+    ExpectLegible();
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, MenusIn, testing::Values("de_DE", "ar_EG", "ja_JP", "th_TH", "ru_RU"));
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "data/records/PlayerInfo.pb.h"
+#include "data/data_service.h"
+#include "data/records/Weapons.pb.h"
+#include "data/ui_manager.h"
+#include "engine/animation/clip_player.h"
+#include "ui/menus/game_bg_view.h"
+#include "ui/menus/menu_test.h"
+#include "ui/widgets/currency_ani_ctrl.h"
+
+namespace {
+
+struct FakeCell : engine::Component, CurrencySource {};
+
+using Dollars = MenuTest;
+
+TEST_F(Dollars, AreCreditedAtOnceAndCountedUpAfterTheirFlight) {
+    const auto screen = SpawnYaml(R"(
+extends: Kit/Screen
+components:
+  CurrencyAniCtrl: {mCoins: [Note1, Note2], mDiamonds: [Gem], mTransCoin: Counter, mTransDiamond: Counter, go: Popup,
+                    parent: ., trans_Coin: Money, trans_Diamond: Gems, ani: Popup, aniRoot: Counter, coinsTxt: Counter}
+children:
+  Note1: {}
+  Note2: {}
+  Gem: {}
+  Counter: {extends: Kit/Figure, components: {ClipPlayer: {clips: [{name: CurrencyMoneyAni, length: 0.1}]}}}
+  Popup:
+    active: false
+    components: {ClipPlayer: {clips: [{name: CurrencyPopupAni, length: 1}, {name: CurrencyPopupMoneyAni, length: 1}]}}
+    children: {Money: {active: false}, Gems: {active: false}})");
+    const auto cell = screen->AddComponent<FakeCell>();
+    cell->startPos = screen->GetTransform();
+    Player::instance().SetDollars(149'880);
+    UIManager::SetTempCoins(120);
+
+    screen->GetComponent<CurrencyAniCtrl>()->PlayCurrencyAni(cell);
+    EXPECT_EQ(Player::instance().dollars(), 150'000);
+    EXPECT_FALSE(UIManager::HasTempCurrency());
+
+    StepSeconds(0.5f);
+    EXPECT_TRUE(engine::FindObject("Popup")->GetComponent<engine::ClipPlayer>()->IsPlaying("CurrencyPopupMoneyAni"));
+    EXPECT_TRUE(Shows("Money") && !Shows("Gems"));
+    StepSeconds(2);
+    EXPECT_TRUE(!Shows("Note1") && !Shows("Note2") && Shows("Gem"));
+    EXPECT_EQ(TextOf("Counter"), "150K");
+}
+
+TEST_F(Dollars, TheHeaderMarksAWeaponInStockThatCostsThemAllOrMore) {
+    auto& weapon = kestrix::DataService::Instance().weapons().At(40);
+    weapon.set_price(5000);
+    Player::instance().SetWeaponsEntry(40, kestrix::data::InStock);
+    UIManager::isOpenBackPack = true;
+    const auto header = Spawn("UnPack/GameRootNew")->GetComponentInChildren<GameBGView>();
+
+    for (const int dollars : {5000, 5001}) {
+        Player::instance().SetDollars(dollars);
+        header->Refresh();
+        EXPECT_EQ(TextOf("Dollars/Amount"), std::to_string(dollars));
+        EXPECT_EQ(Shows("Dollars/Tip"), dollars == 5000);
+    }
+}
+
+}  // namespace
