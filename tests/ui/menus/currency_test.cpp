@@ -1,5 +1,5 @@
-#include "data/records/PlayerInfo.pb.h"
 #include "data/data_service.h"
+#include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
