@@ -1,20 +1,14 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "framework/core.h"
 #include "framework/facade/app_facade.h"
 #include "gameplay/battle/battle_room_manager.h"
-#include "support/game/game_test.h"
+#include "ui/hud/hud_test.h"
 
 namespace {
 
-class LoadingScreen : public support::GameTest {
+class LoadingScreen : public HudTest {
 protected:
-    void SetUp() override {
-        Core::defaultRun();
-        Spawn("UnPack/Dungeon/CsLoadingRoot");
-    }
-
     static void Send(std::string_view type) {
         AppFacade::Instance().SendNotification(EventsEnum::kLoading, std::string("mute"), type);
     }
