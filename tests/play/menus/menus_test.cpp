@@ -96,6 +96,47 @@ TEST_F(Menus, GoingToTheGunsAndBackLeavesNothingBehind) {
     EXPECT_EQ(Objects(), before);
 }
 
+TEST_F(Menus, TheRatingPromptTakesTheFirstPressAndWhenPutOffWaitsForStage24) {
+    LogIn(6);
+    Tap("Enter");
+    Tap("Enter");
+    ASSERT_TRUE(Shows("EvaluateController"));
+    Tap("Later");
+    EXPECT_EQ(game->Step()["scene"], "Game");
+    Tap("Enter");
+    EXPECT_NE(game->Step(300)["scene"], "Game");
+
+    for (const int passed : {6, 24}) {
+        LogIn(passed);
+        Tap("Enter");
+        Tap("Enter");
+        EXPECT_EQ(Shows("EvaluateController"), passed == 24);
+    }
+}
+
+TEST_F(Menus, ScrollingTheWholeMapShowsEverySettingAndMakesNoCell) {
+    LogIn(1);
+    const int before = Objects();
+    std::set<int> seen;
+    for (const int direction : {-1, 1}) {
+        for (int swipe = 0; swipe < 14; ++swipe) {
+            for (int move = 0; move <= 8; ++move) {
+                game->Do(
+                    fmt::format("touch {} 540 {}", move == 0 ? "down" : "move", 1100 + direction * (move - 4) * 120));
+                game->Step(2);
+            }
+            game->Do(fmt::format("touch up 540 {}", 1100 + direction * 480));
+            game->Step(10);
+            for (const Json& text : Texts()) {
+                if (text["path"].get<std::string>().ends_with("Number"))
+                    seen.insert(std::stoi(text["text"].get<std::string>()));
+            }
+        }
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({1, 11, 21, 31, 41}));
+    EXPECT_EQ(Objects(), before);
+}
+
 class MenusIn : public Menus, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MenusIn, NoScreenClipsATextOrLacksAGlyph) {
