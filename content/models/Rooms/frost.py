@@ -26,12 +26,17 @@ def roof(width, depth, rise):
     def between(low, high):
         return Shape(low + high, [(i, i + 6, (i + 1) % 6 + 6, (i + 1) % 6) for i in range(6)])
     sweep, edge, inset = rise * 0.36, rise * 0.13, min(width, depth)
-    rings = [ring(width - inset * 0.5, depth * 0.5, 0, 0), ring(width, depth, 0, sweep), ring(width, depth, edge, sweep),
-             ring(width - inset * 0.05, depth * 0.95, edge * 3, sweep),
-             ring(width - inset * 0.5, depth * 0.5, rise * 0.62, 0), ring(width - inset * 0.9, 0.1, rise * 1.15, 0)]
+    rings = [
+        ring(width - inset * 0.5, depth * 0.5, 0, 0),
+        ring(width, depth, 0, sweep),
+        ring(width, depth, edge, sweep),
+        ring(width - inset * 0.05, depth * 0.95, edge * 3, sweep),
+        ring(width - inset * 0.5, depth * 0.5, rise * 0.62, 0),
+        ring(width - inset * 0.9, 0.1, rise * 1.15, 0)
+    ]
     colors = (P.dark_accent, TIMBER, SNOW, SNOW, SNOW)
-    return Shape(rings[0], [range(6)]).paint(TIMBER) + Shape.join(
-        between(low, high).paint(color) for low, high, color in zip(rings, rings[1:], colors))
+    return (Shape(rings[0], [range(6)]).paint(TIMBER) +
+            Shape.join(between(low, high).paint(color) for low, high, color in zip(rings, rings[1:], colors)))
 
 
 def icicles(width, longest, seed):
@@ -39,7 +44,8 @@ def icicles(width, longest, seed):
 
 
 def window(width, height):
-    frame = upright([(-width * 0.8, -0.3), (-width * 0.65, height + 0.3), (width * 0.65, height + 0.3), (width * 0.8, -0.3)])
+    frame = upright([(-width * 0.8, -0.3), (-width * 0.65, height + 0.3), (width * 0.65, height + 0.3),
+                     (width * 0.8, -0.3)])
     pane = upright([(0.1, 0), (0.1, height), (width / 2, height), (width / 2, 0)], -0.06).both_sides()
     return frame.paint(TIMBER) + pane.gradient("#ff8c30", LAMPLIGHT, GLOW)
 
@@ -90,9 +96,10 @@ class Frost(Setting):
                 if abs(x) <= max(3.9, 0.36 * z - 4.5) + dice.uniform(0, 2) and (z < 76 or abs(abs(x) - 12) > 4):
                     color = mix(P.paving, P.dark_stone if row % 2 else P.stone, dice.uniform(0.3, 1))
                     tile = level([(x - 1.9, z), (x, z + 1.9), (x + 1.9, z), (x, z - 1.9)], 0)
-                    tiles.append(tile.paint(shade(runner, dice.uniform(0.55, 0.75)) if runner and abs(x) < 3 else color))
-        return Shape.join(tiles) + bed((0, 3, 6, 10, 15, 23, 32, 44)).paint(
-            lambda p: SNOW if abs(p.x) > max(2, 0.3 * p.z - 6) else mix(P.joint, P.paving, 0.5))
+                    tiles.append(
+                        tile.paint(shade(runner, dice.uniform(0.55, 0.75)) if runner and abs(x) < 3 else color))
+        return (Shape.join(tiles) + bed((0, 3, 6, 10, 15, 23, 32, 44))
+                .paint(lambda p: SNOW if abs(p.x) > max(2, 0.3 * p.z - 6) else mix(P.joint, P.paving, 0.5)))
 
     def inlay(self, radius, heart):
         """A wheel of eight spokes."""
@@ -162,8 +169,8 @@ class Frost(Setting):
         shape = robe.gradient(P.dark_stone, P.stone) + sphere((1.3, 1.6, 1.3), 6, 3).at(0, 17.6, -0.3).paint(P.stone)
         shape += cone(0.55, 2.2, 4).at(0, 12.8, -2.4).paint(P.pale_stone)
         shape += limb((1.9, 15.6, -1), (-1.8, 8.5, -1.3), [0.8, 0.8], 4).paint(P.cloth)
-        shape += cone(3.3, 2.2, 8).at(0, 18.3, -0.3).paint(TIMBER) + box(5.6, 3.5, 5.6, taper=0.88).at(0, 1.75, 0).paint(
-            P.dark_stone)
+        shape += (cone(3.3, 2.2, 8).at(0, 18.3, -0.3).paint(TIMBER) +
+                  box(5.6, 3.5, 5.6, taper=0.88).at(0, 1.75, 0).paint(P.dark_stone))
         return capped(shape, SNOW) + icicles(4.4, 1.5, 2).at(0, 18.3, -3.2)
 
     def brazier(self):
@@ -194,7 +201,8 @@ class Frost(Setting):
         shape = capped(shape.gradient(DEEP_ICE, ICE).mottled(0.18, height), SNOW, 0.45)
         for point in path[3:6]:
             shape += cone(girth * 0.24, height * 0.2, 3, False).turned(z=180).at(point).gradient("#ffffff", ICE)
-        return shape + crystals(height * 0.3, 2, height).at(0, 0, -girth) + cone(girth * 2.2, girth, 6, False).paint(SNOW)
+        return (shape + crystals(height * 0.3, 2, height).at(0, 0, -girth) +
+                cone(girth * 2.2, girth, 6, False).paint(SNOW))
 
     def tree(self, seed):
         """A pine under snow."""
@@ -209,8 +217,8 @@ class Frost(Setting):
         return crystals(3.6, 3, seed)
 
     def rubble(self, seed):
-        return capped(rock((5, 3.2, 3.6), seed) + rock((2.6, 1.8, 2), seed + 1).at(3, 0, -1.6), SNOW).paint(
-            P.dark_stone, where=lambda _, normal: normal.y <= 0.55)
+        return (capped(rock((5, 3.2, 3.6), seed) + rock((2.6, 1.8, 2), seed + 1).at(3, 0, -1.6), SNOW)
+                .paint(P.dark_stone, where=lambda _, normal: normal.y <= 0.55))
 
     def litter(self, seed):
         return crystals(0.8, 2, seed) + cone(0.9, 0.25, 5, False).paint(SNOW)
@@ -219,12 +227,14 @@ class Frost(Setting):
         """A bell house."""
         posts = box(0.9, 9, 0.9).at(3.2, 5.5, 3.2).around(4).paint(P.accent)
         bell = lathe([(2.2, 4), (1.7, 5), (1.5, 8), (0.4, 9.2)], 6).gradient("#8a5c28", P.trim)
-        return posts + bell + roof(12, 12, 4.4).at(0, 10, 0) + capped(box(9, 2, 9).at(0, 1, 0).paint(P.dark_stone), SNOW)
+        return (posts + bell + roof(12, 12, 4.4).at(0, 10, 0) +
+                capped(box(9, 2, 9).at(0, 1, 0).paint(P.dark_stone), SNOW))
 
     def barricade(self):
         """A rack of prayer wheels."""
         shape = box(0.6, 4.4, 0.8).at(4.2, 2.2, 0).both_sides().paint(P.accent)
-        shape += Shape.join(cylinder(0.95, 2.4, 5, caps=False).at(x, 2.6, 0) for x in (-2.5, 0, 2.5)).gradient("#a86c20", P.trim)
+        shape += Shape.join(cylinder(0.95, 2.4, 5, caps=False).at(x, 2.6, 0)
+                            for x in (-2.5, 0, 2.5)).gradient("#a86c20", P.trim)
         return shape + capped(box(10, 1.2, 3, taper=(0.95, 0.4)).at(0, 4.8, 0).paint(P.dark_accent), SNOW, 0.3)
 
     def trophy(self, burning=False):
@@ -236,7 +246,8 @@ class Frost(Setting):
         if burning:
             eye += disc(0.75, 4).at(2.9, 1.8, -6.4).both_sides().paint("#90f4ff", GLOW)
         eye += upright([(-1, -2.4), (0, 0.2), (1, -2.4)], -6.5).paint("#141c38")
-        return (skull + eye + tusk.gradient("#d8c8a0", "#fffaf0").both_sides() + crystals(9, 5, 1).at(0, 5, -2)).at(0, 0, -2)
+        return ((skull + eye + tusk.gradient("#d8c8a0", "#fffaf0").both_sides() + crystals(9, 5, 1).at(0, 5, -2))
+                .at(0, 0, -2))
 
     def monument(self):
         """A pagoda on a crag."""
@@ -249,16 +260,19 @@ class Frost(Setting):
 
     def mountain(self, width, height, seed):
         dice = random.Random(seed)
-        peak = lathe([(width * 2.3, 0), (width * 1.35, height * 0.62), (width * 0.62, height * 1.1), (0, height * 1.6)], 7,
-                     False).jittered((width * 0.24, height * 0.13, width * 0.24), seed)
-        facets = Shape(peak.points, [corners for f in peak.faces for corners in (f.corners[:3], f.corners[2:] + f.corners[:1])
-                                     if len(set(corners)) == 3]).paint("#5c6c98")
+        peak = lathe([(width * 2.3, 0), (width * 1.35, height * 0.62), (width * 0.62, height * 1.1), (0, height * 1.6)],
+                     7, False).jittered((width * 0.24, height * 0.13, width * 0.24), seed)
+        facets = Shape(peak.points, [
+            corners for f in peak.faces
+            for corners in (f.corners[:3], f.corners[2:] + f.corners[:1]) if len(set(corners)) == 3
+        ]).paint("#5c6c98")
         return facets.paint(SNOW, where=lambda at, _: at.y > height * dice.uniform(0.2, 1.15))
 
     def dress(self, room, name):
         for side in (-1, 1):
             if name != "Boss":
                 room.hang(prayer_flags((side * 8, 27, 69), (side * 30, 24, 40), 3.4, 13), 0, 0, 0)
+                room.put(lathe([(0.4, 0), (0.25, 24), (0, 26)], 4).paint(P.accent), side * 30, 40)
             for index, (x, z) in enumerate(((15, 13), (21, 27), (27, 41), (33, 55))):
                 room.lay(drift(SNOW, 5.5, 8, 1.6, index + side), side * x, z)
             if name != "Award":

@@ -55,8 +55,8 @@ def lily(seed):
     pad = level([(0, 0)] + oval(0, 0, 1, sides=7), 0.03).paint(mix(LEAF, BRIGHT_LEAF, dice.uniform(0.3, 1)))
     shape = pad.scaled(dice.uniform(0.8, 1.3)) + pad.scaled(0.6).turned(y=140).at(1.7, 0, 0.9)
     if seed % 3 == 0:
-        shape += upright([(-0.25, 0), (-0.7, 0.7), (-0.2, 0.45), (0, 0.95), (0.2, 0.45), (0.7, 0.7), (0.25, 0)]).paint(
-            BLOSSOM, GLOW)
+        shape += (upright([(-0.25, 0), (-0.7, 0.7), (-0.2, 0.45), (0, 0.95), (0.2, 0.45), (0.7, 0.7), (0.25, 0)])
+                  .paint(BLOSSOM, GLOW))
     return shape
 
 
@@ -89,7 +89,8 @@ class Jungle(Setting):
 
     def inlay(self, radius, heart):
         """A calendar stone."""
-        shape = level(oval(0, 0, radius, sides=12), 0.03).paint(P.dark_stone) + band(radius * 0.9, radius, 12).paint(MOSS)
+        shape = (level(oval(0, 0, radius, sides=12), 0.03).paint(P.dark_stone) +
+                 band(radius * 0.9, radius, 12).paint(MOSS))
         glyph = level([(-0.17, 0.55), (-0.22, 0.82), (0.22, 0.82), (0.17, 0.55)], 0).scaled(radius).at(0, 0.05, 0)
         shape += glyph.around(10).paint(P.pale_stone).mottled(0.2)
         shape += band(radius * 0.34, radius * 0.46, 8).paint(P.trim)
@@ -127,7 +128,8 @@ class Jungle(Setting):
                               (-dice.uniform(1.4, 2.1), 0.3 if inward else 4))
                 stones.append(stone.gradient(mix(color, DARK_LEAF, 0.55 if course < 2 else 0.25), color))
             if 0 < course < 4:
-                hook = upright([(0, 0), (0, 2.4), (1.9, 2.4), (1.9, 1), (1.2, 1), (1.2, 1.7), (0.7, 1.7), (0.7, 0)], -2.15)
+                hook = upright([(0, 0), (0, 2.4), (1.9, 2.4), (1.9, 1), (1.2, 1), (1.2, 1.7), (0.7, 1.7), (0.7, 0)],
+                               -2.15)
                 stones.append(hook.at(half + 0.6, low + 0.7, 0).both_sides().paint(P.accent))
         for step in range(1 if ruined else 3):
             reach, low = (half + 3.8) * (1 - step * 0.24), height + step * 2.8
@@ -140,7 +142,8 @@ class Jungle(Setting):
 
     def column(self, height):
         """A buttressed tree."""
-        trunk = tube([(0, 0, 0), (0.3, 5, 0), (-0.4, height * 0.55, 0), (0.5, height, 0)], [2.6, 1.8, 1.5, 1.9], 6, False)
+        trunk = tube([(0, 0, 0), (0.3, 5, 0), (-0.4, height * 0.55, 0), (0.5, height, 0)], [2.6, 1.8, 1.5, 1.9], 6,
+                     False)
         root = extrude([(1, 0), (4.6, 0), (2.4, 2), (1.2, 7)], 0.8).turned(y=20).around(4)
         shape = (trunk + root).gradient(BARK, PALE_BARK).mottled(0.1)
         shape += creeper(height * 0.45, height).at(0.6, height * 0.8, -2)
@@ -170,7 +173,8 @@ class Jungle(Setting):
         shape += eye.paint("#ffe040", GLOW) if burning else eye.paint(HOLLOW)
         for index in range(9):
             feather = upright([(0, 2), (-1.9, 7.6), (0, 11), (1.9, 7.6)], index % 2 * 0.3)
-            shape += feather.gradient(*((P.accent, "#ff7a3c"), (P.trim, "#ffe070"))[index % 2]).turned(z=index * 28 - 112)
+            shape += (feather.gradient(*((P.accent, "#ff7a3c"), (P.trim, "#ffe070"))[index % 2])
+                      .turned(z=index * 28 - 112))
         return shape
 
     def brazier(self):
@@ -201,7 +205,8 @@ class Jungle(Setting):
         girth = height * 0.055
         path = spline([(0, height * 0.16, 0), (height * 0.04, height * 0.5, 0), (-reach * 0.3, height * 0.85, 0),
                        (-reach * 0.8, height * 1.02, 0)], 2)
-        stilt = tube([(0, height * 0.26, 0), (girth * 1.9, height * 0.13, 0), (girth * 2.6, 0, 0)], girth * 0.42, 3, False)
+        stilt = tube([(0, height * 0.26, 0), (girth * 1.9, height * 0.13, 0), (girth * 2.6, 0, 0)], girth * 0.42, 3,
+                     False)
         shape = tube(path, [girth * 1.1, girth, girth * 0.4], 5, False) + stilt.turned(y=30).around(4)
         shape = capped(shape.gradient(BARK, PALE_BARK), MOSS, 0.4)
         return shape + foliage(height * 0.22, height).at(-reach * 0.55, height * 1.06, 0)
@@ -227,13 +232,13 @@ class Jungle(Setting):
 
     def litter(self, seed):
         toadstool = cone(0.42, 0.3, 5, False).at(0, 0.4, 0).paint("#f0582c") + cone(0.14, 0.6, 3, False).paint(IVORY)
-        return toadstool + toadstool.scaled(0.65).at(0.6, 0, 0.2) + fringe(1.4, 0.9, 0.3, seed).turned(z=180).two_sided(
-        ).at(-0.6, 0, 0.3).paint(BRIGHT_LEAF)
+        return (toadstool + toadstool.scaled(0.65).at(0.6, 0, 0.2) +
+                fringe(1.4, 0.9, 0.3, seed).turned(z=180).two_sided().at(-0.6, 0, 0.3).paint(BRIGHT_LEAF))
 
     def tomb(self):
         """A colossal head, sunk in the swamp."""
-        shape = capped(box(9, 12, 6, taper=0.9).at(0, 6, 1.5).paint(P.stone), MOSS) + stone_face(P.exit_glow).scaled(
-            1.15).at(0, 0.5, -1.2)
+        shape = (capped(box(9, 12, 6, taper=0.9).at(0, 6, 1.5).paint(P.stone), MOSS) +
+                 stone_face(P.exit_glow).scaled(1.15).at(0, 0.5, -1.2))
         return shape.turned(z=7) + foliage(5, 3).at(0, 13, 1)
 
     def barricade(self):
@@ -247,8 +252,8 @@ class Jungle(Setting):
 
     def mountain(self, width, height, seed):
         """A limestone tower under forest."""
-        peak = lathe([(width * 1.3, 0), (width * 0.8, height * 0.5), (width * 0.72, height), (width * 0.4, height * 1.22),
-                      (0, height * 1.3)], 6, False).jittered(width * 0.14, seed)
+        peak = lathe([(width * 1.3, 0), (width * 0.8, height * 0.5), (width * 0.72, height),
+                      (width * 0.4, height * 1.22), (0, height * 1.3)], 6, False).jittered(width * 0.14, seed)
         return capped(peak.gradient(DARK_LEAF, "#4c8068"), LEAF, 0.3).mottled(0.15, seed)
 
     def dress(self, room, name):
@@ -260,11 +265,11 @@ class Jungle(Setting):
         for x, z in ((13.5, 16), (17, 28), (21, 41), (25, 53)):
             room.pair(reeds, x, z, turn=20)
         for side in (-1, 1):
-            liana = slung((side * 27, 33, 0), (side * 3, 44, 0), 6, 5)
-            room.hang(tube(liana, 0.3, 3, False).paint(DARK_LEAF), 0, 0, 58)
-            for index, point in enumerate(liana[1:4]):
-                room.hang(creeper(dice.uniform(3, 7), index), point.x, point.y, 57.6)
             if name != "Award":
+                liana = slung((side * 30, 53, 96), (side * 9, 26, 73), 6, 5)
+                room.hang(tube(liana, 0.3, 3, False).paint(DARK_LEAF), 0, 0, 0)
+                for index, point in enumerate(liana[1:4]):
+                    room.hang(creeper(dice.uniform(3, 7), index), *point)
                 trunk = tube([(0, 0, 0), (-side, 30, 0), (-side * 6, 52, 0)], [4.5, 3, 2.6], 5, False)
                 giant = trunk.gradient(BARK, PALE_BARK) + foliage(19, side + 5).at(-side * 6, 56, -3)
                 for x, z, scale in ((37, 104, 1), (72, 96, 0.8), (78, 56, 0.72)):

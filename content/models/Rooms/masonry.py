@@ -196,7 +196,7 @@ def passage(palette, width, height, depth, glow):
                            (z + 4.5, z + 6)).both_sides().paint(palette.dark_accent))
         parts.append(block((-half - 3, half + 3), (height, height + 2), (z, z + 6)).paint(palette.dark_stone))
     parts.append(block((-half - 3, half + 3), (0, height + 2), (depth, depth + 1)).paint("#100c14"))
-    shades = [(0, mix("#1a1220", glow, 0.75)), (0.12, mix("#1a1220", glow, 0.3)), (0.4, mix("#1a1220", glow, 0.06)),
+    shades = [(0, mix("#1a1220", glow, 0.75)), (0.12, mix("#1a1220", glow, 0.42)), (0.5, mix("#1a1220", glow, 0.11)),
               (1, "#1a1220")]
     for (low, below), (high, above) in zip(shades, shades[1:]):
         sheet = polygon([(-half, low * height, 0), (-half, high * height, 0), (half, high * height, 0),

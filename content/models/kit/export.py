@@ -52,9 +52,9 @@ def main():
         for sprite, view in model.sprites.items():
             preview.save_png(preview.cutout(model, view), SPRITES / f"{sprite}.png")
         if options.preview:
-            preview.save_png(preview.overview(model), PREVIEWS / f"{model.name}.png")
+            preview.save_png(preview.overview(model), PREVIEWS / f"{path}.png")
         if options.clips and model.clips:
-            preview.save_png(preview.film(model), PREVIEWS / f"{model.name}-clips.png")
+            preview.save_png(preview.film(model), PREVIEWS / f"{path}-clips.png")
     if options.sheet:
         preview.save_png(preview.contact_sheet(models), options.sheet)
     if options.measures:
