@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "framework/sound/ambience.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/sound/sound_engine.h"
 #include "framework/sound/sound_loader.h"
@@ -199,6 +200,19 @@ TEST_F(SoundTest, TheControllerObeysTheSwitchAndNeverRestartsASource) {
     SoundController::SetSoundOn(false);
     SoundController::instance()->Play("bolt");
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(SoundTest, AmbienceFollowsTheSoundSwitch) {
+    const auto source = engine::Object::Create("Air")->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::Resources::Load<engine::AudioClip>("Sound/Shot"));
+    source->SetLoop(true);
+    source->GetObject()->AddComponent<Ambience>();
+
+    for (const bool on : {false, true, false, true}) {
+        SoundController::SetSoundOn(on);
+        Step();
+        EXPECT_EQ(source->IsPlaying(), on);
+    }
 }
 
 }  // namespace
