@@ -12,6 +12,8 @@ add_compile_definitions($<$<CONFIG:Debug>:DEBUG>)
 
 set(MARROWVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(MARROWVANE_SANITIZERS)
+  # Optimised, or hours of play would take hours. Instrumented code makes the compiler warn of what is not there.
+  add_compile_options(-O1 -Wno-error -D_GLIBCXX_ASSERTIONS)
   add_compile_options(-g1 -fno-omit-frame-pointer -fsanitize=${MARROWVANE_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${MARROWVANE_SANITIZERS})
 endif()
