@@ -6,9 +6,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "data/profile/player.h"
 #include "drive/bot.h"
 #include "drive/inspection.h"
+#include "drive/monkey.h"
 #include "drive/session.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
@@ -121,6 +124,35 @@ Json Play(Session& session, Words& words) {
     return state;
 }
 
+Json PlayAtRandom(Session& session, Words& words) {
+    const int steps = words.Count() * 60;
+    const int seed = words.Count();
+    words.End();
+
+    Monkey monkey(session.Engine(), static_cast<std::uint64_t>(seed));
+    const int errors = engine::Log::ErrorCount();
+    int step = 0;
+    for (; step < steps && !session.Engine().HasQuit() && engine::Log::ErrorCount() == errors; ++step) {
+        monkey.Think();
+        session.Step(1);
+    }
+    Json state = session.State();
+    state.update({{"steps", step}, {"battles", monkey.Battles()}, {"screens", monkey.Screens()}});
+    return state;
+}
+
+Json Earn(Session&, Words& words) {
+    const int coins = words.Count();
+    words.End();
+    Player::instance().SetCoins(coins, "driver");
+    return {{"coins", Player::instance().coins()}};
+}
+
+Json Digest(Session&, Words& words) {
+    words.End();
+    return {{"digest", DigestOfWorld()}};
+}
+
 Json Find(Session&, Words& words) {
     return {{"objects", DescribeObjectsWith(words.Text())}};
 }
@@ -148,6 +180,9 @@ constexpr Command kCommands[] = {
     {"ui", Ui},        {"find CLASS", Find},
     {"tap PATH", Tap}, {"shot FILE", Shot},
     {"stats", Stats},  {"bot SECONDS", Play},
+    {"monkey SECONDS SEED", PlayAtRandom},
+    {"earn COINS", Earn},
+    {"digest", Digest},
 };
 
 Json Run(Session& session, std::string_view line) {

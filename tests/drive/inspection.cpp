@@ -52,17 +52,6 @@ bool IsHidden(const Object& object) {
     return false;
 }
 
-/// While the game is suspended, everything but the overlay counts as covered.
-std::vector<Pressable> Buttons() {
-    std::vector<Pressable> buttons = Interface::Pressables();
-    if (const Ref<Object> overlay = engine::Suspension::Overlay()) {
-        for (Pressable& button : buttons) {
-            if (!button.object->GetTransform()->IsUnder(*overlay->GetTransform())) button.covered = true;
-        }
-    }
-    return buttons;
-}
-
 Json Describe(const engine::Component& component) {
     const engine::Vec3 world = component.GetTransform()->Position();
     const std::optional<Vec2> onScreen = ScreenPosition(*component.GetObject());
@@ -104,6 +93,29 @@ std::vector<Spot> SpotsNamed(std::string_view pathEnd) {
 }
 
 }  // namespace
+
+std::vector<Pressable> Buttons() {
+    std::vector<Pressable> buttons = Interface::Pressables();
+    if (const Ref<Object> overlay = engine::Suspension::Overlay()) {
+        for (Pressable& button : buttons) {
+            if (!button.object->GetTransform()->IsUnder(*overlay->GetTransform())) button.covered = true;
+        }
+    }
+    return buttons;
+}
+
+std::size_t DigestOfWorld() {
+    std::string world;
+    for (const Ref<Object>& object : engine::ActiveObjects()) {
+        const engine::Transform& place = *object->GetTransform();
+        const auto [x, y, z] = place.Position();
+        const engine::Quat turn = place.Rotation();
+        world += fmt::format("{} {} {} {} {} {} {} {}\n", object->Name(), x, y, z, turn.x, turn.y, turn.z, turn.w);
+        for (const auto& component : object->ComponentList())
+            world += packer::ToJson(component->Type().members.Show(component.get()));
+    }
+    return std::hash<std::string>()(world);
+}
 
 Json DescribeObjectsWith(std::string_view className) {
     Json objects = Json::array();

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "drive/session.h"
 #include "engine/core/math.h"
+#include "engine/ui/interface.h"
 
 namespace drive {
+
+/// While the game is suspended, everything but the overlay counts as covered.
+std::vector<engine::Pressable> Buttons();
+
+/// A hash of every active object's name, place and fields.
+std::size_t DigestOfWorld();
 
 /// Each active object that has a component of exactly this class: where it is, and that component's fields.
 Json DescribeObjectsWith(std::string_view className);

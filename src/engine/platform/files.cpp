@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Ends the name of a file that is still being written.
+constexpr std::string_view kUnfinished = ".unfinished";
+
 class Descriptor {
 public:
     explicit Descriptor(int number) : number(number) {}
@@ -92,8 +95,8 @@ bool Write(const std::string& path, std::string_view bytes) {
     const std::string folder = FolderOf(path);
     CreateFolders(folder);
 
-    std::string temporary = path + ".tmp-XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary = fmt::format("{}.XXXXXX{}", path, kUnfinished);
+    const Descriptor file(mkostemps(temporary.data(), kUnfinished.size(), O_CLOEXEC));
     if (!file.IsOpen()) return ReportFailedWrite(path);
     if (!file.Write(bytes) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
         ReportFailedWrite(path);
@@ -103,6 +106,10 @@ bool Write(const std::string& path, std::string_view bytes) {
     // The file is whole by now, even on a file system that cannot sync a folder.
     Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).Sync();
     return true;
+}
+
+void RemoveUnfinishedWrites(const std::string& folder) {
+    for (const std::string& path : List(folder, kUnfinished)) unlink(path.c_str());
 }
 
 bool Append(const std::string& path, std::string_view bytes) {

@@ -18,6 +18,9 @@ std::optional<std::string> Read(const std::string& path);
 /// bytes or all of the new ones. A failure is logged as an error and leaves the old file as it was.
 [[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
 
+/// Clears away what a crash during Write has left directly in that folder. Nobody may be writing there.
+void RemoveUnfinishedWrites(const std::string& folder);
+
 /// Adds to the end of a log-like file, creating it if needed. Makes no promise about a crash.
 [[nodiscard]] bool Append(const std::string& path, std::string_view bytes);
 

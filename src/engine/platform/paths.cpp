@@ -1,10 +1,14 @@
 #include "engine/platform/paths.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
@@ -16,6 +20,8 @@ namespace fs = std::filesystem;
 
 std::string package;
 std::string writable;
+/// The data folder, open and locked. The system lifts the lock when the process ends, however it ends.
+int claim = -1;
 
 std::string Absolute(const fs::path& folder) {
     std::error_code error;
@@ -72,6 +78,7 @@ std::optional<std::string> Paths::InWritable(std::string_view relative) {
 }
 
 void Paths::Open(const std::string& packageFolder, const std::string& dataFolder) {
+    Close();
     package = Absolute(packageFolder.empty() ? DefaultPackage() : fs::path(packageFolder));
     if (!IsPackage(package)) {
         throw StartupError(fmt::format("The game's package is missing from {}; build it with ./run.sh.", package));
@@ -81,6 +88,19 @@ void Paths::Open(const std::string& packageFolder, const std::string& dataFolder
         throw StartupError(
             fmt::format("The data folder {} cannot be written; name another with --data-dir.", writable));
     }
+
+    claim = open(writable.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Any other failure is a file system without locks, which is no reason not to play.
+    if (flock(claim, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        Close();
+        throw StartupError(fmt::format(
+            "The game is already running on the data folder {}; close it, or name another with --data-dir.", writable));
+    }
+    Files::RemoveUnfinishedWrites(writable);
+}
+
+void Paths::Close() {
+    if (claim >= 0) close(std::exchange(claim, -1));
 }
 
 }  // namespace engine

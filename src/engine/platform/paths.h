@@ -20,7 +20,9 @@ public:
 
 private:
     friend class Platform;
+    /// Keeps other copies of the game out of the data folder until `Close`.
     static void Open(const std::string& packageFolder, const std::string& dataFolder);
+    static void Close();
 };
 
 }  // namespace engine

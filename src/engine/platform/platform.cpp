@@ -22,6 +22,7 @@ Platform::Platform(const Options& options) {
 
 Platform::~Platform() {
     Preferences::Close();
+    Paths::Close();
 }
 
 }  // namespace engine

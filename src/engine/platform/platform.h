@@ -30,7 +30,7 @@ public:
         bool opensUrls = false;
     };
 
-    /// Throws StartupError if there is no package or the data folder cannot be written.
+    /// Throws StartupError if there is no package, or the data folder cannot be written or is in use.
     explicit Platform(const Options& options);
     /// Saves the preferences.
     ~Platform();

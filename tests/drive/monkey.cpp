@@ -1,0 +1,139 @@
+#include "drive/monkey.h"
+
+#include <algorithm>
+
+#include "drive/inspection.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
+#include "gameplay/battle/shoot_mediator.h"
+
+namespace drive {
+namespace {
+
+using engine::Input;
+using engine::Log;
+using engine::Pressable;
+using engine::Vec2;
+
+constexpr int kSecond = 60;
+constexpr int kTrialSteps = 10 * 60 * kSecond;
+constexpr int kFingers = 3;
+
+bool IsOutOfReach(const Pressable& button) {
+    return button.covered || !button.interactable;
+}
+
+}  // namespace
+
+void Monkey::Think() {
+    WatchBattle();
+    if (spell == Spell::Trial && crossings >= 2) {
+        BeginSpell();
+    } else if (--stepsLeft <= 0) {
+        if (spell == Spell::Trial) throw std::runtime_error("the game does not go on");
+        BeginSpell();
+    }
+    spell == Spell::Mischief ? MakeMischief() : PlayInEarnest();
+}
+
+void Monkey::WatchBattle() {
+    if (inBattle == (ShootMediator::Current() != nullptr)) return;
+    inBattle = !inBattle;
+    battles += inBattle;
+    ++crossings;
+    // Scenes are changing, which is when mischief does most harm.
+    if (spell == Spell::Earnest && OneIn(2)) stepsLeft = 0;
+}
+
+void Monkey::BeginSpell() {
+    Calm();
+    crossings = 0;
+    if (spell != Spell::Mischief) {
+        spell = Spell::Mischief;
+        stepsLeft = random.Range(1, 10 * kSecond);
+        pace = 1 << random.Range(1, 6);
+        return;
+    }
+    spell = OneIn(12) ? Spell::Trial : Spell::Earnest;
+    stepsLeft = spell == Spell::Trial ? kTrialSteps : random.Range(1, 25 * kSecond);
+    bot.emplace(random.Bits());
+}
+
+void Monkey::Calm() {
+    bot.reset();
+    for (int finger = 0; finger < kFingers; ++finger) Input::QueueTouchUp(AnyPoint(), finger);
+    runtime.SetFocused(true);
+    runtime.SetPaused(false);
+    stepsAway = stepsToSecondTap = 0;
+}
+
+void Monkey::MakeMischief() {
+    if (stepsAway > 0 && --stepsAway == 0) Calm();
+    if (stepsToSecondTap > 0 && --stepsToSecondTap == 0) Tap(lastTap);
+    if (!OneIn(pace)) return;
+
+    const int act = random.Range(0, 100);
+    if (act < 35) {
+        std::vector<Pressable> buttons = Buttons();
+        if (!OneIn(4)) std::erase_if(buttons, IsOutOfReach);
+        PressOneOf(buttons);
+        if (OneIn(2)) stepsToSecondTap = random.Range(1, 15);
+    } else if (act < 45) {
+        Tap(AnyPoint());
+    } else if (act < 92) {
+        MoveAFinger();
+    } else if (act < 96) {
+        Log::Info("Step {}: back", engine::Time::Frame());
+        Input::QueueKey(engine::Key::Back, true);
+        Input::QueueKey(engine::Key::Back, false);
+    } else {
+        Log::Info("Step {}: away", engine::Time::Frame());
+        runtime.SetFocused(false);
+        runtime.SetPaused(OneIn(2));
+        stepsAway = random.Range(1, kSecond);
+    }
+}
+
+// A finger may stay down while other things happen. A press of one that is down moves it.
+void Monkey::MoveAFinger() {
+    const int finger = random.Range(0, kFingers);
+    OneIn(3) ? Input::QueueTouchUp(AnyPoint(), finger) : Input::QueueTouchDown(AnyPoint(), finger);
+}
+
+void Monkey::PlayInEarnest() {
+    if (inBattle) bot->Think();
+    if (!OneIn(kSecond / 2)) return;
+
+    std::vector<Pressable> buttons = Buttons();
+    // To leave through the pause panel would hide a battle that cannot be finished.
+    const auto pauses = [](const Pressable& button) { return button.object->Name() == "Pause"; };
+    std::erase_if(buttons, IsOutOfReach);
+    const bool fighting = std::erase_if(buttons, pauses) > 0;
+    if (!fighting || OneIn(10)) PressOneOf(buttons);
+}
+
+void Monkey::PressOneOf(const std::vector<Pressable>& buttons) {
+    if (buttons.empty()) return;
+    const Pressable& button = buttons[random.Range(0, static_cast<int>(buttons.size()))];
+    const std::string path = button.object->Path();
+    Log::Info("Step {}: tap {}", engine::Time::Frame(), path);
+    screens.insert(path.substr(0, path.find('/')));
+    Tap(button.position);
+}
+
+void Monkey::Tap(Vec2 point) {
+    const int finger = random.Range(1, kFingers);
+    Input::QueueTouchUp(point, finger);
+    Input::QueueTouchDown(point, finger);
+    Input::QueueTouchUp(point, finger);
+    lastTap = point;
+}
+
+Vec2 Monkey::AnyPoint() {
+    return {random.Value() * engine::Screen::kWidth, random.Value() * engine::Screen::kHeight};
+}
+
+}  // namespace drive

@@ -1,0 +1,176 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "engine/platform/files.h"
+#include "play/robustness/soak.h"
+
+namespace {
+
+namespace Files = engine::Files;
+using Clock = std::chrono::steady_clock;
+using soak::Offers;
+using support::Driver;
+using support::Json;
+using support::Process;
+
+constexpr int kStepsToTheLogin = 80;
+
+class DataFolder : public testing::Test {
+protected:
+    DataFolder() { data.Write("NudraData.bin", R"({"SaveVO": {"coins": 500, "maxLevel": 7}})"); }
+
+    std::vector<std::string> DriverCommand() const {
+        return {support::Built("marrowvane-drive"), "--data-dir", data.Path()};
+    }
+
+    /// Starts the game, which must come to the login with the player's progress, and gives the coins that it has.
+    int CoinsAtTheNextStart() const {
+        Driver game({.dataFolder = data.Path()});
+        EXPECT_EQ(game.Step(kStepsToTheLogin)["errors"], 0);
+        EXPECT_TRUE(Offers(game, "Login"));
+        const int coins = game.Do("earn 0")["coins"];
+        EXPECT_EQ(Json::parse(data.Read("NudraData.bin"))["SaveVO"]["maxLevel"], 7);
+        EXPECT_THAT(Files::List(data.Path(), ".damaged"), testing::IsEmpty());
+        EXPECT_THAT(Files::List(data.Path(), ".unfinished"), testing::IsEmpty());
+        return coins;
+    }
+
+    /// A first installation, or an update over the old tables.
+    void Uninstall(bool wholly) const {
+        data.Write("tag.bin", "0;0");
+        if (wholly) Files::Remove(data / "ReadWritePath");
+    }
+
+    support::TempFolder data;
+};
+
+TEST_F(DataFolder, TurnsASecondCopyAwayWhileTheFirstRuns) {
+    {
+        Driver first({.dataFolder = data.Path()});
+        first.Step(kStepsToTheLogin);
+        const support::Finished second = support::Run({support::Built("marrowvane"), "--data-dir", data / "."});
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_THAT(second.errors, testing::HasSubstr("already running"));
+        first.Do("earn 1");
+    }
+    EXPECT_EQ(CoinsAtTheNextStart(), 501);
+}
+
+TEST_F(DataFolder, KeepsTheLastOrThePreviousSaveThroughAKill) {
+    // The install is over within these steps.
+    const std::string install = "step 5";
+    constexpr int kSaves = 20;
+
+    // Runs a script, for good or until the delay is over. Gives how long that took, and the last balance reported.
+    const auto run = [&](int stepsBefore, const std::vector<std::string>& script, std::optional<Clock::duration> delay) {
+        Process game(DriverCommand(), {});
+        game.WriteLine(fmt::format("step {}", stepsBefore));
+        game.ReadLine();
+        const Clock::time_point start = Clock::now();
+        for (const std::string& line : script) game.WriteLine(line);
+        if (delay) {
+            std::this_thread::sleep_for(*delay);
+            game.Signal(SIGKILL);
+        }
+        std::size_t answered = 0;
+        while (answered < script.size() && game.ReadLine()) ++answered;
+        return std::pair(Clock::now() - start, static_cast<int>(answered));
+    };
+    const std::vector<std::string> saves(kSaves, "earn 1");
+    const Clock::duration installing = run(0, {install}, {}).first;
+    ASSERT_TRUE(Files::Exists(data / "tag.bin"));
+    const Clock::duration saving = run(kStepsToTheLogin, saves, {}).first;
+
+    engine::RandomSource random(1);
+    const auto within = [&](Clock::duration span) { return span * random.Range(0, 1000) / 1000; };
+    const int kills = soak::Amount("SOAK_KILLS", 12);
+    int coins = CoinsAtTheNextStart();
+    int cutShort = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        if (kill % 2 == 0) {
+            Uninstall(kill % 4 == 0);
+            cutShort += run(0, {install}, within(installing)).second == 0;
+            EXPECT_EQ(CoinsAtTheNextStart(), coins);
+        } else {
+            const int saved = run(kStepsToTheLogin, saves, within(saving)).second;
+            cutShort += saved < kSaves;
+            const int before = std::exchange(coins, CoinsAtTheNextStart());
+            EXPECT_THAT(coins - before, testing::AnyOf(saved, saved + 1));
+        }
+    }
+    fmt::print("{} of {} kills cut the work short\n", cutShort, kills);
+}
+
+// A limit on the size of files makes writes fail as a full disk does, and needs no privilege.
+TEST_F(DataFolder, LosesNothingToAFullDisk) {
+    for (const bool installed : {false, true}) {
+        for (const int bytes : {0, 40, 4000, 30'000}) {
+            SCOPED_TRACE(fmt::format("installed: {}, files of up to {} bytes", installed, bytes));
+            int coins = CoinsAtTheNextStart();
+            if (!installed) Uninstall(true);
+
+            std::vector<std::string> command = DriverCommand();
+            command.insert(command.begin(), {"env", "--ignore-signal=XFSZ", "prlimit", fmt::format("--fsize={}", bytes)});
+            Process game(command, {.environment = {}, .errorFile = "/dev/null"});
+            for (const char* line : {"step 80", "earn 1", "step 1"}) game.WriteLine(line);
+            EXPECT_EQ(game.Wait(), 0);
+
+            const bool saveFits = std::ssize(data.Read("NudraData.bin")) <= bytes;
+            EXPECT_EQ(CoinsAtTheNextStart(), coins + saveFits);
+        }
+    }
+}
+
+TEST_F(DataFolder, LeadsToABattleWhateverAbsurdValuesItHolds) {
+    const auto allFields = [](std::int64_t value) {
+        Json save;
+        for (const char* field : {"firstProperty", "secondProperty", "thirdProperty", "fourthProperty", "updateOrderId",
+                                  "weaponState", "coins", "maxLevel", "weaponInUse"}) {
+            save["SaveVO"][field] = value;
+        }
+        for (const char* field : {"guide", "alertEvaluateLv", "todayCount", "todayUpgardeAdCount"})
+            save["GlobalConfig"][field] = value;
+        return save.dump();
+    };
+    // Every number that the game keeps there.
+    const auto allPreferences = [&](std::int64_t value) {
+        Json preferences = Json::parse(data.Read("preferences.json"));
+        for (Json& entry : preferences) {
+            if (entry.is_number()) entry = value;
+        }
+        return preferences.dump();
+    };
+    Driver({.dataFolder = data.Path()}).Do("monkey 60 1");
+
+    for (const std::int64_t value : {-1L, 1000L, 2147483647L, -2147483648L, 1L << 40}) {
+        SCOPED_TRACE(value);
+        data.Write("NudraData.bin", allFields(value));
+        data.Write("preferences.json", allPreferences(value));
+        Driver game({.dataFolder = data.Path()});
+        const Json state = game.Do("monkey 150 1");
+        EXPECT_EQ(state["errors"], 0);
+        EXPECT_GT(state["battles"], 0);
+    }
+}
+
+TEST_F(DataFolder, HasDamagedTablesReportedAndInstalledAgain) {
+    CoinsAtTheNextStart();
+    for (const char* table : {"GamePredata.bin", "TargetData.cfg", "ChallengeData.cfg", "ItemEffect.cfg", "String.cfg"}) {
+        SCOPED_TRACE(table);
+        data.Write(fmt::format("ReadWritePath/Config/{}", table), "\x0a\x7f cut short");
+        {
+            Driver game({.dataFolder = data.Path()});
+            EXPECT_GT(game.Step(kStepsToTheLogin)["errors"], 0);
+            EXPECT_TRUE(Offers(game, "Quit"));
+        }
+        EXPECT_EQ(CoinsAtTheNextStart(), 500);
+    }
+}
+
+}  // namespace
