@@ -119,6 +119,8 @@ void Monkey::PressOneOf(const std::vector<Pressable>& buttons) {
     if (buttons.empty()) return;
     const Pressable& button = buttons[random.Range(0, static_cast<int>(buttons.size()))];
     const std::string path = button.object->Path();
+    // Faults gather in long runs.
+    if (path.ends_with("GameQuit/Panel/Yes") && !OneIn(30)) return;
     Log::Info("Step {}: tap {}", engine::Time::Frame(), path);
     screens.insert(path.substr(0, path.find('/')));
     Tap(button.position);

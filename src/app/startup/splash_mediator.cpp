@@ -4,6 +4,8 @@
 #include "app/startup/splash_view.h"
 #include "data/config_proxies.h"
 #include "data/data_core.h"
+#include "data/data_service.h"
+#include "data/install/copy_on_install.h"
 #include "data/loading/res_loader_mgr.h"
 #include "data/profile/version_upgrade_adapter.h"
 #include "engine/scene/scene.h"
@@ -12,6 +14,21 @@
 #include "framework/facade/events.h"
 #include "framework/scene_name.h"
 #include "framework/sound/sound_manager.h"
+
+namespace {
+
+/// Throws unless the tables that no battle can do without are there. Most would otherwise first be read in one.
+void CheckTables() {
+    kestrix::DataService& data = kestrix::DataService::Instance();
+    const auto* texts = Core::DCore->getConfigProxy<QV::Data::StringProxy>();
+    if (!Core::DCore->DataReady() || texts->Text(QV::Data::StringEnum::Login).empty() || data.stageDatas().empty() ||
+        data.weapons().empty() || data.targetDataCfgs().empty() || data.challengeDataCfgs().empty() ||
+        data.fieldDataCfgs().empty() || data.fieldShapeCfgs().empty()) {
+        throw std::runtime_error("rows are missing");
+    }
+}
+
+}  // namespace
 
 SplashMediator::SplashMediator(std::string name, engine::Ref<engine::Object> view)
     : Mediator(std::move(name), view), splash(view->GetComponent<SplashView>()) {
@@ -37,8 +54,11 @@ void SplashMediator::ShowLogin() {
     constexpr int kLoginSound = 67;
     if (std::exchange(shown, true)) return;
 
-    if (Core::DCore->getConfigProxy<QV::Data::StringProxy>()->Text(QV::Data::StringEnum::Login).empty()) {
-        engine::Log::Error("The tables hold no login text");
+    try {
+        CheckTables();
+    } catch (const std::exception& error) {
+        engine::Log::Error("The installed tables are damaged: {}", error.what());
+        CopyOnInstall::DiscardTag();
         return ErrorView::Show();
     }
     Core::Sound->PlayBGM(kMenuMusic, true);

@@ -87,6 +87,10 @@ UpdateLocal CopyOnInstall::check() const {
            (resCode == mResCode ? UpdateLocal::none : UpdateLocal::update_assetbundle);
 }
 
+void CopyOnInstall::DiscardTag() {
+    Files::Remove(DeviceInfo::PersisitFullPath(CfgTag));
+}
+
 engine::Routine CopyOnInstall::Unzip(CopyOnInstall install, UpdateLocal status, QV::Data::ABVersion abv,
                                      Action CopyFinished, Action CopyError) {
     co_await engine::NextStep();

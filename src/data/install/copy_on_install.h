@@ -51,6 +51,9 @@ public:
     /// What the tag says is out of date, for the build that `ApplicationOn` was given.
     UpdateLocal check() const;
 
+    /// For installed files that have turned out damaged: the next start installs everything again.
+    static void DiscardTag();
+
 private:
     static engine::Routine Unzip(CopyOnInstall install, UpdateLocal status, QV::Data::ABVersion abv,
                                  Action CopyFinished, Action CopyError);

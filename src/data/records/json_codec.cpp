@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records/json_fields.h"
+#include "engine/core/json_depth.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::string Target_Missing_Config::getKey() const {
 
 template <class Record>
 Record FromJson(std::string_view text) {
+    if (engine::NestsTooDeeply(text)) throw ProtoError("the JSON nests too deeply");
     const Json object = Json::parse(text);
     if (!object.is_object()) throw ProtoError("expected a JSON object");
 

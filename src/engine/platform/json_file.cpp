@@ -1,5 +1,6 @@
 #include "engine/platform/json_file.h"
 
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
@@ -10,7 +11,9 @@ using Json = nlohmann::json;
 
 std::optional<Json> ReadJsonObject(const std::string& path) {
     if (!Files::Exists(path)) return Json::object();
-    Json value = Json::parse(Files::Read(path).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const std::string text = Files::Read(path).value_or("");
+    if (NestsTooDeeply(text)) return std::nullopt;
+    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!value.is_object()) return std::nullopt;
     return value;
 }

@@ -15,6 +15,9 @@ namespace {
 constexpr int kRawFormat = -MAX_WBITS;
 constexpr int kGzipFormat = MAX_WBITS + 16;
 
+/// Packed data can swell a thousandfold.
+constexpr std::size_t kLargestOutput = 16 << 20;
+
 unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
@@ -36,6 +39,7 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*
         status = step(&stream, flush);
         if (status != Z_OK && status != Z_STREAM_END) throw std::runtime_error("the compressed data is damaged");
         output.append(block, 0, block.size() - stream.avail_out);
+        if (output.size() > kLargestOutput) throw std::runtime_error("the compressed data is too large");
     }
     return output;
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Texts carried as Base64 of their compressed UTF-8 bytes. Decoding throws for bad Base64 and damaged data.
+// Texts carried as Base64 of their compressed UTF-8 bytes. Decoding throws for bad Base64, damaged data and more than
+// 16 MB of text.
 namespace QV::Util {
 
 struct Base64 {

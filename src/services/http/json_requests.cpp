@@ -1,18 +1,12 @@
 #include "services/http/json_requests.h"
 
+#include "engine/core/json_depth.h"
+
 namespace kestrix {
 
 nlohmann::json ParseReply(const std::string& text) {
-    // Copying and printing a value recurse, so a server could otherwise overflow the stack.
-    constexpr int kMaxDepth = 32;
-
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        tooDeep = tooDeep || depth > kMaxDepth;
-        return !tooDeep;
-    };
-    nlohmann::json value = nlohmann::json::parse(text, watchDepth, false);
-    return tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded) : value;
+    if (engine::NestsTooDeeply(text)) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 }  // namespace kestrix

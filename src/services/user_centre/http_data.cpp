@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/local_store/local_io_manager.h"
+#include "engine/core/json_depth.h"
 #include "services/user_centre/http_request.h"
 
 namespace QV::Network {
@@ -16,6 +17,7 @@ std::string HttpData_No::ToJson() const {
 }
 
 void HttpData_No::FromJson(const std::string& text) {
+    if (engine::NestsTooDeeply(text)) throw std::runtime_error("the JSON nests too deeply");
     httpNo.clear();
     for (const Json& element : Json::parse(text).value("httpNo", Json::array())) {
         httpNo.push_back({element.value("no", 0), element.value("act", 0)});

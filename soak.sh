@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The long trials of docs/testing.md: ./soak.sh [play|kills|drawing|fuzz|suite [AMOUNT]]. JOBS limits the cores used.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+jobs=${JOBS:-$(nproc)}
+results=build/soak
+
+# logged NAME COMMAND...: shows a trial's summary, or the end of its log if it fails.
+logged() {
+    local log=$results/$1.log
+    shift
+    if "$@" >"$log" 2>&1; then
+        echo "$log: $(grep -aE '^Played|kills cut|^Done' "$log" || echo passed)"
+    else
+        tail -n 40 "$log"
+        echo "$log: FAILED"
+        return 1
+    fi
+}
+
+# in_parallel FUNCTION: calls it with each line of the input.
+in_parallel() {
+    export results
+    export -f logged "$1"
+    xargs -P "$jobs" -n 1 bash -c "$1 \$0"
+}
+
+play_seed() {
+    SOAK_FIRST_SEED=$1 SOAK_SEEDS=1 SOAK_SECONDS=600 \
+        logged "play-$1" build-sanitize/test-bin/robustness_tests --gtest_filter='RandomPlay.*'
+}
+
+play() {
+    build sanitize -j "$jobs" robustness_tests
+    seq $(((${1:-600} + 9) / 10)) | in_parallel play_seed
+}
+
+kills() {
+    build release -j "$jobs" robustness_tests
+    SOAK_KILLS=${1:-1000} logged kills build/test-bin/robustness_tests --gtest_filter='*ThroughAKill'
+}
+
+drawing() {
+    build release -j "$jobs" robustness_tests
+    SOAK_DRAWN_SECONDS=${1:-120} logged drawing build/test-bin/robustness_tests --gtest_filter='Drawing.*'
+}
+
+fuzz_reader() {
+    cp -r "$scratch/played" "$scratch/$1"
+    mkdir -p "$results/corpus-$1"
+    logged "fuzz-$1" build/marrowvane-fuzz "$scratch/$1" "$1" "$results/corpus-$1" -seed=1 -max_total_time="$seconds" \
+        -max_len=262144 -timeout=20 -rss_limit_mb=768 -malloc_limit_mb=128 -artifact_prefix="$results/$1-"
+}
+
+fuzz() {
+    build release -j "$jobs" marrowvane-fuzz
+    export seconds=${1:-300} scratch
+    # In memory, since each input is written and synced as a file.
+    scratch=$(mktemp -d -p /dev/shm)
+    trap 'rm -rf "$scratch"' EXIT
+    echo 'monkey 60 1' | logged played build/marrowvane-drive --data-dir "$scratch/played"
+    build/marrowvane-fuzz | in_parallel fuzz_reader
+}
+
+suite() {
+    build sanitize -j "$jobs"
+    logged sanitize ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+    build threads -j "$jobs" framework_tests services_tests
+    logged threads ctest --test-dir build-threads -j "$jobs" --output-on-failure -E _NOT_BUILT
+}
+
+install_packages scripts/packages.txt
+mkdir -p "$results"
+case ${1:-all} in
+    all) play; kills; drawing; fuzz; suite ;;
+    play | kills | drawing | fuzz | suite) "$@" ;;
+    *) sed -n '2s/^# //p' soak.sh >&2; exit 2 ;;
+esac

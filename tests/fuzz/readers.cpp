@@ -1,0 +1,273 @@
+#include "fuzz/readers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/config_proxies.h"
+#include "data/data_core.h"
+#include "data/data_service.h"
+#include "data/install/un_zip_class.h"
+#include "data/loading/asset_bundle.h"
+#include "data/local_store/local_user.h"
+#include "data/local_store/shared_prefs.h"
+#include "data/profile/save_file.h"
+#include "data/records/PlayerInfo.pb.h"
+#include "data/records/record_ops.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/files.h"
+#include "engine/platform/json_file.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "framework/util/compression.h"
+#include "replay/format/match_record.h"
+#include "replay/format/record_data.h"
+#include "services/http/json_requests.h"
+#include "services/http/url.h"
+#include "services/user_centre/http_data.h"
+
+namespace fuzz {
+namespace {
+
+namespace Files = engine::Files;
+using namespace QV::Data;
+using engine::Paths;
+using QV::Loader::AssetBundle;
+using QV::Loader::AssetKind;
+using Seeds = std::vector<std::string>;
+
+void Require(bool holds) {
+    if (!holds) std::abort();
+}
+
+std::string InData(std::string_view name) {
+    return Paths::InWritable(name).value();
+}
+
+/// Gives the file's path.
+std::string Put(std::string_view name, const std::string& bytes) {
+    Require(Files::Write(InData(name), bytes));
+    return InData(name);
+}
+
+Seeds Contents(const std::vector<std::string>& paths) {
+    Seeds seeds;
+    for (const std::string& path : paths) seeds.push_back(Files::Read(path).value());
+    return seeds;
+}
+
+/// Adds what mutation is too slow to grow: an object with a value of very many levels.
+Seeds WithDeepJson(Seeds seeds) {
+    constexpr int kLevels = 30'000;
+    std::string deep;
+    for (int level = 0; level < kLevels; ++level) deep += R"({"a":)";
+    deep += '1' + std::string(kLevels, '}');
+    seeds.push_back(R"({"data":)" + deep + R"(,"ecode":1,"b":1,"c":1})");
+    return seeds;
+}
+
+/// For a reader that reports bad input by throwing.
+template <class Work>
+void Attempt(Work work) {
+    try {
+        work();
+    } catch (const std::runtime_error&) {
+    }
+}
+
+// What has been read, or salvaged, is written back as a sound save of the same content.
+void ReadSave(const std::string& bytes) {
+    const std::string path = Put("NudraData.bin", bytes);
+    const nudra::SaveFile first(path);
+    Files::Remove(path + ".damaged");
+    Require(first.Sync());
+    const nudra::SaveFile second(path);
+    Require(second.player == first.player && !Files::Exists(path + ".damaged"));
+}
+
+void ReadPreferences(const std::string& bytes) {
+    const std::string path = Put("other-preferences.json", bytes);
+    Require(engine::WriteJson(path, engine::ReadJsonObjectOrSetAside(path)));
+    Require(engine::ReadJsonObject(path).has_value());
+    Files::Remove(path + ".damaged");
+}
+
+void ReadSettings(const std::string& bytes) {
+    Put("settings.json", bytes);
+    engine::Settings::Reload();
+    engine::Settings::GetInt("ads.fill");
+    engine::Settings::GetFloat("ads.fill");
+    engine::Settings::GetBool("ads.fill");
+    http::ServerUrl("geo", "/geo.php");
+}
+
+// The first byte chooses the file.
+const std::vector<std::string>& TableFiles() {
+    static const auto files = Files::List(kestrix::DataService::predataFolderPath(), ".cfg");
+    return files;
+}
+
+void ReadTable(const std::string& bytes) {
+    if (bytes.empty()) return;
+    const std::string& path = TableFiles()[static_cast<unsigned char>(bytes[0]) % TableFiles().size()];
+    const std::string sound = Files::Read(path).value();
+    Require(Files::Write(path, bytes.substr(1)));
+
+    for (const ModelClass& model : GameModels()) {
+        const auto table = model.makeTable ? model.makeTable() : nullptr;
+        if (table && path.ends_with(table->configPath())) Attempt([&] { table->loadFromConfig(); });
+    }
+    kestrix::DataService data;
+    if (path.ends_with("/ChallengeData.cfg")) Attempt([&] { data.GetChallengeDataByFieldId(1); });
+    if (path.ends_with("/TargetData.cfg")) Attempt([&] { data.targetDataCfgs(); });
+    if (path.ends_with("/TargetGroup.cfg")) Attempt([&] { data.GetTargetCfgsByGroupId(1); });
+    if (path.ends_with("/ItemEffect.cfg")) Attempt([&] { data.itemEffectCfgs(); });
+    Require(Files::Write(path, sound));
+}
+
+Seeds TableSeeds() {
+    Seeds seeds;
+    for (const std::string& path : TableFiles()) {
+        const char choice = static_cast<char>(seeds.size());
+        seeds.push_back(choice + Files::Read(path).value());
+    }
+    const auto texts = std::find_if(TableFiles().begin(), TableFiles().end(),
+                                    [](const std::string& path) { return path.ends_with("/String.cfg"); });
+    seeds.push_back(static_cast<char>(texts - TableFiles().begin()) + WithDeepJson({})[0]);
+    return seeds;
+}
+
+constexpr std::string_view kGameData = "ReadWritePath/Config/GamePredata.bin";
+
+void ReadGameData(const std::string& bytes) {
+    Put(kGameData, bytes);
+    Attempt([] { kestrix::DataService().gamePredata(); });
+    kestrix::data::PlayerInfo profile;
+    if (kestrix::data::ParseRecord(profile, bytes)) Require(kestrix::data::RecordsEqual(profile, profile));
+}
+
+void ReadEngineCfg(const std::string& bytes) {
+    EngineCfg::Parse(bytes);
+}
+
+// Nothing may land beside the folder that is unpacked into.
+void ReadArchive(const std::string& bytes) {
+    const std::string yard = InData("yard");
+    std::ignore = UnZipClass::UnZip(Put("input.zip", bytes), yard + "/unpacked", "StreamingAssets");
+    Require(Files::List(yard).empty() && Files::ListFolders(yard).size() <= 1);
+    Files::Remove(yard);
+}
+
+/// Reads the asset and gives a blank in its place, since a bundle's templates are kept for the run.
+template <class T>
+constexpr AssetKind kKind{T::kExtension, nullptr, [](std::string_view bytes) {
+                              T::Decode(bytes);
+                              return std::make_shared<engine::Asset>();
+                          }};
+
+constexpr AssetKind kKinds[] = {
+    kKind<engine::Template>, kKind<engine::Material>,  kKind<engine::Mesh>,          kKind<engine::Sprite>,
+    kKind<engine::Texture>,  kKind<engine::AudioClip>, kKind<engine::AnimationClip>, kKind<engine::AnimatorController>,
+    kKind<engine::Shader>,
+};
+
+void ReadBundle(const std::string& bytes) {
+    const auto bundle = AssetBundle::Open(Put("input.ab", bytes));
+    if (!bundle) return;
+    for (const AssetKind& kind : kKinds) {
+        for (const std::string& name : bundle->Names(kind)) bundle->LoadAsset(kind, name);
+    }
+}
+
+// A bundle of each of the package's smaller resources.
+Seeds BundleSeeds() {
+    constexpr std::size_t kSmall = 8192;
+    Seeds seeds;
+    for (const AssetKind& kind : kKinds) {
+        for (const std::string& bytes : Contents(Files::List(Paths::Package(), kind.extension, Files::Depth::Recursive))) {
+            if (bytes.size() < kSmall) seeds.push_back(AssetBundle::Pack({{"a" + std::string(kind.extension), bytes}}));
+        }
+    }
+    return seeds;
+}
+
+void ReadMatch(const std::string& bytes) {
+    const auto envelope = QV::Protobuf::RecordData::Parse(bytes);
+    const auto match = ProtoSerializer::deserialize(envelope ? envelope->RecordBytes().value_or("") : bytes);
+    if (match) Require(ProtoSerializer::deserialize(ProtoSerializer::serialize(*match)) != nullptr);
+}
+
+Seeds MatchSeeds() {
+    using namespace QV::Protobuf;
+    const auto touch = std::make_shared<ProTouch>();
+    touch->move = {2, {{1, 2}}, {{3, 4}}};
+    ProMatch match;
+    match.rec = {std::make_shared<ProMatchBegin>(), std::make_shared<ProRoundBegin>(), touch};
+    match.trec = {std::make_shared<ProTMove>()};
+    match.brec = {std::make_shared<ProBtnRec>()};
+
+    const std::string bytes = ProtoSerializer::serialize(match);
+    const std::string content = "match.so" + QV::Util::Base64::Encode(bytes);
+    const auto envelope = [](int version, const std::string& text) {
+        return nlohmann::json{{"group", 70}, {"fps", 60}, {"version", version}, {"content", text}}.dump();
+    };
+    return WithDeepJson({bytes, envelope(20, content), envelope(21, QV::Util::GZip::Compress(content))});
+}
+
+void ReadLocalRecord(const std::string& bytes) {
+    static const SharedPrefs store;
+    const std::string path = Put("record.bin", bytes);
+    store.loadValue(path, std::make_unique<LocalUserData>(), false);
+    store.loadValue(path, std::make_unique<QV::Network::HttpData_No>(), false);
+    store.loadValue(path, std::make_unique<LocalUserData>(), true);
+}
+
+Seeds LocalRecordSeeds() {
+    LocalUserData user;
+    user.user = {1, 2, 3, {{4, 1}}};
+    user.Path = InData("record.bin");
+    Require(SharedPrefs().saveValue(&user, /*encrypt=*/true, FileMode::Create));
+    QV::Network::HttpData_No numbers;
+    numbers.httpNo = {{1, 2}};
+    return WithDeepJson({user.ToJson(), numbers.ToJson(), Files::Read(user.Path).value()});
+}
+
+void ReadReply(const std::string& bytes) {
+    kestrix::OnJsonRespond<std::string>(bytes, [](int, const std::string&, const std::string&) {});
+    http::Excerpt(bytes);
+    http::PercentDecode(bytes);
+}
+
+Seeds ReplySeeds() {
+    return WithDeepJson({R"({"ecode": 0, "data": "link"})", R"({"ecode": 3, "data": {"why": [1]}})",
+                         R"({"status": "success", "countryCode": "DE"})", "OK|net%20work|campaign"});
+}
+
+constexpr Reader kReaders[] = {
+    {"save", ReadSave, [] { return WithDeepJson(Contents({InData("NudraData.bin")})); }},
+    {"preferences", ReadPreferences, [] { return WithDeepJson(Contents({InData("preferences.json")})); }},
+    {"settings", ReadSettings, [] { return WithDeepJson(Contents({Paths::Package() + "/settings.json"})); }},
+    {"tables", ReadTable, TableSeeds},
+    {"game-data", ReadGameData, [] { return Contents({InData(kGameData)}); }},
+    {"engine-cfg", ReadEngineCfg,
+     [] { return WithDeepJson(Contents({Paths::Package() + "/ReadWritePath/Config/Engine.cfg"})); }},
+    {"archives", ReadArchive, [] { return Contents(Files::List(Paths::Writable(), ".zip")); }},
+    {"bundles", ReadBundle, BundleSeeds},
+    {"match-records", ReadMatch, MatchSeeds},
+    {"local-records", ReadLocalRecord, LocalRecordSeeds},
+    {"replies", ReadReply, ReplySeeds},
+};
+
+}  // namespace
+
+std::span<const Reader> Readers() {
+    return kReaders;
+}
+
+}  // namespace fuzz
