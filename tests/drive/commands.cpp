@@ -175,11 +175,16 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"step N", Step},  {"touch down|move|up X Y", Touch},
-    {"back", Back},    {"focus on|off", Focus},
-    {"ui", Ui},        {"find CLASS", Find},
-    {"tap PATH", Tap}, {"shot FILE", Shot},
-    {"stats", Stats},  {"bot SECONDS", Play},
+    {"step N", Step},
+    {"touch down|move|up X Y", Touch},
+    {"back", Back},
+    {"focus on|off", Focus},
+    {"ui", Ui},
+    {"find CLASS", Find},
+    {"tap PATH", Tap},
+    {"shot FILE", Shot},
+    {"stats", Stats},
+    {"bot SECONDS", Play},
     {"monkey SECONDS SEED", PlayAtRandom},
     {"earn COINS", Earn},
     {"digest", Digest},

@@ -21,6 +21,7 @@ using engine::Vec2;
 constexpr int kSecond = 60;
 constexpr int kTrialSteps = 10 * 60 * kSecond;
 constexpr int kFingers = 3;
+constexpr std::string_view kExits[] = {"GameQuit/Panel/Yes", "Choices/Home", "Choices/Replay"};
 
 bool IsOutOfReach(const Pressable& button) {
     return button.covered || !button.interactable;
@@ -119,8 +120,9 @@ void Monkey::PressOneOf(const std::vector<Pressable>& buttons) {
     if (buttons.empty()) return;
     const Pressable& button = buttons[random.Range(0, static_cast<int>(buttons.size()))];
     const std::string path = button.object->Path();
-    // Faults gather in long runs.
-    if (path.ends_with("GameQuit/Panel/Yes") && !OneIn(30)) return;
+    // It seldom gives up, since faults lie deep in a battle and gather in a long run.
+    const auto isPressed = [&](std::string_view exit) { return path.ends_with(exit); };
+    if (std::ranges::any_of(kExits, isPressed) && !OneIn(8)) return;
     Log::Info("Step {}: tap {}", engine::Time::Frame(), path);
     screens.insert(path.substr(0, path.find('/')));
     Tap(button.position);

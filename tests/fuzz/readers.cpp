@@ -190,7 +190,8 @@ Seeds BundleSeeds() {
     constexpr std::size_t kSmall = 8192;
     Seeds seeds;
     for (const AssetKind& kind : kKinds) {
-        for (const std::string& bytes : Contents(Files::List(Paths::Package(), kind.extension, Files::Depth::Recursive))) {
+        for (const std::string& bytes :
+             Contents(Files::List(Paths::Package(), kind.extension, Files::Depth::Recursive))) {
             if (bytes.size() < kSmall) seeds.push_back(AssetBundle::Pack({{"a" + std::string(kind.extension), bytes}}));
         }
     }

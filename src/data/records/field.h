@@ -13,6 +13,10 @@ struct Field {
     Type Owner::*member;
 };
 
+// For clang 14, which compiles the fuzzer and cannot deduce this by itself.
+template <class Owner, class Type>
+Field(int, const char*, Type Owner::*) -> Field<Owner, Type>;
+
 /// A member that is stored by name alone.
 template <class Owner, class Type>
 constexpr Field<Owner, Type> JsonField(const char* name, Type Owner::*member) {

@@ -67,7 +67,8 @@ TEST_F(DataFolder, KeepsTheLastOrThePreviousSaveThroughAKill) {
     constexpr int kSaves = 20;
 
     // Runs a script, for good or until the delay is over. Gives how long that took, and the last balance reported.
-    const auto run = [&](int stepsBefore, const std::vector<std::string>& script, std::optional<Clock::duration> delay) {
+    const auto run = [&](int stepsBefore, const std::vector<std::string>& script,
+                         std::optional<Clock::duration> delay) {
         Process game(DriverCommand(), {});
         game.WriteLine(fmt::format("step {}", stepsBefore));
         game.ReadLine();
@@ -116,7 +117,8 @@ TEST_F(DataFolder, LosesNothingToAFullDisk) {
             if (!installed) Uninstall(true);
 
             std::vector<std::string> command = DriverCommand();
-            command.insert(command.begin(), {"env", "--ignore-signal=XFSZ", "prlimit", fmt::format("--fsize={}", bytes)});
+            command.insert(command.begin(),
+                           {"env", "--ignore-signal=XFSZ", "prlimit", fmt::format("--fsize={}", bytes)});
             Process game(command, {.environment = {}, .errorFile = "/dev/null"});
             for (const char* line : {"step 80", "earn 1", "step 1"}) game.WriteLine(line);
             EXPECT_EQ(game.Wait(), 0);
@@ -161,7 +163,8 @@ TEST_F(DataFolder, LeadsToABattleWhateverAbsurdValuesItHolds) {
 
 TEST_F(DataFolder, HasDamagedTablesReportedAndInstalledAgain) {
     CoinsAtTheNextStart();
-    for (const char* table : {"GamePredata.bin", "TargetData.cfg", "ChallengeData.cfg", "ItemEffect.cfg", "String.cfg"}) {
+    for (const char* table :
+         {"GamePredata.bin", "TargetData.cfg", "ChallengeData.cfg", "ItemEffect.cfg", "String.cfg"}) {
         SCOPED_TRACE(table);
         data.Write(fmt::format("ReadWritePath/Config/{}", table), "\x0a\x7f cut short");
         {

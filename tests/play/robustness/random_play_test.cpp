@@ -17,8 +17,8 @@ constexpr int kStepsPerSecond = 60;
 constexpr const char* kFeatures[] = {
     "", "5,10,13,16,22", "", "3,5,11,17,20,23", "", "5,8,13,18,21,24", "", "5,10,19,22", "", "1,2,4,6,7,9,15,21,22",
 };
-constexpr const char* kLocales[] = {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "zh_CN.UTF-8", "pt_BR.UTF-8",
-                                    "ru_RU.UTF-8", "th_TH.UTF-8"};
+constexpr const char* kLocales[] = {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "zh_CN.UTF-8",
+                                    "pt_BR.UTF-8", "ru_RU.UTF-8", "th_TH.UTF-8"};
 
 struct Tally {
     int steps = 0;
