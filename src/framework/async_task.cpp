@@ -21,11 +21,12 @@ AsyncTask::AsyncTask() : queue(std::make_unique<QueuePool<Job>>([](Job& job) { e
 AsyncTask::~AsyncTask() = default;
 
 bool AsyncTask::RunAsync(std::function<void()> job) {
-    return queue && queue->State() == QueuePoolState::Eagering && queue->Enqueue({std::move(job), {}});
+    return queue->State() == QueuePoolState::Eagering && queue->Enqueue({std::move(job), {}});
 }
 
 void AsyncTask::Quit() {
-    queue.reset();
+    queue->QuitQueuePool();
+    queue->Join();
 }
 
 }  // namespace QV::Util

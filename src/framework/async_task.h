@@ -16,14 +16,15 @@ public:
     AsyncTask();
     ~AsyncTask();
 
-    /// False, and the job is dropped, while another one runs and after `Quit`. What a job throws is logged.
+    /// From any thread. False, and the job is dropped, while another one runs and after `Quit`. What a job throws is
+    /// logged.
     bool RunAsync(std::function<void()> job);
-    /// Waits for the running job and ends the thread. Not from a job.
+    /// Ends the thread after the running job, and waits for that unless the job itself is the caller.
     void Quit();
 
 private:
     struct Job;
-    std::unique_ptr<QueuePool<Job>> queue;
+    const std::unique_ptr<QueuePool<Job>> queue;
 };
 
 }  // namespace QV::Util

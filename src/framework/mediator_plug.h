@@ -46,6 +46,8 @@ public:
     }
 
     engine::Ref<engine::Object> GetView() const;
+    /// The class of its mediator, which is also the name that the facade knows it by.
+    const std::string& MediatorName() const { return preDefined.at(mediatorEnum).name; }
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -37,6 +37,11 @@ public:
         Wake();
     }
 
+    /// Waits for the thread to end, after `QuitQueuePool`. On that thread itself it returns at once.
+    void Join() {
+        if (std::this_thread::get_id() != workThreadId) std::call_once(joined, [this] { WorkThread.join(); });
+    }
+
     /// Drops what is queued, then blocks the caller until the next `Enqueue` or `QuitQueuePool`.
     void ResetQueuePool() {
         std::unique_lock lock(_locker);
@@ -78,8 +83,10 @@ private:
     bool Loop = true;
     std::function<void(T&)> worker;
     std::atomic<QueuePoolState> _state = QueuePoolState::Eagering;
-    /// Last, so that it starts after the others and is joined before they go.
+    std::once_flag joined;
+    /// It starts after all that it uses, and is joined before that goes.
     std::jthread WorkThread;
+    const std::thread::id workThreadId = WorkThread.get_id();
 };
 
 }  // namespace QV::Util

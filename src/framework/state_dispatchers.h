@@ -52,6 +52,8 @@ public:
     void registerStateReceiver(IGameState* Listener);
     void handleStateChg(StateParam<GameState> param, GameState NowState);
 
+    /// No state that is reported makes it true.
+    bool InitOK() const { return false; }
     const std::string& LastScene() const { return lastScene; }
     const std::string& CurScene() const { return curScene; }
 

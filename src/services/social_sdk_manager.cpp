@@ -7,7 +7,11 @@
 void SocialSdkManager::OnCreate() {
     SocialSdk& social = SocialSdk::Instance();
     if (social.IsInitialized()) return social.ActivateApp();
-    social.Init(&OnInitialized, &ServiceStartup::OnHideApp);
+    social.Init(&OnInitialized, &OnAppHidden);
+}
+
+void SocialSdkManager::OnAppHidden(bool isGameShown) {
+    ServiceStartup::OnHideApp(isGameShown);
 }
 
 void SocialSdkManager::OnInitialized() {

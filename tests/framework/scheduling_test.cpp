@@ -55,6 +55,21 @@ TEST_F(Scheduling, TheWorkerRefusesWhileBusyOutlivesAnErrorAndHandsBackToTheMain
     EXPECT_EQ(ran, "");
 }
 
+TEST_F(Scheduling, TheWorkerMayBeEndedByItsOwnJobWhileAnotherThreadOffersMore) {
+    AsyncTask worker;
+    std::promise<bool> acceptedAfterQuit;
+    ASSERT_TRUE(worker.RunAsync([&] {
+        worker.Quit();
+        acceptedAfterQuit.set_value(worker.RunAsync([] {}));
+    }));
+    const std::jthread other([&](std::stop_token stop) {
+        while (!stop.stop_requested()) worker.RunAsync([] {});
+    });
+    EXPECT_FALSE(acceptedAfterQuit.get_future().get());
+    worker.Quit();
+    EXPECT_FALSE(worker.RunAsync([] {}));
+}
+
 TEST_F(Scheduling, TheQueueLosesNoJobWhileOtherThreadsFillIt) {
     constexpr int kJobs = 2000;
     int done = 0;

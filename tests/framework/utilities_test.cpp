@@ -67,6 +67,18 @@ TEST_F(Utilities, TheServerCorrectsTheClockOnlyWhenItIsFiveSecondsOff) {
     EXPECT_NE(id.substr(8, 8), id.substr(16));
 }
 
+TEST(FileUtils, SearchesAppendWhatMatchesAndIgnoreFailures) {
+    const support::TempFolder folder;
+    for (const char* file : {"v2/deep.ab", "level1.ab", "notes.txt"}) folder.Write(file, "");
+    std::vector<std::string> found;
+    FileUtils::searchAllFiles(folder.Path(), "d*.a?", found);
+    FileUtils::searchMatchedFiles(folder.Path(), R"(\d\.ab$)", found);
+    FileUtils::searchMatchedDirectory(folder.Path(), R"(^v\d+)", found);
+    FileUtils::searchMatchedFiles(folder.Path(), "(", found);
+    FileUtils::searchAllFiles(folder / "missing", "*", found);
+    EXPECT_EQ(found, (std::vector{folder / "v2/deep.ab", folder / "level1.ab", folder / "v2"}));
+}
+
 TEST(RandomGenerator, ReplaysItsValuesAndStaysInsideAShortenedList) {
     RandomGenerator generator;
     EXPECT_ANY_THROW(generator.GetValue());

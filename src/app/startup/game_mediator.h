@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_core.h"
 #include "framework/facade/facade.h"
 #include "framework/sound/mute_type.h"
 
@@ -24,6 +25,12 @@ public:
 
     std::vector<std::string_view> ListNotificationInterests() const override;
     void HandleNotification(const Notification& notification) override;
+
+    /// A configuration table.
+    template <class T>
+    static T* Proxy() {
+        return QV::Data::DataCore::Instance().getConfigProxy<T>();
+    }
 
     /// Does nothing without `view`.
     void ShowLevels() const;

@@ -19,6 +19,8 @@ public:
     void PlayAnimation();
     void StopAnimation();
 
+    void OnDestroy() override { StopAnimation(); }
+
 private:
     engine::Routine Run();
 

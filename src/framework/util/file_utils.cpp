@@ -1,7 +1,8 @@
 #include "framework/util/file_utils.h"
 
 #include <fnmatch.h>
-#include <regex.h>
+
+#include <regex>
 
 #include "engine/platform/files.h"
 
@@ -16,12 +17,15 @@ std::string NameOf(const std::string& path) {
 
 void AppendMatches(const std::vector<std::string>& paths, const std::string& expression,
                    std::vector<std::string>& container) {
-    regex_t compiled;
-    if (regcomp(&compiled, expression.c_str(), REG_EXTENDED | REG_NOSUB) != 0) return;
-    for (const std::string& path : paths) {
-        if (regexec(&compiled, NameOf(path).c_str(), 0, nullptr, 0) == 0) container.push_back(path);
+    try {
+        const std::regex compiled(expression);
+        for (const std::string& path : paths) {
+            const std::string name = NameOf(path);
+            if (std::regex_search(name, compiled)) container.push_back(path);
+        }
+    } catch (const std::regex_error&) {
+        // An expression that cannot be read matches nothing.
     }
-    regfree(&compiled);
 }
 
 }  // namespace

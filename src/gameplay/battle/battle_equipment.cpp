@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "data/config_proxies.h"
-#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/loading/equip_prefab_loader.h"
 #include "data/records/GamePredata.pb.h"
@@ -54,7 +53,7 @@ std::runtime_error Missing(const std::string& path) {
 
 template <class Table>
 std::string ResourceNameOf(int id) {
-    const auto row = QV::Data::DataCore::Instance().getConfigProxy<Table>()->get(id);
+    const auto row = StaticObjectManager::Proxy<Table>()->get(id);
     if (!row) throw std::runtime_error(fmt::format("{} has no row {}", engine::TypeName(typeid(Table)), id));
     return row->ResourceName;
 }

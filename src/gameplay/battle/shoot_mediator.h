@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_core.h"
 #include "data/profile/battle_enums.h"
 #include "engine/scene/routine.h"
 #include "framework/facade/facade.h"
@@ -40,6 +41,17 @@ public:
 
     /// Null outside a battle.
     static ShootMediator* Current();
+
+    /// A configuration table.
+    template <class T>
+    static T* Proxy() {
+        return QV::Data::DataCore::Instance().getConfigProxy<T>();
+    }
+    /// A model that no file fills.
+    template <class T>
+    static T* RuntimeProxy() {
+        return QV::Data::DataCore::Instance().getNetworkProxy<T>();
+    }
 
     std::vector<std::string_view> ListNotificationInterests() const override;
     void HandleNotification(const Notification& notification) override;

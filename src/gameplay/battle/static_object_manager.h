@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "data/data_core.h"
 #include "data/loading/equip_path.h"
 #include "engine/core/event.h"
 #include "engine/scene/routine.h"
@@ -27,6 +28,12 @@ enum WeaponType : int;
 /// succeed is logged, closes the loading screen, releases the start guard and returns to the menus.
 class StaticObjectManager {
 public:
+    /// A configuration table.
+    template <class T>
+    static T* Proxy() {
+        return QV::Data::DataCore::Instance().getConfigProxy<T>();
+    }
+
     enum class CacheStatus { Create, Cached };
     enum class LoadMethod { Prefab, BakedScene, AssetBundle };
 

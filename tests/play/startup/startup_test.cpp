@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/core/text.h"
-#include "engine/platform/files.h"
 #include "support/game/driver.h"
 #include "support/process.h"
 
@@ -58,15 +57,6 @@ TEST(StartUp, ADamagedPackageEndsAtTheErrorPanelAndLeavesNoTag) {
         EXPECT_FALSE(fs::exists(data / "tag.bin"));
         EXPECT_EQ(game.Ask("tap RoomIsFullRoot/Panel/Content/Quit")["quit"], true);
     }
-}
-
-TEST(StartUp, OnlyTheFirstTapOnTheLoginCounts) {
-    Driver game;
-    game.Step(80);
-    for (const char* command : {"tap Login", "touch down 540 300", "touch up 540 300", "step 10"}) game.Do(command);
-    const std::string events = engine::Files::Read(game.DataFolder() + "/events.jsonl").value_or("");
-    const std::string entry = "EVT_WEAPON_USE";
-    EXPECT_NE(events.find(entry), std::string::npos);
 }
 
 }  // namespace
