@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 install_packages scripts/packages.txt
-build release marrowvane-bench
-exec build/marrowvane-bench "$@"
+build release marrowvane-bench marrowvane-campaign
+build/marrowvane-bench "$@"
+build/test-bin/marrowvane-campaign 2>build/campaign.log

@@ -85,7 +85,10 @@ bool Bot::BattleLeft() const {
 void Bot::Think() {
     const ShootMediator* battle = ShootMediator::Current();
     sawBattle |= battle != nullptr;
-    if (battle) life = std::max(battle->CurPlayer->curHp, 0);
+    if (battle) {
+        const int before = std::exchange(life, std::max(battle->CurPlayer->curHp, 0));
+        wounds += std::max(before - life, 0);
+    }
     if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) return Lift();
     if (AnswerPanel()) return;
 

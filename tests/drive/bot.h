@@ -23,6 +23,8 @@ public:
     bool BattleLeft() const;
     /// The player's, when it last looked.
     int Life() const { return life; }
+    /// All that the player has lost while it played, healed or not.
+    int Wounds() const { return wounds; }
 
 private:
     struct Sighting {
@@ -48,6 +50,7 @@ private:
     engine::RandomSource random;
     bool sawBattle = false;
     int life = 0;
+    int wounds = 0;
     std::map<int, Memory> memories;
     std::optional<float> panelSeen;
 

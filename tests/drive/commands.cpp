@@ -121,6 +121,7 @@ Json Play(Session& session, Words& words) {
     }
     Json state = session.State();
     state["life"] = bot.Life();
+    state["wounds"] = bot.Wounds();
     return state;
 }
 

@@ -48,6 +48,7 @@ public:
     void ReplaceAttackVal(int value);
     void AddAttackPercent(float percent);
     void ReplaceAttackPercent(float percent);
+    /// A change of magazine shortens in step with `changeMagazineSpeed`.
     void AddReloadSpeed(float percent);
     void ReplaceReloadSpeed(float value);
     // These four ignore a value that is not positive.
@@ -143,6 +144,7 @@ private:
     void PlayFireClip(const ShootData& data);
     void PlayPumpReload();
     void SetReloading(bool reloading);
+    void SetFillSpeed(float speed);
     void SwapClips(const std::string& first, const std::string& second);
     engine::Routine PlayInsertSound(float delay);
 
@@ -175,6 +177,7 @@ private:
     engine::Ref<engine::Object> muzzleBulletEffect;
     /// By the name of the attach node.
     std::map<std::string, engine::Ref<engine::Object>> mPartsOfGunDict;
+    float fillSpeed = 1;
     bool isShotgunFocus = false;
     engine::RoutineHandle playReloadCor;
     bool _isIdle = true;

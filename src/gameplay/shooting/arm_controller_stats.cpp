@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "data/data_service.h"
 #include "data/profile/player.h"
@@ -25,7 +26,7 @@ void ArmController::InitWeaponInfo(int weaponID, PlayerInfo& player) {
     if (weaponID == PlayerInfo::kUnlimitedFirepowerWeapon) {
         const kestrix::data::Weapon* weapon = DataService::Instance().weapons().Find(weaponID);
         if (!weapon) return;
-        armView->SetFillWeaponSpeed(weapon->reload());
+        SetFillSpeed(weapon->reload());
         shootIncreaseRate = weapon->speed();
         currHitDamage = weapon->attack();
         player.ModifyBulletsClip(weapon->clip());
@@ -45,7 +46,7 @@ void ArmController::InitWeaponInfo(int weaponID, PlayerInfo& player) {
             case kestrix::data::WeaponBaseAttack: currHitDamage = static_cast<int>(value); break;
             case kestrix::data::ShootSpeedRate: shootIncreaseRate = value; break;
             case kestrix::data::ClipNumber: player.ModifyBulletsClip(static_cast<int>(value)); break;
-            case kestrix::data::ChangeClipSpeed: armView->SetFillWeaponSpeed(value); break;
+            case kestrix::data::ChangeClipSpeed: SetFillSpeed(value); break;
             default: break;
         }
     }
@@ -72,7 +73,13 @@ void ArmController::AddReloadSpeed(float percent) {
 }
 
 void ArmController::ReplaceReloadSpeed(float value) {
-    changeMagazineSpeed = std::max(value, kMinMagazineSpeed);
+    const float before = std::exchange(changeMagazineSpeed, std::max(value, kMinMagazineSpeed));
+    SetFillSpeed(fillSpeed * before / changeMagazineSpeed);
+}
+
+void ArmController::SetFillSpeed(float speed) {
+    fillSpeed = speed;
+    armView->SetFillWeaponSpeed(speed);
 }
 
 void ArmController::AddCurrentCrit(float percent) {

@@ -111,6 +111,20 @@ TEST_F(Gun, ItemsChangeItsValuesWithinTheirLimits) {
     EXPECT_EQ(arm->changeMagazineSpeed, 0.5f);
 }
 
+TEST_F(Gun, AReloadItemShortensTheChangeOfMagazine) {
+    const Ref<ArmController> arm = Take(40);
+    const auto stepsOfAChange = [&] {
+        bool done = false;
+        int steps = 0;
+        arm->OnWeaponFill(5, nullptr, [&] { done = true; });
+        for (; !done && steps < 600; ++steps) Step();
+        return steps;
+    };
+    const int plain = stepsOfAChange();
+    arm->AddReloadSpeed(50);
+    EXPECT_NEAR(stepsOfAChange(), plain / 2, plain / 10);
+}
+
 TEST_F(Gun, APartTakesThePlaceOfTheLastOnItsMount) {
     const Ref<ArmController> arm = Take(43);
     const Ref<engine::Transform> mount = arm->GetTransform()->FindDeep("Laser");

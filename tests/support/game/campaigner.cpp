@@ -43,6 +43,7 @@ Campaigner::Battle Campaigner::FightNext() {
     const Json end = game.Do(fmt::format("bot {}", kLongestBattleSeconds));
     battle.seconds = end["time"].get<double>() - start;
     battle.life = end["life"];
+    battle.wounds = end["wounds"];
 
     Await("PraBattleResultPanel");
     battle.won = StagesPassed() >= battle.stage;

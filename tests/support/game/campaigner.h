@@ -23,6 +23,8 @@ public:
         /// With the loading screen and the walks.
         double seconds = 0;
         int life = 0;
+        /// The life lost, healed or not.
+        int wounds = 0;
         /// What it paid, drops included.
         int coins = 0;
         /// The errors logged since the game's start.

@@ -19,17 +19,16 @@ constexpr int kMostBattles = 100;
 /// The battles of each stage that was tried.
 using Record = std::vector<std::vector<Campaigner::Battle>>;
 
-/// Time, life and cost are those of the last attempt; purchases and coins, of all.
-void Print(const std::vector<Campaigner::Battle>& attempts, const support::Json& cost) {
+/// Time, wounds and life are those of the last attempt; purchases and coins, of all.
+void Print(const std::vector<Campaigner::Battle>& attempts) {
     int purchases = 0, coins = 0;
     for (const auto& battle : attempts) {
         purchases += battle.purchases;
         coins += battle.coins;
     }
     const auto& last = attempts.back();
-    fmt::print("{:5} {:8} {:7.0f} {:4} {:7} {:6} {:9} {:5}  {}{}\n", last.stage, attempts.size(), last.seconds,
-               last.life, coins, purchases, cost["triangles"].get<int>(), cost["drawCalls"].get<int>(), last.gun,
-               last.won ? "" : " (not won)");
+    fmt::print("{:5} {:8} {:7.0f} {:6} {:4} {:7} {:6}  {}{}\n", last.stage, attempts.size(), last.seconds, last.wounds,
+               last.life, coins, purchases, last.gun, last.won ? "" : " (not won)");
     std::fflush(stdout);
 }
 
@@ -39,14 +38,13 @@ Record Play(std::uint64_t seed, Campaigner::Spending spending) {
     Campaigner player(game, spending);
     Record record;
 
-    fmt::print("stage attempts seconds life   coins bought triangles calls  gun\n");
+    fmt::print("stage attempts seconds wounds life   coins bought  gun\n");
     do {
         auto& attempts = record.emplace_back();
         do {
-            game.Do("stats");
             attempts.push_back(player.FightNext());
         } while (!attempts.back().won && std::ssize(attempts) < kMostAttempts);
-        Print(attempts, game.Do("stats"));
+        Print(attempts);
     } while (record.back().back().won && std::ssize(record) < kStages);
 
     EXPECT_EQ(record.back().back().errors, 0);
