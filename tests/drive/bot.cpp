@@ -38,6 +38,8 @@ constexpr float kTremorSeconds = 0.35f;
 /// Where the thumb rests, and how far it reaches before it has to be set down anew.
 constexpr Vec2 kRest{480, 700};
 constexpr float kReach = 400;
+/// Set down again in the very next step, a finger would never have been seen to lift.
+constexpr float kAirSeconds = 0.04f;
 
 float Now() {
     return engine::Time::RealNow();
@@ -179,6 +181,7 @@ void Bot::LookAround() {
 
 void Bot::Steer(Vec2 point) {
     if (!finger) {
+        if (Now() < liftedAt + kAirSeconds) return;
         finger = kRest;
         return Input::QueueTouchDown(*finger);
     }
@@ -189,7 +192,9 @@ void Bot::Steer(Vec2 point) {
 }
 
 void Bot::Lift() {
-    if (finger) Input::QueueTouchUp(*std::exchange(finger, std::nullopt));
+    if (!finger) return;
+    Input::QueueTouchUp(*std::exchange(finger, std::nullopt));
+    liftedAt = Now();
 }
 
 }  // namespace drive

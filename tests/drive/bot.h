@@ -60,6 +60,7 @@ private:
     float lastAttack = 0;
 
     std::optional<engine::Vec2> finger;
+    float liftedAt = 0;
     engine::Vec2 tremor;
     float nextTremor = 0;
 };
