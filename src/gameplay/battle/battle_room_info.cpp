@@ -8,26 +8,25 @@
 #include "gameplay/battle/stage_draws.h"
 #include "gameplay/monsters/enemy_pathfinding.h"
 
-using StageDraws::GetRandomValue;
-
 void BattleRoomInfo::GetEnemyByType(const kestrix::data::StageData& stageData, int waveEnemyCount, int index) {
     switch (roomData->roomtype()) {
-        case kestrix::data::CommonRoom: {
-            const int waves = GetRandomValue(stageData.commonenemywaves());
-            for (int wave = 0; wave < waves; ++wave) {
-                mAllWaveEnemys[wave] = StageDraws::GetRandomValues(stageData.commonenemys(), waveEnemyCount);
-            }
-            break;
-        }
-        case kestrix::data::BossRoom: mAllWaveEnemys[0] = {GetRandomValue(stageData.bossenemys())}; break;
-        case kestrix::data::AwardRoom: {
-            // A stage that opens with an award always offers the first figure.
-            const auto& figures = stageData.awardenemys();
-            mAllWaveEnemys[0] = {index == 0 && !figures.empty() ? figures[0].key() : GetRandomValue(figures)};
-            break;
-        }
-        default: break;
+        case kestrix::data::CommonRoom:
+            return GetEnemy(stageData.commonenemys(), StageDraws::GetRandomValue(stageData.commonenemywaves()),
+                            waveEnemyCount, index);
+        case kestrix::data::BossRoom: return GetEnemy(stageData.bossenemys(), 1, 1, index);
+        case kestrix::data::AwardRoom: return GetEnemy(stageData.awardenemys(), 1, 1, index);
+        default: return;
     }
+}
+
+void BattleRoomInfo::GetEnemy(const auto& weights, int waves, int waveEnemyCount, int index) {
+    // A stage that opens with an award always offers the first figure.
+    if (index == 0 && roomData->roomtype() == kestrix::data::AwardRoom) {
+        mAllWaveEnemys[0] = {weights.empty() ? 0 : weights[0].key()};
+        return;
+    }
+    for (int wave = 0; wave < waves; ++wave)
+        mAllWaveEnemys[wave] = StageDraws::GetRandomValues(weights, waveEnemyCount);
 }
 
 void BattleRoomInfo::GetAssignEnemy(const kestrix::data::StageData& stageData, int index) {

@@ -41,6 +41,8 @@ public:
     const kestrix::data::RoomData* roomData;
 
 private:
+    void GetEnemy(const auto& weights, int waves, int waveEnemyCount, int index);
+
     RoomWaves mAllWaveEnemys;
     std::map<int, std::map<int, float>> mAllWaveDoorTimes;
 };

@@ -19,10 +19,10 @@ namespace {
 /// What is of no use to a machine shotgun, a machine crossbow or a sniper rifle.
 constexpr std::array kItemsForPlainGuns{6, 7, 10};
 
-const kestrix::data::DropGroup* FindGroup(int dropID) {
+const kestrix::data::DropGroup* FindGroup(int dropID, std::string_view caller) {
     if (dropID <= 0) return nullptr;
     const auto* group = DataService::Instance().dropGroupDatas().Find(dropID);
-    if (!group) Log::Error("DropGroupManager HandleDropInMany dropID is not exist:{}", dropID);
+    if (!group) Log::Error("DropGroupManager {} dropID is not exist:{}", caller, dropID);
     return group;
 }
 
@@ -47,7 +47,7 @@ DropGroupManager::TempDropGroupInfo::TempDropGroupInfo(const kestrix::data::Drop
       mCurStageDropRateArray(group.dropitemrates().begin(), group.dropitemrates().end()) {}
 
 int DropGroupManager::HandleDropInMany(int dropID) {
-    const auto* group = FindGroup(dropID);
+    const auto* group = FindGroup(dropID, "HandleDropInMany");
     if (!group) return 0;
 
     TempDropGroupInfo& stock = mCurStageDropInfos.try_emplace(dropID, *group).first->second;
@@ -57,7 +57,7 @@ int DropGroupManager::HandleDropInMany(int dropID) {
 }
 
 std::vector<int> DropGroupManager::HandleMoreDropInOnce(int dropID) const {
-    const auto* group = FindGroup(dropID);
+    const auto* group = FindGroup(dropID, "HandleMoreDropInOnce");
     if (!group || group->dropminnumber() <= 0) return {};
 
     TempDropGroupInfo stock(*group);

@@ -41,6 +41,10 @@ FieldManager::FieldManager() {
 }
 
 void FieldManager::Load(const ProFieldDataCfg&, const ProFieldShapeDataCfg& shapeCfg, GameType gameType) {
+    LoadBG(shapeCfg, gameType);
+}
+
+void FieldManager::LoadBG(const ProFieldShapeDataCfg& shapeCfg, GameType gameType) {
     if (!IsEmptyString(shapeCfg.EnvSoundName)) {
         QV::Sound::SoundManager::Instance().Play(shapeCfg.EnvSoundName, QV::Sound::MuteType::SoundEff, true);
     }

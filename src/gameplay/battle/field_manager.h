@@ -38,6 +38,7 @@ public:
     engine::Ref<IBaseField> mField;
 
 private:
+    void LoadBG(const ProFieldShapeDataCfg& shapeCfg, GameType gameType);
     void PrepareAttend(const std::string& clipNames);
     void LoadEnvParticles(const std::string& names);
 

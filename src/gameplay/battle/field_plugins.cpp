@@ -22,6 +22,6 @@ float StadiumPlugin::Linear(float v) {
 
 void StadiumPlugin::windTakeEffect(engine::Vec3 wind) {
     for (const auto* flags : {&Horizontal_Flag, &Vertial_Flag}) {
-        for (const auto& flag : *flags) flag->externalAcceleration = {Linear(wind.x), Linear(wind.y), 0};
+        for (const auto& flag : *flags) flag->externalAcceleration = linearInterpolate(wind);
     }
 }

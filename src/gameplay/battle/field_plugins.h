@@ -55,6 +55,7 @@ public:
 
     /// The acceleration of the flags for one component of the wind. It never falls so low that they hang still.
     static float Linear(float v);
+    static engine::Vec3 linearInterpolate(engine::Vec3 wind) { return {Linear(wind.x), Linear(wind.y), 0}; }
 
     void windTakeEffect(engine::Vec3 wind) override;
 

@@ -46,9 +46,9 @@ bool TargetPractice(int levelId) {
 }
 
 int NextStageId() {
-    return std::min(PlayerProxy::Instance().maxLevelPractice(),
-                    kestrix::DataService::Instance().stageDatas().size() - 1) +
-           1;
+    const int lastStage = kestrix::DataService::Instance().stageDatas().size();
+    const int passed = PlayerProxy::Instance().maxLevelPractice();
+    return passed < lastStage ? passed + 1 : lastStage;
 }
 
 bool NextCombatStage() {

@@ -1,7 +1,6 @@
 #include "gameplay/battle/player_info.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "data/data_service.h"
@@ -10,6 +9,7 @@
 #include "data/records/Stages.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/core/log.h"
+#include "framework/util/percent.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/statistic.h"
@@ -21,10 +21,6 @@ namespace {
 constexpr int kEndless = std::numeric_limits<int>::max();
 constexpr int kFallbackClip = 10;
 constexpr int kNoEffect = -1;
-
-int PercentRoundedUp(int whole, float percent) {
-    return static_cast<int>(std::ceil(static_cast<float>(whole) * percent / 100));
-}
 
 bool IsUnlimitedFirepower(int stageId) {
     return DataService::Instance().stageDatas().At(stageId).stagetype() == kestrix::data::UnlimitedFirepower;
@@ -99,7 +95,7 @@ void PlayerInfo::OnWeaponChanged() {
 }
 
 void PlayerInfo::AddBulletsClip(float percent) {
-    ModifyBulletsClip(currClipCapcity + PercentRoundedUp(currClipCapcity, percent));
+    ModifyBulletsClip(currClipCapcity + PercentOf(currClipCapcity, percent));
 }
 
 void PlayerInfo::CostBullet() {
@@ -116,7 +112,7 @@ void PlayerInfo::AddHpValue(int number) {
 }
 
 int PlayerInfo::AddHpPercent(float rate) {
-    const int number = PercentRoundedUp(MaxHp, rate);
+    const int number = PercentOf(MaxHp, rate);
     AddHpValue(number);
     return number;
 }

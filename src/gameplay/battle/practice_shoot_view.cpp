@@ -81,6 +81,11 @@ void PracticeShootView::Validate() const {
     for (const auto& [field, set] : required) {
         if (!set) throw engine::ContentError(fmt::format("{} is not set", field));
     }
+
+    // Pellets scatter round that point, so the nearer it lies to the eye, the wider they fly.
+    if (rayPoint->Position().z <= crosshair->GetTransform()->Position().z) {
+        throw engine::ContentError("rayPoint must lie beyond the crosshair");
+    }
 }
 
 void PracticeShootView::OnCreate() {
@@ -123,7 +128,7 @@ void PracticeShootView::LoadScene(const std::string& ab_SceneFileName, const Pro
 }
 
 void PracticeShootView::BindShooter() {
-    shooter->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer, fieldMgr, this, [] {});
+    shooter->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer, fieldMgr, this, [this] { OnShootReady(); });
 }
 
 void PracticeShootView::RegisterUI() {

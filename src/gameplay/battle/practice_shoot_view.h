@@ -80,6 +80,10 @@ public:
     void OnFillBullets(int costBullets);
     void OnFillBulletsEnd() override;
 
+    // Combat has nothing to do at these moments: the entry frees the shooter, and the fire button goes straight to it.
+    void OnShootReady() {}
+    void OnFireBtnPress() {}
+
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -122,6 +126,7 @@ private:
     void BuildRoom();
     void ArriveInRoom();
     void BeginFight();
+    void ResetPlayerRound();
     void MonsterAutoActive();
     void EnterRoomAnimAndSound();
 
@@ -131,6 +136,7 @@ private:
     void Resume();
 
     void ApplyItemType(const kestrix::data::ItemData& item);
+    void LoadGloveTex(const kestrix::data::ItemData& awardItemData);
     void PlayItemEffects(const kestrix::data::ItemData& item);
     void Heal(const kestrix::data::ItemData& item);
 

@@ -70,13 +70,15 @@ void PracticeShootView::ApplyItemType(const data::ItemData& item) {
             CurPlayer().ResetBulletsClip();
             ShowCurBullets();
             break;
-        case data::Glove:
-            if (arm.glove && !item.glovetexname().empty()) {
-                StartRoutine(LoadSceneTexture(item.glovetexname(), arm.glove->OwnMaterial()));
-            }
-            break;
+        case data::Glove: LoadGloveTex(item); break;
         default: break;
     }
+}
+
+void PracticeShootView::LoadGloveTex(const data::ItemData& awardItemData) {
+    const auto glove = shooter->armCtrl->glove;
+    if (!glove || awardItemData.glovetexname().empty()) return;
+    StartRoutine(LoadSceneTexture(awardItemData.glovetexname(), glove->OwnMaterial()));
 }
 
 void PracticeShootView::AddPlayerProperties(const data::ItemData& itemData) {

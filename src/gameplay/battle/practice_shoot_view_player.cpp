@@ -34,6 +34,9 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
     CurPlayer().curHp -= damage;
     ShowCurHp();
     if (!CurPlayer().isDie()) return ShowHit(isZombie);
+
+    // The blow fell while the pause panel was opening. That must not stand over the offer, or freeze the match's end.
+    if (isPause) Resume();
     if (!CanOfferRevive() || !OpenRevivePanel()) return PlayerRealDead();
 
     SetInput(false);

@@ -130,7 +130,7 @@ void PracticeShootView::BuildRoom() {
     BattleRoomManager& rooms = BattleRoomManager::Instance();
     if (!rooms.roomInfo) return StaticObjectManager::Abandon("the next room cannot be loaded");
 
-    mMediator->ResetMaxRound();
+    ResetPlayerRound();
     targetMgr->ChangeRoomLoad();
     rooms.MatchPathForEnemy();
     MonsterAutoActive();
@@ -138,6 +138,10 @@ void PracticeShootView::BuildRoom() {
     PlaySound(playerWalkSound, true);
     engine::Resources::ReleaseUnused();
     TransitionFx(false, [this] { ArriveInRoom(); });
+}
+
+void PracticeShootView::ResetPlayerRound() {
+    mMediator->ResetMaxRound();
 }
 
 void PracticeShootView::MonsterAutoActive() {

@@ -41,28 +41,36 @@ Ref<Shooter> Shoot::GetShooter() const {
 }
 
 bool Shoot::Init(GameType gameType) {
-    const bool combat = gameType == GameType::ActualCombat;
-    const std::string panel = combat ? UIManager::DungeonTemplate("PracticeShootRoot") : "UnPack/ShootRootPanel";
-    const Ref<BaseShootView> view = CreatePanel(ResLoaderMgr::Instance().Load(panel));
-    if (!view || !view->mMediator) return false;
+    ResLoaderMgr& loader = ResLoaderMgr::Instance();
+    if (gameType == GameType::TargetPractice) return LoadFinished(loader.Load("UnPack/ShootRootPanel"));
+    return PracticeTypeLoadFinished(loader.Load(UIManager::DungeonTemplate("PracticeShootRoot")));
+}
 
-    view->mTransShooter = mTranShooter;
-    if (combat) {
-        praView = view.As<PracticeShootView>();
-        view->mShoot = this;
-    }
+bool Shoot::LoadFinished(Ref<engine::Object> prefab) {
+    if (!CreatePanel(prefab)) return false;
+    AppFacade::Instance().SendNotification(EventsEnum::kShootReady);
+    return true;
+}
+
+bool Shoot::PracticeTypeLoadFinished(Ref<engine::Object> prefab) {
+    praView = CreatePanel(prefab).As<PracticeShootView>();
+    if (!praView) return false;
+    praView->mShoot = this;
     AppFacade::Instance().SendNotification(EventsEnum::kShootReady);
     return true;
 }
 
 Ref<BaseShootView> Shoot::CreatePanel(Ref<engine::Object> prefab) {
     if (!prefab) return nullptr;
-
     const auto panel = engine::Instantiate(prefab);
+    const auto view = panel->GetComponent<BaseShootView>();
     const auto canvas = panel->GetComponent<engine::Canvas>();
+    if (!view || !view->mMediator || !canvas) return nullptr;
+
     canvas->SetPlaneDistance(1);
     canvas->SetWorldCamera(uiCamera);
-    return panel->GetComponent<BaseShootView>();
+    view->mTransShooter = mTranShooter;
+    return view;
 }
 
 void Shoot::WalkToTheEndOfRoom(Ref<engine::Transform> endPos, float moveSpeed, std::function<void()> callBack) {

@@ -39,6 +39,10 @@ public:
     engine::Ref<engine::Transform> mTranShooter;
 
 private:
+    /// The halves of `Init`: for target practice, and for combat.
+    bool LoadFinished(engine::Ref<engine::Object> prefab);
+    bool PracticeTypeLoadFinished(engine::Ref<engine::Object> prefab);
+    /// Empty unless the template brings a view, a canvas and the mediator.
     engine::Ref<BaseShootView> CreatePanel(engine::Ref<engine::Object> prefab);
 
     engine::Ref<engine::Camera> uiCamera;

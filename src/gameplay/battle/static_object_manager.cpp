@@ -147,7 +147,8 @@ const ProFieldShapeDataCfg& RequireFieldRows(int fieldId) {
     return tables.fieldShapeCfgs().At(tables.fieldDataCfgs().At(fieldId).FieldShapeID);
 }
 
-Routine LoadCombatStage(int stageId) {
+/// The load of a combat stage, whatever its name says.
+Routine LoadFieldBeforeJumpSceneForPractice(int stageId) {
     BattleRoomManager& rooms = BattleRoomManager::Instance();
     RequireFieldRows(stageId);
     const int weaponId = PlayerInfo::StageWeaponId(stageId);
@@ -193,7 +194,8 @@ std::string CrosshairFor(data::WeaponType type) {
     return type == data::Machinegun ? "Crosshair_SubmachineGun" : "Crosshair";
 }
 
-Routine LoadPracticeField(PracticeLoad load) {
+/// The load of a target-practice level.
+Routine LoadFieldBeforeJumpScene(PracticeLoad load) {
     const std::string startScene = engine::Scenes::ActiveName();
     Loader::practiceWeaponId = load.weaponId;
 
@@ -233,12 +235,12 @@ Routine LoadPracticeLevel(int levelId) {
                             .weaponId = weaponId,
                             .crosshair = CrosshairFor(level.fittedweapon()),
                             .level = &level};
-    co_await LoadPracticeField(load);
+    co_await LoadFieldBeforeJumpScene(load);
 }
 
 Routine LoadPracticeWithWeaponOf(data::WeaponType type, PracticeLoad load) {
     load.weaponId = PracticeWeapon(type);
-    co_await LoadPracticeField(load);
+    co_await LoadFieldBeforeJumpScene(load);
 }
 
 Routine AbandonOnFailure(Routine load) {
@@ -252,7 +254,8 @@ Routine AbandonOnFailure(Routine load) {
 }  // namespace
 
 void StaticObjectManager::LoadBattleField(int levelId, GameType gametype) {
-    Routine load = gametype == GameType::TargetPractice ? LoadPracticeLevel(levelId) : LoadCombatStage(levelId);
+    Routine load = gametype == GameType::TargetPractice ? LoadPracticeLevel(levelId)
+                                                        : LoadFieldBeforeJumpSceneForPractice(levelId);
     CoroutineProvider::Instance()->StartRoutine(AbandonOnFailure(std::move(load)));
 }
 

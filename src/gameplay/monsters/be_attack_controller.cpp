@@ -111,8 +111,7 @@ void BeAttackController::MonsterDeadByType(const ShootResult& sr, const ShootDat
         case tables::Enemy:
         case tables::Boss: return FallInBattle(sr, data, row);
         case tables::Lock:
-            return targetObj->KilledWithRadius(data.round,
-                                               PercentOf(static_cast<float>(data.baseDamage), targetObj->BaseDamage),
+            return targetObj->KilledWithRadius(data.round, PercentOf(data.baseDamage, targetObj->BaseDamage),
                                                targetObj->BoomRadius);
         case tables::Box:
         case tables::WeaponBox:
@@ -139,12 +138,13 @@ void BeAttackController::FallInBattle(const ShootResult& sr, const ShootData& da
     MonsterHud::CountKill(*targetObj);
 
     const bool bombHit = sr.hitScore == kCarriedBombScore && CheckBoomInHand(data, row.droptargetid(), false);
-    if (!bombHit) DropItem(*targetObj, row);
-    if (!bombHit && !hasBeenBoomKilled) {
+    const bool shotDown = !bombHit && !hasBeenBoomKilled;
+    if (shotDown) {
         if (sr.hitScore == kHeadScore) MonsterHud::CountHeadShot(*targetObj);
         MonsterHud::ShowDamage(*targetObj, sr, data);
-        DisplayTarget(row.droptargetid());
     }
+    if (!bombHit) DropItem(*targetObj, row);
+    if (shotDown) DisplayTarget(row.droptargetid());
     Messenger::Broadcast(Events::kCheckMatchEnd);
 }
 
@@ -152,7 +152,11 @@ void BeAttackController::PlayDeadAction(const Row& row) {
     const auto play = [this, &row] {
         if (targetObj && targetObj->AnimCtrl) targetObj->AnimCtrl->Play(row.deadaction());
     };
-    row.deadactiondelay() > 0 ? CallLater(row.deadactiondelay(), play) : play();
+    if (row.deadactiondelay() > 0) {
+        CallLater(row.deadactiondelay(), play);
+    } else {
+        play();
+    }
 }
 
 void BeAttackController::DisplayTarget(int boomID) {

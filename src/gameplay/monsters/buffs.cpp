@@ -104,7 +104,7 @@ void TickBuff::OnStop() {
 int CureBuff::TickAmount() const {
     if (BuffData.damagevalue() > 0) return CeilToInt(BuffData.damagevalue());
     const int percent = std::max(BuffData.damagepercent(), 0);
-    return PercentOf(static_cast<float>(mMonster->MaxLife), static_cast<float>(percent));
+    return PercentOf(mMonster->MaxLife, percent);
 }
 
 void CureBuff::Apply(int amount) {
@@ -114,7 +114,7 @@ void CureBuff::Apply(int amount) {
 int DotBuff::TickAmount() const {
     const int percent = std::max(BuffData.damagepercent(), 0);
     const int fixed = BuffData.damagevalue() > 0 ? CeilToInt(BuffData.damagevalue()) : 1;
-    return fixed + PercentOf(static_cast<float>(mPlayerAttack), static_cast<float>(percent));
+    return fixed + PercentOf(mPlayerAttack, percent);
 }
 
 void DotBuff::Apply(int amount) {

@@ -232,8 +232,12 @@ void EnemyController::StopPathfinding() {
 
 void EnemyController::ResumePathfinding(bool play, float speed) {
     if (!targetObj || !navMeshAgent) return;
-    if (attackPointIndex < 0) navMeshAgent->SetSpeed(speed != 0 ? speed : targetObj->MoveSpeed);
-    isAttendPoint ? WalkToAttackPoint(play) : WalkToWaypoint(play);
+    if (!enterAttackState()) navMeshAgent->SetSpeed(speed != 0 ? speed : targetObj->MoveSpeed);
+    if (isAttendPoint) {
+        WalkToAttackPoint(play);
+    } else {
+        WalkToWaypoint(play);
+    }
 }
 
 void EnemyController::PauseMoving(int interrupt) {

@@ -46,6 +46,8 @@ private:
     engine::Ref<EnemyPathfinding> ChoosePath(int round) const;
     const EnemyPathfinding::Points& AttackPoints() const;
 
+    /// It has left the waypoints for the attack points.
+    bool enterAttackState() const { return attackPointIndex >= 0; }
     void UpdatePause();
     void FollowPath();
     void ReachWaypoint();

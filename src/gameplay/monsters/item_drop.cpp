@@ -45,5 +45,9 @@ int GetDropID(const kestrix::data::MonsterData& row) {
 void DisplayDropItem(TargetObject& monster, int itemID) {
     const ItemData* item = itemID > 0 ? kestrix::DataService::Instance().itemDatas().Find(itemID) : nullptr;
     if (!item) return;
-    item->displaymodelprefab().empty() ? GrantAtOnce(monster, *item) : LeavePickUp(monster, *item);
+    if (item->displaymodelprefab().empty()) {
+        GrantAtOnce(monster, *item);
+    } else {
+        LeavePickUp(monster, *item);
+    }
 }

@@ -82,7 +82,11 @@ void MonsterAnimController::SkillEffectEvt(const std::string& effectName) {
 
 void MonsterAnimController::SkillSoundEvt(const std::string& soundName) {
     if (!Lives()) return;
-    Monster->SkillCtrl ? Monster->SkillCtrl->PlaySkillSound(soundName) : PlayAnimSound(soundName);
+    if (Monster->SkillCtrl) {
+        Monster->SkillCtrl->PlaySkillSound(soundName);
+    } else {
+        PlayAnimSound(soundName);
+    }
 }
 
 void MonsterAnimController::SkillAttackEvt() {

@@ -81,8 +81,7 @@ void ShowItemTip(TargetObject& monster, const kestrix::data::ItemData& item) {
         case kestrix::data::AddGold: return show(ItemTips::TipsType::Gold, value);
         case kestrix::data::AddHpValue: return show(ItemTips::TipsType::Heart, value);
         case kestrix::data::AddHpPercent:
-            return show(ItemTips::TipsType::Heart,
-                        PercentOf(static_cast<float>(monster.mediator()->CurPlayer->MaxHp), item.paramvalue()));
+            return show(ItemTips::TipsType::Heart, PercentOf(monster.mediator()->CurPlayer->MaxHp, item.paramvalue()));
         default: return;
     }
 }

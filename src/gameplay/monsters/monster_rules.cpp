@@ -20,5 +20,5 @@ int CurrentWave(const TargetObject& monster) {
 }
 
 int BlastDamage(const MonsterData& bomb, int baseDamage) {
-    return PercentOf(static_cast<float>(baseDamage), bomb.boomattackparam()) + bomb.basedamage();
+    return PercentOf(baseDamage, bomb.boomattackparam()) + bomb.basedamage();
 }

@@ -161,7 +161,7 @@ void SkillBulletController::Burst(int round, int baseDamage) {
         if (const auto father = targetObj->FatherObj) father->Killed(0, round, father->Life());
         return;
     }
-    targetObj->KilledWithRadius(round, PercentOf(static_cast<float>(baseDamage), row.spreaddamagerate()),
+    targetObj->KilledWithRadius(round, PercentOf(baseDamage, row.spreaddamagerate()),
                                 static_cast<float>(row.bulletparam()));
 }
 

@@ -45,7 +45,7 @@ int SkillObj::GetDamage() const {
 
 std::vector<int> SkillObj::GetDefences() const {
     std::vector<int> stages;
-    for (const float rate : skillData.defencerate()) stages.push_back(PercentOf(static_cast<float>(MaxHp), rate));
+    for (const float rate : skillData.defencerate()) stages.push_back(PercentOf(MaxHp, rate));
     return stages;
 }
 
@@ -55,11 +55,15 @@ void SkillObj::RaiseShields() {
 
 void SkillObj::Emit() {
     if (skillData.bullets().empty()) return;
-    if (const auto bullet = CreateBullet(engine::Random::Pick(skillData.bullets()), true)) {
+    if (const auto bullet = CreateAttackBullet()) {
         bullet->FlyBullet(GetDamage());
     } else if (skillData.treatmentrate() > 0 && !monster->IsDead) {
         TreatmentMyself();
     }
+}
+
+Ref<SkillBulletController> SkillObj::CreateAttackBullet() {
+    return CreateBullet(engine::Random::Pick(skillData.bullets()), true);
 }
 
 Ref<SkillBulletController> SkillObj::CreateBullet(int bulletID, bool createAttack) {

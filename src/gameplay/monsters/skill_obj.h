@@ -39,6 +39,8 @@ public:
 
 private:
     void RaiseShields();
+    /// One of the skill's, drawn at random.
+    engine::Ref<SkillBulletController> CreateAttackBullet();
     /// Empty for a hidden bullet. Without `createAttack` only a shield is made.
     engine::Ref<SkillBulletController> CreateBullet(int bulletID, bool createAttack);
     void StrikeUnseen(const kestrix::data::SkillBulletData& bullet);

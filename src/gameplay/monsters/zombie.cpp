@@ -38,6 +38,22 @@ void playRandomSound(std::span<const char* const> sounds, float vol = 1) {
     SoundManager::Instance().Play(Random::Pick(sounds), QV::Sound::MuteType::SoundEff, false, vol);
 }
 
+void playRandomWalkSound() {
+    playRandomSound(WalkSounds, kWalkVolume);
+}
+
+void playRandomAttackSound() {
+    playRandomSound(AttackSounds);
+}
+
+void playRandomHitSound() {
+    playRandomSound(HitSounds);
+}
+
+void playRandomDeathSound() {
+    playRandomSound(DeathSounds);
+}
+
 }  // namespace
 
 void Zombie::Describe(engine::Schema<Zombie>& schema) {
@@ -83,7 +99,7 @@ void Zombie::walk() {
 }
 
 void Zombie::playWalkSoundLoop() {
-    playRandomSound(WalkSounds, kWalkVolume);
+    playRandomWalkSound();
     Tween::Delay(this, Random::Range(3.0f, 7.0f), [this] { playWalkSoundLoop(); });
 }
 
@@ -106,11 +122,19 @@ void Zombie::attack() {
 }
 
 void Zombie::playRandomAttack() {
-    playRandomSound(AttackSounds);
+    playRandomAttackAni();
+    playRandomAttackSound();
+}
+
+void Zombie::playRandomAttackAni() {
     if (!ctrlAni) return;
     const std::string_view clip = Random::Pick(AttackAniNames);
     ctrlAni->CrossFade(clip);
     Tween::Delay(this, ctrlAni->Length(clip), [this] { playRandomAttack(); });
+}
+
+void Zombie::playIdleAni() {
+    ctrlAni->CrossFade(IdleAniName);
 }
 
 float Zombie::React(std::string_view clip) {
@@ -121,10 +145,10 @@ float Zombie::React(std::string_view clip) {
 
 float Zombie::hit(ShootResult&, ShootData&, int) {
     if (!ctrlAni) return 0;
-    playRandomSound(HitSounds);
+    playRandomHitSound();
     SoundManager::Instance().Play(Name());
     const float seconds = React(HitAniName);
-    Tween::Delay(this, seconds, [this] { ctrlAni->CrossFade(IdleAniName); });
+    Tween::Delay(this, seconds, [this] { playIdleAni(); });
     return seconds;
 }
 
@@ -132,7 +156,7 @@ float Zombie::death(ShootResult&, ShootData&) {
     Tween::Cancel(this);
     CancelCalls();
     if (!ctrlAni) return 0;
-    playRandomSound(DeathSounds);
+    playRandomDeathSound();
     return React(DeathAniName);
 }
 

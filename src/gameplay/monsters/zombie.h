@@ -34,7 +34,9 @@ private:
     void moveComplete();
     void attack();
     void playRandomAttack();
+    void playRandomAttackAni();
     void playWalkSoundLoop();
+    void playIdleAni();
     /// Gives the clip's length.
     float React(std::string_view clip);
 

@@ -61,9 +61,7 @@ void ZombieBeAttackContrl::PlayYellSound() {
 
 float ZombieBeAttackContrl::hit(ShootResult& sr, ShootData& data, int life) {
     if (const auto* row = MonsterRowOf(*targetObj)) {
-        Stagger(row->interruptanim());
-        PlayUnlessPlaying(attackedSound);
-        StaticAtkCount(sr.hitCollider);
+        MonsterHitByType(sr, row->interruptanim());
     } else {
         engine::Log::Error("BeAttackController hit targetID is not exist :{}", targetObj->m_targetData->ID);
     }
@@ -71,16 +69,26 @@ float ZombieBeAttackContrl::hit(ShootResult& sr, ShootData& data, int life) {
     return 0;
 }
 
-int ZombieBeAttackContrl::LimbAttackLimit() const {
+void ZombieBeAttackContrl::MonsterHitByType(const ShootResult& sr, int interruptAnim) {
+    Stagger(interruptAnim);
+    PlayUnlessPlaying(attackedSound);
+    StaticAtkCount(sr.hitCollider);
+}
+
+int ZombieBeAttackContrl::armAttackLimit() const {
     return targetObj->monsterType() == kestrix::data::ZombieBoss ? kBossLimbHits : 1;
 }
 
 void ZombieBeAttackContrl::StaticAtkCount(Ref<engine::Collider> collider) {
     const auto info = collider ? collider->GetComponent<ColliderInfo>() : nullptr;
-    if (!info) return;
-    const ColliderTag zone = info->mCollider;
-    const bool isLimb = zone != ColliderTag::Head && zone != ColliderTag::Chest && zone != ColliderTag::Max;
-    if (++beAttackedCount[zone] >= LimbAttackLimit() && isLimb) AttackedDropDown(collider->GetObject());
+    if (info) SetAttackCount(info->mCollider, *collider);
+}
+
+void ZombieBeAttackContrl::SetAttackCount(ColliderTag colliderTag, const engine::Collider& collider) {
+    const int hits = ++beAttackedCount[colliderTag];
+    const bool arm = colliderTag == ColliderTag::ArmLeft || colliderTag == ColliderTag::ArmRight;
+    const bool leg = colliderTag == ColliderTag::LegLeft || colliderTag == ColliderTag::LegRight;
+    if ((arm && hits >= armAttackLimit()) || (leg && hits >= legAttackLimit())) AttackedDropDown(collider.GetObject());
 }
 
 void ZombieBeAttackContrl::AttackedDropDown(Ref<engine::Object> limb) {
@@ -120,7 +128,15 @@ void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootD
 void ZombieBeAttackContrl::MonsterDeadEvent(float effectDelay) {
     PlayDeathEffect(effectDelay);
     MonsterEffects::PlayOneOf(splashSounds);
+    CloseColliderOnDie();
+    StopSoundOnDie();
+}
+
+void ZombieBeAttackContrl::CloseColliderOnDie() {
     targetObj->targetCtrl->ActiveCollider(false);
+}
+
+void ZombieBeAttackContrl::StopSoundOnDie() {
     for (const Ref<AudioSource>& voice : {explodeSound, attackedSound, zombieYell}) {
         if (voice) voice->Stop();
     }

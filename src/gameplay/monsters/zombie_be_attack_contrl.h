@@ -34,12 +34,18 @@ public:
 
 private:
     /// The hits that tear off an arm or a leg.
-    int LimbAttackLimit() const;
+    int armAttackLimit() const;
+    int legAttackLimit() const { return armAttackLimit(); }
+
+    void MonsterHitByType(const ShootResult& sr, int interruptAnim);
     void StaticAtkCount(engine::Ref<engine::Collider> collider);
+    void SetAttackCount(ColliderTag colliderTag, const engine::Collider& collider);
     void AttackedDropDown(engine::Ref<engine::Object> limb);
     void PlayYellSound();
     void MonsterDeadByType(const ShootResult& sr, const ShootData& data);
     void MonsterDeadEvent(float effectDelay);
+    void CloseColliderOnDie();
+    void StopSoundOnDie();
 
     engine::Ref<engine::AudioSource> explodeSound, zombieYell;
     /// The groans, and the seconds between two.

@@ -5,6 +5,7 @@
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/scene/scene.h"
+#include "framework/util/percent.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/shooting/arm_controller.h"
 
@@ -15,10 +16,6 @@ namespace {
 constexpr std::size_t kPropertyCount = 4;
 constexpr float kMaxCritRate = 60;
 constexpr float kMinMagazineSpeed = 0.5f;
-
-int PercentOf(int value, float percent) {
-    return engine::CeilToInt(static_cast<float>(value) * percent / 100);
-}
 
 }  // namespace
 

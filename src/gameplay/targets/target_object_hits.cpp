@@ -7,6 +7,7 @@
 #include "gameplay/shooting/delay_disable.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/drop_down_target.h"
+#include "gameplay/targets/hit_score.h"
 #include "gameplay/targets/target_extensions.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
@@ -17,7 +18,6 @@ using QV::Util::MonoAsyncTask;
 
 namespace {
 
-constexpr int kHeadScore = 1;
 /// Between the sounds of one shot's hits.
 constexpr float kHitSoundSeconds = 0.12f;
 constexpr std::string_view kStateNames[] = {"idle", "reaction", "hit", "death", "wait"};

@@ -16,6 +16,12 @@ void RowsNameResources(Checker& checker);
 /// The start-up object, the camera rig, the combat screen and the pause panel carry what no code creates.
 void ScreensCarryTheirParts(Checker& checker);
 
+// weapon_rules.cpp
+/// The arm, the bow and the arrows are active, and each gun's refill can be seen to begin and to end.
+void EquipmentCanFire(Checker& checker);
+/// The guns to the left and right of the one on display are off the screen.
+void WeaponPanelShowsOneGun(Checker& checker);
+
 // monster_rules.cpp
 /// Each monster row has its template, with the colliders and the clip events that its fights wait for.
 void MonstersCanFight(Checker& checker);

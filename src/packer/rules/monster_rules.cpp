@@ -6,8 +6,13 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/scene.h"
+#include "gameplay/monsters/buff_manager.h"
 #include "gameplay/monsters/enemy_controller.h"
+#include "gameplay/monsters/monster_anim_controller.h"
+#include "gameplay/monsters/skill_controller.h"
+#include "gameplay/targets/hit_score.h"
 #include "gameplay/targets/target_controller.h"
 #include "packer/rules/battle_rules.h"
 #include "packer/rules/packed_tables.h"
@@ -19,7 +24,7 @@ namespace data = kestrix::data;
 using State = engine::AnimatorController::State;
 using Skills = std::map<int, const data::MonsterSkillData*>;
 
-constexpr int kBodyScore = 0, kCarriedBombScore = 2;
+constexpr std::string_view kFrontNodes[] = {"Mouth", "Shield"};
 
 /// Seconds into the state at which it first calls the method.
 std::optional<float> TimeOf(const State& state, std::string_view method) {
@@ -61,6 +66,10 @@ private:
     void CheckFighter() const {
         const auto walker = tree.root->GetComponent<EnemyController>();
         Require(walker && walker->hpBarPos, "its root needs an EnemyController with hpBarPos");
+        Require(tree.root->GetComponent<engine::NavAgent>() && tree.root->GetComponent<SkillController>() &&
+                    tree.root->GetComponent<MonsterAnimController>() && tree.root->GetComponent<BuffManager>(),
+                "its root needs a NavAgent, a SkillController, a MonsterAnimController and a BuffManager");
+        CheckFacing();
 
         const auto target = tree.root->GetComponent<kestrix::TargetController>();
         const bool bodyFirst = target && !target->colliders.empty() && target->colliders.front().score == kBodyScore;
@@ -68,6 +77,16 @@ private:
         if (!target) return;
         for (const auto& part : target->colliders) {
             Require(part.score <= kCarriedBombScore, "scores are 0 body, 1 head and 2 carried bomb");
+        }
+    }
+
+    /// Nothing turns a monster, so its model must face the player as it stands.
+    void CheckFacing() const {
+        const auto root = tree.root->GetTransform();
+        for (const std::string_view name : kFrontNodes) {
+            const auto node = root->FindDeep(name);
+            Require(!node || root->InverseTransformPoint(node->Position()).z < 0,
+                    fmt::format("it must face -z, but its {} lies behind it", name));
         }
     }
 

@@ -36,8 +36,9 @@ void SoundRowsHaveClips(Checker& checker) {
 }
 
 constexpr void (*kRules[])(Checker&) = {
-    FirstSceneExists, NoFirstVariant,        SoundRowsHaveClips, RowsNameResources,   ScreensCarryTheirParts,
-    MonstersCanFight, PathsServeTheMonsters, RoomsCanBeFoughtIn, EventsNameResources,
+    FirstSceneExists,       NoFirstVariant,   SoundRowsHaveClips,     RowsNameResources,
+    ScreensCarryTheirParts, MonstersCanFight, PathsServeTheMonsters,  RoomsCanBeFoughtIn,
+    EventsNameResources,    EquipmentCanFire, WeaponPanelShowsOneGun,
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/shooting/crosshairs_monitor.h"
 #include "gameplay/targets/target_rules.h"
@@ -30,7 +32,11 @@ struct RowCheck {
         if (QV::Data::CommonDefines::IsEmptyString(name)) return;
         const std::string path = std::string(folder) + name;
         if (engine::Resources::Exists<Asset>(path)) return;
-        checker.Report(fmt::format("tables/{}", table), fmt::format("row {}: there is no '{}'", id, path));
+        Report(fmt::format("there is no '{}'", path));
+    }
+
+    void Report(std::string_view problem) const {
+        checker.Report(fmt::format("tables/{}", table), fmt::format("row {}: {}", id, problem));
     }
     void Sound(const std::string& name) const { Names<engine::AudioClip>("Sound/", name); }
     void Effect(const std::string& name) const { Names<Template>("Prefabs/Effect/", name); }
@@ -94,6 +100,7 @@ void CheckEquipment(Checker& checker, const std::string& table, std::string_view
 
 void CheckShape(const RowCheck& row, const ProFieldShapeDataCfg& shape) {
     row.Sound(shape.EnvSoundName);
+    if (QV::Data::CommonDefines::IsEmptyString(shape.AttendAnim)) row.Report("the shooter waits for an AttendAnim");
     for (const std::string& clip : engine::Split(shape.AttendAnim, '#')) {
         row.Names<engine::AnimationClip>("Prefabs/Environment/", clip);
     }
@@ -128,14 +135,20 @@ void CheckSplash(Checker& checker, const Tree& splash) {
     }
 }
 
+/// A button, the mask of a room change, or a card that its group fades in.
+bool IsMeantToBeTouched(const engine::Graphic& picture) {
+    if (picture.GetComponentInParent<CrosshairsMonitor>()) return false;
+    return picture.Name() == "Mask" || picture.GetComponentInParent<engine::Button>() ||
+           picture.GetComponentInParent<engine::CanvasGroup>();
+}
+
 void CheckCombatScreen(Checker& checker, const Tree& screen, int mostRooms) {
     Require(checker, screen, CountBelow(*screen.root, "UIRoom") >= mostRooms,
             fmt::format("the room strip needs {} cells, for the longest stage", mostRooms));
-    for (const auto& crosshair : screen.root->GetComponentsInChildren<CrosshairsMonitor>(true)) {
-        for (const auto& picture : crosshair->GetComponentsInChildren<engine::Graphic>(true)) {
-            if (!picture->RaycastTarget() || picture->GetObject()->Tag() == "miss") continue;
-            checker.Report(screen, *picture, "a crosshair that takes rays blocks fire, unless it is tagged \"miss\"");
-        }
+    for (const auto& picture : screen.root->GetComponentsInChildren<engine::Graphic>(true)) {
+        if (!picture->RaycastTarget() || picture->GetObject()->Tag() == "miss" || IsMeantToBeTouched(*picture))
+            continue;
+        checker.Report(screen, *picture, "a picture that takes rays blocks fire, unless it is tagged \"miss\"");
     }
 }
 

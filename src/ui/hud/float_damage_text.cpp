@@ -8,6 +8,7 @@
 #include "engine/ui/mesh_text.h"
 #include "framework/object_pools.h"
 #include "gameplay/shooting/shoot_data.h"
+#include "gameplay/targets/hit_score.h"
 #include "gameplay/targets/target_object.h"
 #include "ui/hud/life_bar_rules.h"
 
@@ -20,7 +21,6 @@ constexpr engine::Color kRed{242 / 255.0f, 34 / 255.0f, 64 / 255.0f};
 constexpr engine::Color kWhite{242 / 255.0f, 242 / 255.0f, 242 / 255.0f};
 constexpr engine::Color kGray{121 / 255.0f, 121 / 255.0f, 121 / 255.0f};
 
-constexpr int kHeadScore = 1;
 constexpr float kBodySize = 25;
 constexpr float kHeadSize = 30;
 

@@ -50,9 +50,12 @@ void ItemTips::ShowItemTips(TipsType type, int addVal, Ref<TargetObject> target,
 }
 
 void ItemTips::ShowItemTipsInUI(TipsType type, int addVal, Vec3 localPos, Ref<engine::Canvas> c) {
-    const auto tip = Create(type, addVal, c, localPos - engine::kUp * kRiseInUi);
-    if (!tip) return;
-    Tween::MoveLocalY(tip, localPos.y, tip->PlayClip()).OnComplete([tip] { engine::Destroy(tip->GetObject()); });
+    if (const auto tip = Create(type, addVal, c, localPos - engine::kUp * kRiseInUi)) tip->PlayAniInUI();
+}
+
+void ItemTips::PlayAniInUI() {
+    const float top = GetTransform()->LocalPosition().y + kRiseInUi;
+    Tween::MoveLocalY(this, top, PlayClip()).OnComplete([this] { engine::Destroy(GetObject()); });
 }
 
 void ItemTips::SetItemInfo(TipsType type, int val) {

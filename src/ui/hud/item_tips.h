@@ -33,6 +33,7 @@ private:
     static engine::Ref<ItemTips> Create(TipsType type, int val, engine::Ref<engine::Canvas> c, engine::Vec3 localPos);
 
     engine::Routine PlayAni(engine::Ref<engine::Canvas> canvas, engine::Vec3 hitPos);
+    void PlayAniInUI();
     /// Gives the clip's length.
     float PlayClip();
 

@@ -14,4 +14,5 @@ std::vector<std::string_view> LoadingMediator::ListNotificationInterests() const
 void LoadingMediator::HandleNotification(const Notification& notification) {
     if (notification.name == EventsEnum::kLoading) view->showLoadingView(notification.type);
     if (notification.name == EventsEnum::kLoadProgress) view->reportProgress(std::any_cast<float>(notification.body));
+    if (notification.name == EventsEnum::kLoadMute) view->setMute(notification.type == "mute");
 }

@@ -4,8 +4,7 @@
 
 class LoadingView;
 
-/// Passes the loaders' notifications on to the loading screen. That makes no sound, so requests to mute it are heard
-/// and dropped.
+/// Passes the loaders' notifications on to the loading screen.
 class LoadingMediator : public Mediator {
 public:
     LoadingMediator(std::string name, engine::Ref<engine::Object> root);

@@ -1,5 +1,7 @@
 #include "ui/hud/loading_view.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "gameplay/battle/battle_room_manager.h"
@@ -73,6 +75,14 @@ void LoadingView::SetPercentageNumber(int value) {
 
 void LoadingView::OnReset() {
     SetPercentageNumber(0);
+}
+
+engine::Ref<engine::ClipPlayer> LoadingView::anim() const {
+    return GetComponent<engine::ClipPlayer>();
+}
+
+engine::Ref<engine::AudioListener> LoadingView::mAudio() const {
+    return GetComponent<engine::AudioListener>();
 }
 
 void LoadingView::ShowDigit(engine::Ref<engine::Image> place, int digit) const {

@@ -5,8 +5,10 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class AudioListener;
+class ClipPlayer;
 class Image;
-}
+}  // namespace engine
 
 /// The loading screen, which lasts the whole run. A combat stage's first room is held until the bar is full, and
 /// nothing else releases it; so the bar also runs while the screen is hidden.
@@ -16,6 +18,8 @@ public:
 
     /// "in" shows the screen; any other type but the empty one hides it and empties the bar.
     void showLoadingView(std::string_view type);
+    /// The screen makes no sound, so there is nothing to mute.
+    void setMute(bool /*mute*/) {}
     /// A value of 1 or more leaves the bar's target as it is.
     void reportProgress(float v);
     /// One step of the bar towards `v`. From 0.9 on it fills up, and stays full until the screen is hidden.
@@ -23,6 +27,10 @@ public:
     void SetPercentageNumber(int value);
     /// Shows a single 0.
     void OnReset();
+
+    // Those beside it; empty when the template has none.
+    engine::Ref<engine::ClipPlayer> anim() const;
+    engine::Ref<engine::AudioListener> mAudio() const;
 
     void PhysicsUpdate() override { SetProgress(curProgress); }
     void Validate() const override;

@@ -14,14 +14,31 @@ void PauseCtrl::Validate() const {
 }
 
 void PauseCtrl::PauseOrStart(bool isPause) {
-    hasPaused = hasPaused || isPause;
-    if (!hasPaused || !view) return;
+    if (!view) return;
+    if (isPause) {
+        HoldLevel();
+    } else if (hasPaused) {
+        ReleaseLevel();
+    }
+}
 
-    Pause = isPause;
-    view->OnPause(isPause);
-    view->targetMgr->OnPauseOrStart(view->mMediator->CurPlayer->curRound, isPause ? 0 : 1);
-    SetLevelTimer(!isPause);
-    view.As<IPausableLevel>()->PauseTargetCounters(isPause);
+void PauseCtrl::HoldLevel() {
+    view->OnPause(true);
+    Pause = hasPaused = true;
+    SetTargetsMoving(false);
+    view.As<IPausableLevel>()->PauseTargetCounters(true);
+}
+
+void PauseCtrl::ReleaseLevel() {
+    SetTargetsMoving(true);
+    Pause = false;
+    view->OnPause(false);
+    SetLevelTimer(true);
+    view.As<IPausableLevel>()->PauseTargetCounters(false);
+}
+
+void PauseCtrl::SetTargetsMoving(bool moving) {
+    view->targetMgr->OnPauseOrStart(view->mMediator->CurPlayer->curRound, moving ? 1 : 0);
 }
 
 void PauseCtrl::Update() {

@@ -27,6 +27,9 @@ public:
     void Validate() const override;
 
 private:
+    void HoldLevel();
+    void ReleaseLevel();
+    void SetTargetsMoving(bool moving);
     void SetLevelTimer(bool running);
 
     /// It is an `IPausableLevel` too.

@@ -70,8 +70,9 @@ void PausePanelManager::OnClickBtnMain() {
 void PausePanelManager::OnClickBtnReplay() {
     Tween::Delay(this, CloseForLeaving(), [this] {
         goPoint->SetActive(false);
-        if (ShootMediator* battle = ShootMediator::Current())
+        if (ShootMediator* battle = ShootMediator::Current()) {
             battle->OnReplay([](const std::string&) { OnLevelEnter(); });
+        }
     });
 }
 

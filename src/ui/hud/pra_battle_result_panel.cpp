@@ -114,7 +114,11 @@ void PraBattleResultPanel::showWinOrLose(const PlayerShootParam& result) {
     currLevel->SetText(std::to_string(result.stageId));
 
     const bool won = result.winLose == WinOrLose::Win;
-    won ? ShowWin(result.stageId) : ShowDefeat(result.stageId);
+    if (won) {
+        ShowWin(result.stageId);
+    } else {
+        ShowDefeat(result.stageId);
+    }
     GMSExt::LogPhoneHardwareInfo(result.stageId);
 
     mAnimation->Play(kPanelClip);
@@ -208,7 +212,7 @@ void PraBattleResultPanel::OnReceiveReward() {
     if (MapShowsCoins()) {
         UIManager::TempGolds = 2 * sumCoins;
     } else if (flyIconCtrl) {
-        flyIconCtrl->Complete = [this] { ShowBalance(); };
+        flyIconCtrl->Complete = [this] { OnComplete(); };
         flyIconCtrl->Play();
     }
 }

@@ -47,6 +47,8 @@ private:
     void PlaySettleFx();
     void DoDigitalGrowth(int fromValue, int targetValue, std::function<void()> callback);
     void OnReceiveReward();
+    /// The doubling's coins have flown to the balance.
+    void OnComplete() { ShowBalance(); }
     /// Leaves the balance as it was when the level map will fly the coins to it.
     void ShowBalance();
     bool MapShowsCoins() const;

@@ -56,6 +56,12 @@ void WeaponAttributeItem::Describe(engine::Schema<WeaponAttributeItem>& schema) 
         .Field("timer", &Row::timer);
 }
 
+void WeaponAttributeItem::Validate() const {
+    if (!go_btn_Ad || !onUpgarde || !go_btn_Ad->GetTransform()->IsUnder(*onUpgarde->GetTransform())) {
+        throw engine::ContentError("go_btn_Ad must lie inside onUpgarde, or a finished row would offer a video");
+    }
+}
+
 void WeaponAttributeItem::OnCreate() {
     praMainPanel = GetComponentInParent<PracticeMainPanel>();
     chengeWepoanPanel = GetComponentInParent<ChengeWepoanPanel>();

@@ -46,6 +46,7 @@ public:
 
     void OnCreate() override;
     void Update() override;
+    void Validate() const override;
 
 private:
     enum class Payment { Coins, Video };

@@ -37,6 +37,8 @@ public:
     /// The gun's index on the ladder, or -1.
     int orderId(int weaponId) const;
     engine::Ref<engine::Camera> GetCamera() const { return mCamera; }
+    /// From one gun to the next.
+    float Clearance() const { return clearanceDistance; }
 
     /// Shows the balance, and which rows it pays for.
     void SetCoins();

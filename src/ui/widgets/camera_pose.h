@@ -12,6 +12,8 @@ class CameraPose : public engine::Component {
 public:
     static void Describe(engine::Schema<CameraPose>& schema);
 
+    float FieldOfView() const { return fieldOfView; }
+
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;

@@ -87,6 +87,22 @@ TEST_F(RevivePanel, RestoresFullLifeOnce) {
     EXPECT_TRUE(view->mMediator->MatchEnded());
 }
 
+TEST_F(RevivePanel, TakesThePlaceOfAPauseThatIsStillOpening) {
+    PlayerProxy::Instance().SetMaxLevelPractice(8);
+    EnterStage(1);
+    Press("PracticeShootRoot/Pause");
+    Fall();
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("Resume"));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Press("Content/Revive");
+    ASSERT_TRUE(StepUntil([] { return !Shows("RelivePanel"); }, kVideoSeconds));
+    StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(view->shooter->isStopShoot);
+}
+
 TEST_F(RevivePanel, IsNotOfferedBeforeTheEighthStageIsPassed) {
     FallAfter(7);
     EXPECT_FALSE(Shows("RelivePanel"));
