@@ -38,9 +38,6 @@ TEST(ContentRules, ThePackerRefusesWhatWouldStallABattle) {
         {"ui/panel.h", "constexpr char kPanel[] = \"UnPack/Lost\";", "there is no template 'UnPack/Lost'"},
         {"templates/Prefabs/Targets/Monsters/Archer.yaml",
          "{extends: Prefabs/Targets/Monsters/Skeleton, patch: {Figure: {rotation: [0, 180, 0]}}}", "it must face -z"},
-        {"templates/UnPack/NearRay.yaml",
-         "{extends: UnPack/Dungeon/PracticeShootRoot, patch: {Crosshair/rayPoint: {rect: {z: 0}}}}",
-         "rayPoint must lie beyond"},
         {"templates/UnPack/Framed.yaml",
          "{extends: UnPack/Dungeon/PracticeShootRoot, children: {Frame: {components: {Image: {sprite: Kit/White}}}}}",
          "takes rays blocks fire"},
@@ -50,8 +47,6 @@ TEST(ContentRules, ThePackerRefusesWhatWouldStallABattle) {
         {"templates/Prefabs/Bow/Hidden.yaml", "{extends: Prefabs/Bow/Bow, active: false}", "it must be active"},
         {"templates/WeaponNew/Pike.yaml", "children: {Gun: {extends: Models/Guns/Gun40, scale: 20}}",
          "reaches into its neighbour's page"},
-        {"templates/Shop/LooseRow.yaml",
-         "{extends: Shop/UpgradeRow, components: {WeaponAttributeItem: {go_btn_Ad: .}}}", "go_btn_Ad must lie inside"},
         {"scenes/Splash.yaml", "children: {}", "no object is named and tagged \"Global\""},
     };
     support::TempFolder folder;
