@@ -95,7 +95,7 @@ Cost CostOfCrowd(Game& game, int monsters) {
     if (battle.practiceView->targetMgr->GetRemainEnemys(battle.CurPlayer->curRound) != monsters) {
         throw std::runtime_error("the crowd is not complete");
     }
-    game.Fight([](const Game::Moment&) { return true; });
+    game.Rush();
     return {total.wall / kSteps, total.cpu / kSteps};
 }
 
@@ -106,22 +106,23 @@ Fights MeasureBattles() {
     Game game;
     const int stageCount = kestrix::DataService::Instance().stageDatas().size();
     std::vector<StageFigures> stages;
-    double early = 0;
+    double early = 0, allSeen = 0;
     for (int battle = 1; battle <= kLastBattle; ++battle) {
         if (battle <= stageCount) {
             stages.push_back(PlayStage(game, battle));
         } else {
             game.Enter((battle - 1) % stageCount + 1);
-            game.Fight([](const Game::Moment&) { return true; });
+            game.Rush();
         }
         if (battle == kEarlyBattle) early = Megabytes("VmRSS");
+        if (battle == stageCount) allSeen = Megabytes("VmRSS");
     }
     const double late = Megabytes("VmRSS");
 
     PrintWorst(stages);
     AtMost("Memory without drawing, at its highest", Megabytes("VmHWM"), 100, "MB");
     AtMost("Its growth from the 10th battle to the 100th", (late / early - 1) * 100, 5, "%",
-           fmt::format("{:.1f} to {:.1f} MB", early, late));
+           fmt::format("{:.1f} to {:.1f} MB; {:.1f} once every stage is played", early, late, allSeen));
 
     std::ranges::sort(stages, {}, [](const StageFigures& stage) { return stage.triangles.figure; });
     return {stages.back().triangles.place, stages[stages.size() / 2].triangles.place};
@@ -148,8 +149,8 @@ void MeasureDrawing(const char* name, Place place, double framesPerSecond) {
     for (const Cost& frame : frames) total += frame.wall;
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     AtLeast(fmt::format("Frames a second in {}", name), 1000 * std::ssize(frames) / total, framesPerSecond, "",
-            fmt::format("stage {}; median {:.1f} ms, 99th percentile {:.1f}, slowest {:.1f}; {}", place.stage,
-                        Percentile(frames, 50).wall, Percentile(frames, 99).wall, Percentile(frames, 100).wall,
+            fmt::format("stage {}; median {:.1f} ms, 99th percentile {:.1f}, slowest {:.1f} (CPU {:.1f}); {}", place.stage,
+                        Percentile(frames, 50).wall, Percentile(frames, 99).wall, Percentile(frames, 100).wall, Percentile(frames, 100).cpu,
                         driver.substr(0, driver.find(' '))));
     AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), 300, "MB");
 }

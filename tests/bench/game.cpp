@@ -36,10 +36,10 @@ int GunFor(int stage) {
 }
 
 /// `ages` counts steps by instance id.
-void FellTheOld(const ShootMediator& battle, std::map<int, int>& ages) {
+void FellTheOld(const ShootMediator& battle, std::map<int, int>& ages, int longestLife) {
     const int wave = battle.CurPlayer->curRound;
     for (const auto& monster : battle.practiceView->targetMgr->GetRemainEnemyList(wave)) {
-        if (monster->IsActivated() && ++ages[monster->InstanceId()] > kLongestMonsterLife) {
+        if (monster->IsActivated() && ++ages[monster->InstanceId()] > longestLife) {
             return monster->Killed(0, wave, kDeadly);
         }
     }
@@ -72,7 +72,7 @@ Cost Engine::Draw() {
     });
 }
 
-Game::Game(bool draws) : Engine(draws), draws(draws) {
+Game::Game(bool draws) : Engine(draws), draws(draws), longestMonsterLife(kLongestMonsterLife) {
     StartGame();
     StepUntil([] { return SplashMediator::configRead; });
     Player::instance().InItData();
@@ -95,6 +95,12 @@ void Game::Enter(int stage) {
     StepUntil([] { return ShootMediator::Current() != nullptr; });
 }
 
+void Game::Rush() {
+    longestMonsterLife = kStepsPerSecond / 2;
+    Fight([](const Moment&) { return true; });
+    longestMonsterLife = kLongestMonsterLife;
+}
+
 void Game::Heal() {
     PlayerInfo& player = *ShootMediator::Current()->CurPlayer;
     player.curHp = player.MaxHp = kDeadly;
@@ -108,7 +114,7 @@ void Game::Fight(const std::function<bool(const Moment&)>& watch) {
         const bool fighting =
             battle->practiceView->targetMgr->GetRemainEnemys(battle->CurPlayer->curRound) > 0 && !battle->MatchEnded();
         Heal();
-        if (fighting) FellTheOld(*battle, ages);
+        if (fighting) FellTheOld(*battle, ages, longestMonsterLife);
         bot.Think();
         const Cost cost = Step();
         if (ShootMediator::Current() && !watch({step, cost, fighting})) return;

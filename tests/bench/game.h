@@ -44,6 +44,8 @@ public:
     /// Has the bot play to the end, or until `watch` answers false. It cannot lose, and a monster that outlasts
     /// its fire for too long falls by itself.
     void Fight(const std::function<bool(const Moment&)>& watch);
+    /// Ends the battle quickly: no monster lasts a second.
+    void Rush();
     /// Keeps the player alive.
     static void Heal();
 
@@ -51,6 +53,7 @@ private:
     void StepUntil(const std::function<bool()>& condition);
 
     bool draws;
+    int longestMonsterLife;
 };
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records/field.h"
+#include "engine/core/background_work.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
@@ -42,6 +43,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kPlayerKey = "SaveVO";
 constexpr const char* kGlobalKey = "GlobalConfig";
+
+int backgroundScopes = 0;
 
 template <class T>
 bool Holds(const Json& value) {
@@ -111,19 +114,42 @@ bool SaveFile::Parse(const std::string& text) {
     return whole;
 }
 
-bool SaveFile::Sync() const {
+SaveFile::InBackground::InBackground() {
+    ++backgroundScopes;
+}
+
+SaveFile::InBackground::~InBackground() {
+    --backgroundScopes;
+}
+
+bool SaveFile::Sync() {
     if (locked) {
         Log::Error("Nothing is saved: {} is damaged and cannot be renamed", path);
         return false;
     }
+    if (backgroundScopes == 0) {
+        writing = {};
+        return engine::Files::Write(path, Text());
+    }
 
+    auto write = [path = path, text = Text(), before = std::move(writing),
+                  work = std::optional(engine::BackgroundWork())]() mutable {
+        before = {};
+        std::ignore = engine::Files::Write(path, text);  // It logs its own failure.
+        work.reset();
+    };
+    writing = std::async(std::launch::async, std::move(write));
+    return true;
+}
+
+std::string SaveFile::Text() const {
     Json file = Json::object();
     for (const auto& [key, number] : numbers) {
         if (std::isfinite(number)) file[key] = number;
     }
     if (player) file[kPlayerKey] = WriteRecord(*player);
     if (global) file[kGlobalKey] = WriteRecord(*global);
-    return engine::Files::Write(path, file.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n');
+    return file.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace nudra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,13 @@ public:
     explicit SaveFile(std::string path);
 
     /// A failure is logged, and leaves the file as it was.
-    bool Sync() const;
+    bool Sync();
+
+    /// For the middle of a fight: while one lives, `Sync` leaves the disk to another thread. Writes still land in order.
+    struct InBackground {
+        InBackground();
+        ~InBackground();
+    };
 
     std::optional<PlayerConfig> player;
     std::optional<GlobalConfig> global;
@@ -25,10 +32,13 @@ public:
 private:
     /// False when anything had to be left out.
     bool Parse(const std::string& text);
+    std::string Text() const;
 
     std::string path;
     /// The file is damaged and could not be set aside.
     bool locked = false;
+    /// The last write in the background; its end waits for it.
+    std::future<void> writing;
 };
 
 }  // namespace nudra

@@ -30,10 +30,14 @@ const std::shared_ptr<const NavMesh>& NavSurface::Mesh() {
     return mesh;
 }
 
-void NavSurface::Rebuild() {
+NavGeometry NavSurface::Geometry() const {
     NavGeometry geometry{{}, {}, agentRadius, agentHeight, stepHeight, maxSlope, std::max(cellSize, kFinestCell)};
     Gather(*GetObject(), geometry);
-    mesh = NavMesh::For(geometry);
+    return geometry;
+}
+
+void NavSurface::Rebuild() {
+    mesh = NavMesh::For(Geometry());
     builtAt = GetTransform()->LocalToWorld();
     ++revision;
 }

@@ -19,6 +19,8 @@ public:
     /// Null when nothing is walkable.
     const std::shared_ptr<const NavMesh>& Mesh();
     void Rebuild();
+    /// On a template: makes the mesh ahead of time, for an instance in the same place to find.
+    void Prepare() const { NavMesh::For(Geometry()); }
 
     static ActiveList<NavSurface>& AllEnabled();
     /// Changes whenever a mesh comes, goes or is replaced.
@@ -28,6 +30,7 @@ public:
     void OnDisable() override;
 
 private:
+    NavGeometry Geometry() const;
     void Gather(const Object& node, NavGeometry& geometry) const;
 
     LayerMask layers;

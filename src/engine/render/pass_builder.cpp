@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t kMaxPosedVertices = 900;
 constexpr std::size_t kBatchesSearched = 24;
+/// From so many transparent batches on, effects no longer keep their order among each other.
+constexpr std::size_t kCrowdedBatches = 20;
 /// Keeps a shadow clear of the ground's own depth, and of inlays and drifts on it.
 constexpr float kShadowLift = 0.16f;
 /// A lower sun would throw shadows to the horizon.
@@ -43,6 +45,11 @@ bool IsMirrored(const MeshInstance& instance) {
         if (const float determinant = bone.Determinant(); determinant != 0) return determinant < 0;
     }
     return instance.toWorld.Determinant() < 0;
+}
+
+/// Particles, lines and trails; widgets and sprites bring a texture of their own.
+bool IsEffect(const DrawState& state) {
+    return state.geometry == Geometry::Flat && state.material && !state.texture;
 }
 
 bool OverlapInXy(const Bounds& a, const Bounds& b) {
@@ -152,16 +159,21 @@ void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, co
     DrawCall call{
         {Geometry::Mesh, &material}, part.firstIndex, part.indexCount, instance.mesh, instance.toWorld, instance.tint};
     if (firstVertex) {
-        call = {{Geometry::Solid, &material}, Count(looseIndices), part.indexCount};
+        const std::uint32_t firstIndex = Count(looseIndices);
         const std::uint32_t base = *firstVertex;
         const std::uint32_t* from = &instance.mesh->Indices()[part.firstIndex];
-        looseIndices.resize(call.firstIndex + part.indexCount);
-        std::uint32_t* to = &looseIndices[call.firstIndex];
+        // The driver would drop what faces away too, but only after lighting it.
+        const bool showsBacks = material.GetShader()->twoSided || pass.view.orthographic;
+        const Vec3 eye = pass.view.toWorld.origin;
+        const MeshVertex* posed = &frame.solidVertices[base];
         for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
-            to[i] = base + from[i];
-            to[i + 1] = base + from[i + (mirrored ? 2 : 1)];
-            to[i + 2] = base + from[i + (mirrored ? 1 : 2)];
+            const std::uint32_t a = from[i], b = from[i + (mirrored ? 2 : 1)], c = from[i + (mirrored ? 1 : 2)];
+            const Vec3 corner = posed[a].position;
+            if (showsBacks || Dot(Cross(posed[b].position - corner, posed[c].position - corner), eye - corner) > 0) {
+                looseIndices.insert(looseIndices.end(), {base + a, base + b, base + c});
+            }
         }
+        call = {{Geometry::Solid, &material}, firstIndex, Count(looseIndices) - firstIndex};
     }
     if (material.GetShader()->blend == BlendMode::Opaque) {
         // By the far side, so that a room comes after all that stands in it.
@@ -259,9 +271,12 @@ void PassBuilder::Finish() {
 
 PassBuilder::Batch* PassBuilder::FindBatch(std::span<Batch> batches, const Piece& piece, bool keepOverlapsInOrder) {
     if (piece.call.state.geometry == Geometry::Mesh) return nullptr;
+    const bool mingles = batches.size() >= kCrowdedBatches && IsEffect(piece.call.state);
     if (keepOverlapsInOrder) batches = batches.last(std::min(batches.size(), kBatchesSearched));
 
-    const auto covered = [&](const Piece* other) { return OverlapInXy(other->onScreen, piece.onScreen); };
+    const auto covered = [&](const Piece* other) {
+        return OverlapInXy(other->onScreen, piece.onScreen) && !(mingles && IsEffect(other->call.state));
+    };
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         if (batch->pieces.front()->call.state == piece.call.state) return &*batch;
         if (keepOverlapsInOrder && OverlapInXy(batch->onScreen, piece.onScreen) &&

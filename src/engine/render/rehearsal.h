@@ -14,12 +14,17 @@ class Rehearsal {
 public:
     Rehearsal();
 
-    /// Replaces `frame` with one pass of one triangle. False once all have been shown.
+    /// Replaces `frame` with one pass of one triangle. False while the game is still starting, and once all
+    /// have been shown.
     bool Next(Frame& frame);
 
 private:
     Texture glyphs{{.width = 8, .height = 8, .format = TextureFormat::Alpha}};
-    Texture atlas{{.width = 8, .height = 8, .mipmaps = true}};
+    // A software driver also tells sides that are a power of two from those that are not.
+    Texture wideAtlas{{.width = 8, .height = 6, .mipmaps = true}};
+    Texture oddAtlas{{.width = 6, .height = 6, .mipmaps = true}};
+    Texture tiles{{.width = 8, .height = 8, .repeat = true, .mipmaps = true}};
+    int framesWaited = 0;
     std::vector<std::shared_ptr<Material>> materials;
     std::vector<DrawState> remaining;
 };

@@ -76,9 +76,16 @@ private:
     }
 
     static Object& CopyBase(const Value& path) {
-        const Ref<Object> base = LoadTemplate(path.AsText());
+        const std::shared_ptr<Template> base = LoadBase(path.AsText());
         if (!base) path.Fail("there is no template \"" + path.AsText() + '"');
-        return Lifecycle::Clone(*base);
+        return Lifecycle::Clone(*base->Root());
+    }
+
+    /// A cached template lasts the run. A model is read anew, so that a room's meshes go with its scene.
+    static std::shared_ptr<Template> LoadBase(const std::string& path) {
+        if (!path.starts_with("Models/")) return Resources::Load<Template>(path);
+        const std::optional<std::string> bytes = Resources::ReadBytes(path, Template::kExtension);
+        return bytes ? Template::Decode(*bytes) : nullptr;
     }
 
     static Object& MakeEmpty(const Value& node, Transform* parent) {

@@ -2,6 +2,7 @@
 
 #include "data/data_service.h"
 #include "data/profile/player.h"
+#include "data/profile/save_file.h"
 #include "data/records/Items.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/render/renderer.h"
@@ -88,6 +89,7 @@ void PracticeShootView::AddPlayerProperties(const data::ItemData& itemData) {
     if (announce) PlayItemEffects(itemData);
 
     if (gold) {
+        const nudra::SaveFile::InBackground saving;
         Player::instance().SetCoins(static_cast<int>(itemData.paramvalue()), "gold reward in Battle");
     } else if (Heals(itemData)) {
         Heal(itemData);

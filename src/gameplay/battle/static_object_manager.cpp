@@ -20,6 +20,7 @@
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/shoot.h"
+#include "gameplay/battle/stage_warm_up.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/shooter.h"
 #include "services/contrast_test.h"
@@ -150,12 +151,13 @@ const ProFieldShapeDataCfg& RequireFieldRows(int fieldId) {
 /// The load of a combat stage, whatever its name says.
 Routine LoadFieldBeforeJumpSceneForPractice(int stageId) {
     BattleRoomManager& rooms = BattleRoomManager::Instance();
-    RequireFieldRows(stageId);
+    const ProFieldShapeDataCfg& shape = RequireFieldRows(stageId);
     const int weaponId = PlayerInfo::StageWeaponId(stageId);
     if (!rooms.GetCurRoomData()) throw std::runtime_error(fmt::format("stage {} has no rooms", stageId));
     kestrix::GMSExt::LogWeaponUse(weaponId);
 
     co_await ProvideField(LoadMethod::BakedScene, kCombatField);
+    StageWarmUp::Begin(shape.EnvSoundName);
     BattleEquipment::RequestArmAndBow();
     Ref<Object> prefab;
     co_await BattleEquipment::Fetch(ArmController::GetWeaponSrc(weaponId), prefab);

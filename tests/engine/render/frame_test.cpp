@@ -19,7 +19,8 @@ TEST_F(FrameTest, DrawsOnlyWhatTheCameraCanSee) {
         {"position: [0, 0, 10], layer: UI", false},
         {"position: [0, 0, 10], active: false", false},
         {"position: [0, 0, 10], scale: 0", false},
-        {"position: [8, 0, 10], scale: [-3, 1, 0]", true},
+        {"position: [8, 0, 10], scale: [3, 1, 0]", true},
+        {"position: [8, 0, 10], scale: [-3, 1, 1]", true},
     };
     for (const auto& [node, seen] : cases) {
         const Ref<MeshRenderer> square = SpawnSquare(node);
