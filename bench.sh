@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the benchmarks. Arguments go to the benchmark program.
+# Installs what is missing, builds, and prints each figure beside its target. docs/testing.md lists the arguments.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
 install_packages scripts/packages.txt
+[[ ${1:-} != build ]] || exec scripts/time-builds.sh
+
 build release marrowvane-bench marrowvane-campaign
-build/marrowvane-bench "$@"
+(($# == 0)) || exec build/marrowvane-bench "$@"
+build/marrowvane-bench
 build/test-bin/marrowvane-campaign 2>build/campaign.log

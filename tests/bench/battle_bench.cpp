@@ -149,9 +149,9 @@ void MeasureDrawing(const char* name, Place place, double framesPerSecond) {
     for (const Cost& frame : frames) total += frame.wall;
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     AtLeast(fmt::format("Frames a second in {}", name), 1000 * std::ssize(frames) / total, framesPerSecond, "",
-            fmt::format("stage {}; median {:.1f} ms, 99th percentile {:.1f}, slowest {:.1f} (CPU {:.1f}); {}", place.stage,
-                        Percentile(frames, 50).wall, Percentile(frames, 99).wall, Percentile(frames, 100).wall, Percentile(frames, 100).cpu,
-                        driver.substr(0, driver.find(' '))));
+            fmt::format("stage {}; median {:.1f} ms, 99th percentile {:.1f}, slowest {:.1f} (CPU {:.1f}); {}",
+                        place.stage, Percentile(frames, 50).wall, Percentile(frames, 99).wall,
+                        Percentile(frames, 100).wall, Percentile(frames, 100).cpu, driver.substr(0, driver.find(' '))));
     AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), 300, "MB");
 }
 

@@ -23,7 +23,7 @@ void MeasureScene();
 
 // program_bench.cpp
 /// `spawned` is the wall clock of `Clocks` just before the process was started. Gives the milliseconds since.
-double StartUntilConfigRead(double spawned, const std::string& dataFolder);
+double StartUntilConfigRead(double spawned, const std::string& dataFolder, bool draws);
 void MeasureInstalledSize();
 
 // battle_bench.cpp

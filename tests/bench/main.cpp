@@ -26,7 +26,8 @@ void Measure(const Words& words) {
     } else if (name == "size") {
         bench::MeasureInstalledSize();
     } else if (name == "start") {
-        fmt::print("{}{}\n", kAnswer, bench::StartUntilConfigRead(std::stod(words.at(1)), words.at(2)));
+        fmt::print("{}{}\n", kAnswer,
+                   bench::StartUntilConfigRead(std::stod(words.at(1)), words.at(2), words.at(3) == "drawing"));
     } else if (name == "crowds") {
         bench::MeasureCrowds();
     } else if (name == "battles") {
@@ -59,20 +60,23 @@ Words Spawn(Words words) {
 
 void MeasureStart() {
     constexpr int kStarts = 5;
-    std::vector<double> first, later;
+    std::vector<double> first, drawing, blind;
     while (first.size() < kStarts) {
         const support::TempFolder dataFolder;
-        for (std::vector<double>* times : {&first, &later}) {
-            times->push_back(
-                std::stod(Spawn({"start", std::to_string(bench::Clocks().wall), dataFolder.Path()}).at(0)));
-        }
+        const auto start = [&](const char* mode) {
+            return std::stod(Spawn({"start", std::to_string(bench::Clocks().wall), dataFolder.Path(), mode}).at(0));
+        };
+        first.push_back(start("drawing"));
+        drawing.push_back(start("drawing"));
+        blind.push_back(start("blind"));
     }
     const auto print = [](std::string_view what, std::vector<double> times, double target) {
         std::ranges::sort(times);
         bench::AtMost(what, times[kStarts / 2], target, "ms",
                       fmt::format("median of {}; slowest {:.0f}", times.size(), times.back()));
     };
-    print("Start until \"cred\", drawing", later, 300);
+    print("Start until \"cred\", without drawing", blind, 300);
+    print("The same, drawing", drawing, 300);
     print("The same at the first start", first, 1000);
 }
 

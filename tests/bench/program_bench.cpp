@@ -4,6 +4,7 @@
 #include "app/startup/splash_mediator.h"
 #include "bench/benchmarks.h"
 #include "bench/figures.h"
+#include "engine/core/background_work.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/runtime.h"
 #include "framework/facade/app_facade.h"
@@ -31,17 +32,21 @@ public:
 
 }  // namespace
 
-double StartUntilConfigRead(double spawned, const std::string& dataFolder) {
+double StartUntilConfigRead(double spawned, const std::string& dataFolder, bool draws) {
     engine::Runtime::Options options;
     options.platform.dataFolder = dataFolder;
     options.audible = true;
-    options.window = {.offscreen = true};
+    if (draws) options.window = {.offscreen = true};
     engine::Runtime runtime(options);
 
     const auto stopwatch = std::make_shared<Stopwatch>();
     AppFacade::Instance().RegisterMediator(stopwatch);
     StartGame();
-    runtime.Play();
+    if (draws) runtime.Play();
+    while (!runtime.HasQuit()) {
+        engine::BackgroundWork::AwaitAll();
+        runtime.Step();
+    }
     return stopwatch->stopped - spawned;
 }
 

@@ -19,7 +19,8 @@ public:
     /// A failure is logged, and leaves the file as it was.
     bool Sync();
 
-    /// For the middle of a fight: while one lives, `Sync` leaves the disk to another thread. Writes still land in order.
+    /// For the middle of a fight: while one lives, `Sync` leaves the disk to another thread. Writes still land in
+    /// order.
     struct InBackground {
         InBackground();
         ~InBackground();

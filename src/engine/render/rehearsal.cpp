@@ -17,7 +17,8 @@ Rehearsal::Rehearsal() {
             remaining.push_back({geometry, material.get(), texture});
         }
     };
-    for (const char* path : {"Materials/Lit", "Materials/Metal", "Materials/Glow", "Materials/Baked", "Materials/OnTop"}) {
+    for (const char* path :
+         {"Materials/Lit", "Materials/Metal", "Materials/Glow", "Materials/Baked", "Materials/OnTop"}) {
         add(Geometry::Solid, path);
     }
     add(Geometry::Sky, "Materials/Sky");
@@ -27,7 +28,8 @@ Rehearsal::Rehearsal() {
     remaining.push_back({Geometry::Shadow});
     remaining.push_back({Geometry::Flat});
     for (const Texture* texture : {&wideAtlas, &oddAtlas, &glyphs}) {
-        for (const bool depthTest : {true, false}) remaining.push_back({Geometry::Flat, nullptr, texture, std::nullopt, depthTest});
+        for (const bool depthTest : {true, false})
+            remaining.push_back({Geometry::Flat, nullptr, texture, std::nullopt, depthTest});
     }
 }
 

@@ -24,7 +24,8 @@ engine::Routine StageWarmUp::Run(std::string music) {
     held.push_back(Resources::Load<engine::AudioClip>("Sound/" + music));
 
     std::vector<std::string> scenes;
-    for (const BattleRoomInfo& room : BattleRoomManager::Instance().roomList()) scenes.push_back(room.roomData->resname());
+    for (const BattleRoomInfo& room : BattleRoomManager::Instance().roomList())
+        scenes.push_back(room.roomData->resname());
     for (const std::string& scene : scenes) {
         co_await engine::NextStep();
         PrepareRoom(scene);
