@@ -20,7 +20,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_MARROWVANE_PROGRAM ${PROJECT_BINARY_DIR}/marrowvane)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LibraryDependencies.cmake)
 # What the program's links do not show: the fonts, and the GL libraries that SDL loads at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-league-spartan, fonts-noto-cjk, fonts-noto-core, hicolor-icon-theme, libegl1, libgl1, libgl1-mesa-dri")

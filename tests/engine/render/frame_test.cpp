@@ -68,6 +68,24 @@ TEST_F(FrameTest, AShadowShaderOverrulesTheRenderer) {
     }
 }
 
+TEST_F(FrameTest, OverlappingEffectsKeepTheirOrderUntilThereAreMany) {
+    SpawnCamera();
+    const auto callsWith = [&](int puffs) {
+        for (int i = 0; i < puffs; ++i) {
+            const std::string material = i % 2 ? "Particles/Smoke" : "Particles/Dot";
+            SpawnYaml(
+                "{position: [0, 0, 10], components: {ParticleSystem: {count: 1, lifetime: 9, speed: 0, size: 4, "
+                "materials: [" +
+                material + "]}}}");
+        }
+        Step(2);
+        return MeasureFrame().drawCalls;
+    };
+    const int none = callsWith(0);
+    EXPECT_EQ(callsWith(6) - none, 6);
+    EXPECT_LT(callsWith(200) - none, 30);
+}
+
 TEST_F(FrameTest, WidgetsAreBatchedAcrossThoseThatTheyDoNotOverlap) {
     const Texture atlas({});
     const Texture glyphs({});
