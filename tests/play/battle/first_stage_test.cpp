@@ -37,6 +37,8 @@ TEST_F(FirstStage, IsWonByTouchesAloneAndPays) {
 }
 
 TEST_F(FirstStage, IsLostByAPlayerWhoDoesNothing) {
+    // The award room may come first, and nothing there attacks.
+    for (int turn = 0; turn < 20 && game.Find("SkillController").empty(); ++turn) game.Do("bot 2");
     game.Step(60 * 150);
     ExpectTheResult();
     EXPECT_EQ(SavedPlayer()["maxLevel"], 0);
