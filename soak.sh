@@ -51,7 +51,7 @@ fuzz_reader() {
     cp -r "$scratch/played" "$scratch/$1"
     mkdir -p "$results/corpus-$1"
     logged "fuzz-$1" build/marrowvane-fuzz "$scratch/$1" "$1" "$results/corpus-$1" -seed=1 -max_total_time="$seconds" \
-        -max_len=262144 -timeout=20 -rss_limit_mb=768 -malloc_limit_mb=128 -artifact_prefix="$results/$1-"
+        -max_len=262144 -entropic_scale_per_exec_time=1 -timeout=20 -rss_limit_mb=768 -malloc_limit_mb=128 -artifact_prefix="$results/$1-"
 }
 
 fuzz() {
