@@ -84,7 +84,7 @@ void Attempt(Work work) {
 // What has been read, or salvaged, is written back as a sound save of the same content.
 void ReadSave(const std::string& bytes) {
     const std::string path = Put("NudraData.bin", bytes);
-    const nudra::SaveFile first(path);
+    nudra::SaveFile first(path);
     Files::Remove(path + ".damaged");
     Require(first.Sync());
     const nudra::SaveFile second(path);
