@@ -314,8 +314,8 @@ private:
 
     engine::Vec3 LastDragging;
     bool touchOnButton = false;
-    /// The finger that is down came while the gate was closed.
-    bool fingerWaits = false;
+    /// The finger that is down came while the gate was closed, or on the loading screen.
+    bool fingerWaits = true;
     bool btnScreenInit = true;
 
     /// It carries on from one touch to the next.

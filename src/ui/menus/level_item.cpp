@@ -77,7 +77,8 @@ void LevelItem::HandleBtnImage(const data::StageData& stage) {
 }
 
 void LevelItem::ShowNumbered(const data::StageData& stage) {
-    const bool passed = stage.id()<NextStage(), later = stage.id()> NextStage();
+    const bool passed = stage.id() < NextStage();
+    const bool later = stage.id() > NextStage();
     RandomTape();
     levelImg->SetSprite(later ? btnAfter : passed ? btnPre : btnCur);
     textLv->SetColor(later ? kLaterNumber : kReachedNumber);

@@ -36,6 +36,16 @@ TEST_F(FirstStage, IsWonByTouchesAloneAndPays) {
     EXPECT_GT(SavedPlayer()["coins"], 0);
 }
 
+TEST_F(FirstStage, IsAimedByAFingerThatCameDownOnTheLoadingScreen) {
+    game.Do("touch down 540 700");
+    game.Step(360);
+    const auto monsterOnScreen = [this] { return game.Find("EnemyController").at(0)["x"].get<double>(); };
+    const double before = monsterOnScreen();
+    game.Do("touch move 840 700");
+    game.Step(10);
+    EXPECT_LT(monsterOnScreen(), before - 100);
+}
+
 TEST_F(FirstStage, IsLostByAPlayerWhoDoesNothing) {
     // The award room may come first, and nothing there attacks.
     for (int turn = 0; turn < 20 && game.Find("SkillController").empty(); ++turn) game.Do("bot 2");

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/platform/files.h"
@@ -21,9 +22,9 @@ protected:
         save["GlobalConfig"]["isLogined"] = true;
         data.Write("NudraData.bin", save.dump());
 
-        game.emplace(support::DriverOptions{.dataFolder = data.Path(), .locale = locale});
+        game.emplace(support::DriverOptions{.dataFolder = data.Path(), .locale = locale, .moreArguments = {"--shots"}});
         game->Step(90);
-        ExpectLegible();
+        LookAt("title");
         Tap("Login");
         ASSERT_TRUE(Shows("MainMapPanel"));
     }
@@ -57,13 +58,15 @@ protected:
         for (const Json& text : Texts()) EXPECT_EQ(text["sound"], true) << text;
     }
 
+    virtual void LookAt(const std::string&) { ExpectLegible(); }
+
     void PlayRound() {
         Tap("Enter");
         Tap("Enter");
         game->Do("bot 400");
         game->Step(600);
         ASSERT_TRUE(Shows("PraBattleResultPanel"));
-        ExpectLegible();
+        LookAt("victory");
         Tap("Continue");
         game->Step(600);
         ASSERT_TRUE(Shows("MainMapPanel"));
@@ -137,41 +140,55 @@ TEST_F(Menus, ScrollingTheWholeMapShowsEverySettingAndMakesNoCell) {
     EXPECT_EQ(Objects(), before);
 }
 
-class MenusIn : public Menus, public testing::WithParamInterface<const char*> {};
+class MenusIn : public Menus, public testing::WithParamInterface<const char*> {
+protected:
+    /// Also leaves a picture in the build folder, for a person to judge.
+    void LookAt(const std::string& screen) override {
+        ExpectLegible();
+        std::filesystem::create_directories("screenshots");
+        game->Do(fmt::format("shot screenshots/{}-{}.png", GetParam(), screen));
+    }
+};
 
 TEST_P(MenusIn, NoScreenClipsATextOrLacksAGlyph) {
     LogIn(6, GetParam());
-    ExpectLegible();
+    LookAt("map");
 
     game->Do("back");
     game->Step(30);
-    ExpectLegible();
+    LookAt("quit");
     Tap("No");
 
     Tap("Enter");
-    ExpectLegible();
+    LookAt("armoury");
     Tap("Enter");
     ASSERT_TRUE(Shows("EvaluateController"));
-    ExpectLegible();
+    LookAt("rating");
     Tap("Later");
 
     // Through a battle that is paused, and then lost.
     game->Do("tap Enter");
+    LookAt("loading");
     for (int second = 0; second < 300 && !Shows("PraBattleResultPanel"); ++second) {
         game->Step(60);
         ExpectLegible();
         if (second != 12) continue;
         Tap("Pause");
-        ExpectLegible();
+        LookAt("pause");
         Tap("Resume");
     }
     game->Step(300);
-    ExpectLegible();
+    LookAt("defeat");
     Tap("Home");
     ASSERT_TRUE(Shows("MainMapPanel"));
 
     LogIn(1, GetParam());
     PlayRound();
+
+    LogIn(15, GetParam());
+    Tap("Enter");
+    Tap("DailyGold");
+    LookAt("daily-gold");
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, MenusIn, testing::Values("de_DE", "ar_EG", "ja_JP", "th_TH", "ru_RU"));
