@@ -51,6 +51,7 @@ TEST_F(Dollars, TheHeaderMarksAWeaponInStockThatCostsThemAllOrMore) {
     Player::instance().SetWeaponsEntry(40, kestrix::data::InStock);
     UIManager::isOpenBackPack = true;
     const auto header = Spawn("UnPack/GameRootNew")->GetComponentInChildren<GameBGView>();
+    header->GetTransform()->Find("Header")->GetObject()->SetActive(true);
 
     for (const int dollars : {5000, 5001}) {
         Player::instance().SetDollars(dollars);
