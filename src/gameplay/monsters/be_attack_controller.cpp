@@ -134,7 +134,7 @@ void BeAttackController::MonsterDeadByType(const ShootResult& sr, const ShootDat
 
 void BeAttackController::FallInBattle(const ShootResult& sr, const ShootData& data, const Row& row) {
     CallLater(kKillSoundDelay, [] { MonsterEffects::PlaySound("enemy_explosion_01"); });
-    DestroyChildShield(data.round);
+    DestroyChildShield();
     MonsterHud::CountKill(*targetObj);
 
     const bool bombHit = sr.hitScore == kCarriedBombScore && CheckBoomInHand(data, row.droptargetid(), false);

@@ -7,6 +7,7 @@
 #include "gameplay/monsters/enemy_controller.h"
 #include "gameplay/monsters/monster_effects.h"
 #include "gameplay/monsters/monster_hud.h"
+#include "gameplay/monsters/monster_rules.h"
 #include "gameplay/monsters/skill_bullet_controller.h"
 #include "gameplay/monsters/skill_controller.h"
 #include "gameplay/shooting/shoot_data.h"
@@ -42,7 +43,9 @@ void MonsterReaction::PlayGoldFx() {
     nudra::Utils::PlayEffectWithName("Prefabs/Effect/GoldExplodEffect", GetTransform()->Position());
 }
 
-void MonsterReaction::DestroyChildShield(int round) {
+void MonsterReaction::DestroyChildShield() {
+    // Not the shot's wave: while it flew, a new one may have taken the shield over.
+    const int round = CurrentWave(*targetObj);
     for (const auto& target : targetObj->GetTargetMgr()->GetRoundTargets(round)) {
         if (target->IsDead || target->FatherObj != targetObj) continue;
         const auto bullet = target->GetSkillBulletController();

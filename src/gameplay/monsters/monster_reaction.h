@@ -24,7 +24,7 @@ protected:
     /// Gold bursts from the dead in a stage of unlimited firepower.
     void PlayGoldFx();
     /// The shields it raised would otherwise keep the wave open.
-    void DestroyChildShield(int round);
+    void DestroyChildShield();
     void PlayDeathEffect(float delayTime);
 
     std::vector<engine::Ref<engine::AudioSource>> splashSounds;

@@ -106,7 +106,7 @@ float ZombieBeAttackContrl::death(ShootResult& sr, ShootData& data) {
     if (targetObj->Kind() != TargetObject::ObstacleType::CSMonster) return kDeathSeconds;
     StopLiving();
     PlayGoldFx();
-    DestroyChildShield(data.round);
+    DestroyChildShield();
 
     if (const auto* row = MonsterRowOf(*targetObj)) {
         MonsterDeadByType(sr, data);

@@ -116,6 +116,25 @@ TEST_F(MonsterDeaths, ALimbComesOffAtItsLimitAndTheHeadNever) {
     }
 }
 
+TEST_F(MonsterDeaths, AShotFromTheWaveBeforeTakesTheShieldWithItsBearer) {
+    stage->set_sametimemaxmonstercount(9);
+    stage->set_wavesteptime(5);
+    Enter(fmt::format("{}&{}", kPriest, kSentry));
+    const Target priest = view->targetMgr->GetRemainEnemyList(0).front();
+    const Target ward = Bullet();
+    ASSERT_TRUE(ward);
+    ASSERT_TRUE(StepUntil([&] { return player->curRound == 1; }));
+
+    ShootData shot;
+    shot.round = 0;
+    shot.hitDamage = shot.baseDamage = kPlenty;
+    ShootResult hit;
+    hit.hitScore = 0;
+    priest->MultiOnCollider(shot, hit);
+    EXPECT_TRUE(priest->IsDead);
+    EXPECT_TRUE(ward->IsDead) << "it would hold the room open, unseen";
+}
+
 TEST_F(MonsterDeaths, AZombiesAttackSoundObeysTheSwitch) {
     Enter();
     const Target zombie = Stand(kShambler, kAhead);
