@@ -12,7 +12,7 @@ using QV::Sound::MuteTypeCls;
 
 namespace {
 
-constexpr int kMenuMusic = 3;
+constexpr int kMenuMusic = static_cast<int>(QV::Sound::SoundEnum::BGM_LOBBY);
 constexpr std::pair<std::string_view, int> kFieldMusic[] = {
     {SceneName::Bake_Military, 4},
     {SceneName::Bake_Harbour, 1},

@@ -50,7 +50,6 @@ void SplashMediator::OnRegister() {
 }
 
 void SplashMediator::ShowLogin() {
-    constexpr int kMenuMusic = 3;
     constexpr int kLoginSound = 67;
     if (std::exchange(shown, true)) return;
 
@@ -61,7 +60,7 @@ void SplashMediator::ShowLogin() {
         CopyOnInstall::DiscardTag();
         return ErrorView::Show();
     }
-    Core::Sound->PlayBGM(kMenuMusic, true);
+    Core::Sound->PlayBGM(static_cast<int>(QV::Sound::SoundEnum::BGM_LOBBY), true);
     Core::Sound->PlaySoundfx(kLoginSound, false);
     splash->showLogin();
     splash->SwitchBtn(true);

@@ -13,23 +13,25 @@
 
 namespace engine {
 
+// A class overrides a hook unless the hook's name still finds the one of `Component`.
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsPhysicsUpdate = std::same_as<decltype(&T::PhysicsUpdate), void (Component::*)()>;
+
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    // A hook is overridden unless its name still finds the one of `Component`.
-    using Inherited = void (Component::*)();
-    static const ComponentType type{TypeName(typeid(T)),
-                                    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                    MembersOf<T>(), !requires {requires std::same_as<decltype(&T::Update), Inherited>;
-}
-, !requires {
-    requires std::same_as<decltype(&T::LateUpdate), Inherited>;
-}
-, !requires {
-    requires std::same_as<decltype(&T::PhysicsUpdate), Inherited>;
-}
-,
-};  // namespace engine
-return type;
+    static const ComponentType type{
+        .name = TypeName(typeid(T)),
+        .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        .members = MembersOf<T>(),
+        .updates = !InheritsUpdate<T>,
+        .lateUpdates = !InheritsLateUpdate<T>,
+        .physicsUpdates = !InheritsPhysicsUpdate<T>,
+    };
+    return type;
 }
 
 /// Lets content name these classes, without their namespaces.

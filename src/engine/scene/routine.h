@@ -88,9 +88,9 @@ Wait EndOfFrame();
 
 /// Any copyable handle with `Done()` can be awaited: loads, started routines, tweens.
 template <class Handle>
-requires requires(const Handle& handle) {
-    { handle.Done() } -> std::same_as<bool>;
-}
+concept Awaitable = std::same_as<decltype(std::declval<const Handle&>().Done()), bool>;
+
+template <Awaitable Handle>
 Wait operator co_await(const Handle& handle) {
     return Wait([handle] { return handle.Done(); }, Routine::Phase::Update, handle.Done());
 }

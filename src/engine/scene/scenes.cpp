@@ -74,7 +74,7 @@ SceneLoad Scenes::Load(std::shared_ptr<SceneTemplate> scene, SceneMode mode) {
 
 bool Scenes::LoadNow(std::string_view path, SceneMode mode) {
     const SceneLoad load = Load(path, mode);
-    while (!load.Done()) Activate(*load.state);
+    while (!load.Done()) AdvanceLoad(*load.state);
     return !load.Failed();
 }
 
@@ -86,13 +86,13 @@ SceneLoad Scenes::Unload(std::string_view name) {
 
 void Scenes::Advance() {
     for (const SceneLoad& load : std::vector(pending)) {
-        if (!load.Done()) Activate(*load.state);
+        if (!load.Done()) AdvanceLoad(*load.state);
     }
     std::erase_if(pending, [](const SceneLoad& load) { return load.Done(); });
 }
 
 // Takes a load one stage further: first its data is read, then, unless it is held, it is put in place.
-void Scenes::Activate(SceneLoad::State& load) {
+void Scenes::AdvanceLoad(SceneLoad::State& load) {
     if (load.unloads) {
         const auto scene = std::ranges::find(scenes, load.path, &LoadedScene::name);
         if (scene != scenes.end()) Remove(scene->id);

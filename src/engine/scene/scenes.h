@@ -75,7 +75,7 @@ private:
     static void Reset();
     static int ActiveId();
     static std::string NameOf(int id);
-    static void Activate(SceneLoad::State& load);
+    static void AdvanceLoad(SceneLoad::State& load);
     static void Remove(int id);
 };
 
