@@ -25,8 +25,6 @@ public:
     static std::string getBasePath(const std::string& fName);
     /// The writable root once the current variant is installed, else the package.
     static std::string getBasePath();
-
-protected:
     /// Throws if the file cannot be opened.
     static std::string ReadAll(const std::string& path);
 };

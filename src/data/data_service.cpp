@@ -1,5 +1,6 @@
 #include "data/data_service.h"
 
+#include "data/config_base.h"
 #include "data/records/GamePredata.pb.h"
 #include "data/records/record_ops.h"
 #include "engine/core/log.h"
@@ -78,10 +79,7 @@ std::string DataService::predataFolderPath() {
 }
 
 std::string DataService::ReadFile(const std::string& fileName) {
-    const std::string path = predataFolderPath() + fileName;
-    auto bytes = engine::Files::Read(path);
-    if (!bytes) throw std::runtime_error("cannot read " + path);
-    return std::move(*bytes);
+    return QV::Data::ConfigBase::ReadAll(predataFolderPath() + fileName);
 }
 
 void DataService::LoadPredata() {
