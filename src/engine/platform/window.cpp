@@ -146,7 +146,11 @@ struct Window::State {
 
     void OnWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: status.focused = true; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                // Not every window manager reports the restoring, and a game that missed it would stay paused.
+                status.focused = true;
+                status.minimized = false;
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST: status.focused = false; break;
             case SDL_WINDOWEVENT_MINIMIZED: status.minimized = true; break;
             case SDL_WINDOWEVENT_RESTORED:
