@@ -81,6 +81,7 @@ Cost CostOfCrowd(Game& game, int monsters) {
     for (int i = 1; i < monsters; ++i) wave += ";1011";
     kestrix::data::StageData& stage = kestrix::DataService::Instance().stageDatas().At(1);
     stage.set_commonroomcount(1);
+    stage.set_awardroomcount(0);
     stage.set_bossroomcount(0);
     stage.set_assignenemys(wave);
     stage.clear_buildidcomplex();
