@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
 
 #include "data/game_tables.h"
@@ -11,6 +12,8 @@
 #include "data/records/table_rows.h"
 #include "engine/core/text.h"
 #include "packer/yaml.h"
+#include "support/process.h"
+#include "support/temp_folder.h"
 
 namespace packer {
 namespace {
@@ -92,6 +95,27 @@ TEST(Tables, CompileIntoWhatTheGameReads) {
         files.at("ReadWritePath/Config/ChallengeData.cfg"));
     EXPECT_EQ(challenges->F.at(0)->ConstraintType, Enum_ConstraintType::Count);
     EXPECT_THAT(files.at("ReadWritePath/Config/String.cfg"), testing::StartsWith(R"({"ID":1,"text":")"));
+}
+
+TEST(Tables, TheGameDataIsReadByProtocAndWrittenBackByteForByte) {
+    const support::TempFolder folder;
+    folder.Write("GamePredata.bin", Compile(SoundTables()).at("ReadWritePath/Config/GamePredata.bin"));
+    // protoc reads standard input alone.
+    const std::string command =
+        R"("$0" -I "$1" "$2"=kestrix.data.GamePredata data/records/GamePredata.proto <"$3" >"$4")";
+    const auto protoc = [&](const std::string& mode, const std::string& from, const std::string& to) {
+        const support::Finished run =
+            support::Run({"sh", "-c", command, PROTOC, SCHEMA_FOLDER, mode, folder / from, folder / to});
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+    };
+    protoc("--decode", "GamePredata.bin", "GamePredata.txt");
+    protoc("--encode", "GamePredata.txt", "again.bin");
+
+    std::string text = folder.Read("GamePredata.txt");
+    std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    EXPECT_THAT(text, testing::HasSubstr("commonEnemys{key:102value:30}commonEnemys{key:101value:70}"));
+    EXPECT_EQ(folder.Read("again.bin"), folder.Read("GamePredata.bin"));
 }
 
 TEST(Tables, ARankOfAMonsterIsOneRow) {
