@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include "data/local_store/local_io_manager.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -181,6 +183,20 @@ TEST_F(Online, EveryKindOfBadReplyIsAFailure) {
         EXPECT_FALSE(reply->ok) << request.url;
         EXPECT_NE(reply->text, "OK");
     }
+}
+
+TEST(Https, AServerThatNoAuthorityVouchesForIsNotBelieved) {
+    TestServer server(TestServer::Scheme::HttpsSelfSigned);
+    server.On("/", {"OK"});
+    httplib::Client trusting(server.Url());
+    trusting.enable_server_certificate_verification(false);
+    const httplib::Result answered = trusting.Get("/");
+    ASSERT_TRUE(answered && answered->body == "OK") << "a client that checks nothing is answered";
+
+    const http::Reply reply = http::Perform({.url = server.Url() + "/"});
+    EXPECT_FALSE(reply.ok);
+    EXPECT_NE(reply.text, "OK");
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(Online, AHangingServerHoldsUpNeitherStepsNorQuitting) {

@@ -10,6 +10,8 @@
 class TestServer {
 public:
     enum class Manner { Answers, Hangs, BreaksOff };
+    /// By HTTPS, with a certificate for 127.0.0.1 that the server has signed itself, so no authority vouches for it.
+    enum class Scheme { Http, HttpsSelfSigned };
 
     struct Answer {
         std::string body = {};
@@ -26,7 +28,7 @@ public:
         std::map<std::string, std::string> fields;
     };
 
-    TestServer();
+    explicit TestServer(Scheme scheme = Scheme::Http);
     ~TestServer();
 
     std::string Url() const;

@@ -1,7 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+#include "engine/platform/files.h"
 #include "services/test_server.h"
 #include "support/game/driver.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,6 +27,23 @@ TEST(WholeGameOnline, SignsUpAtTheFirstStartOnlyAndReportsEachLogin) {
     }
     EXPECT_EQ(Json::parse(server.Requests("/event/")[0].body)["event"]["uid"],
               Json::parse(server.Requests("/event/")[1].body)["event"]["uid"]);
+}
+
+TEST(WholeGameOffline, AWonStageIsReportedAsAWinTwice) {
+    Driver game;
+    game.Step(200);
+    for (const char* command : {"tap Login", "bot 300", "step 600"}) game.Do(command);
+    ASSERT_EQ(game.Find("PraBattleResultPanel").size(), 1u);
+
+    // Once as the end of a level, when the game scene comes back, and once from the result screen.
+    const std::string journal = engine::Files::Read(game.DataFolder() + "/events.jsonl").value_or("");
+    int wins = 0;
+    for (const std::string& line : engine::Split(journal, '\n')) {
+        if (line.empty()) continue;
+        const Json report = Json::parse(line);
+        wins += report["service"] == "analytics" && report.value("name", "") == "EVT_CS_LEVEL_WIN_1";
+    }
+    EXPECT_EQ(wins, 2);
 }
 
 }  // namespace
