@@ -1,7 +1,5 @@
 #include "components/shooting_range.h"
-#include "data/data_service.h"
 #include "data/profile/player.h"
-#include "data/records/Stages.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,13 +21,6 @@ namespace {
 
 // A/B features.
 constexpr int kNoInertia = 10, kCrosshairFire = 16, kFireButton = 18;
-
-int FirstUnlimitedStage() {
-    int stage = 1;
-    while (kestrix::DataService::Instance().stageDatas().At(stage).stagetype() != kestrix::data::UnlimitedFirepower)
-        ++stage;
-    return stage;
-}
 
 Vec2 OnScreen(Ref<Object> widget) {
     return widget->GetComponentInParent<Canvas>()->WorldToScreen(widget->GetTransform()->Position());
@@ -149,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(PlainShotgunAndCrossbow, FirefightWith,
 
 TEST_F(Firefight, TheRotaryGunFiredAtTheSkySendsItsProjectileForward) {
     Enter(PlayerInfo::kUnlimitedFirepowerWeapon);
+    // Its stages tilt the player a little.
+    EXPECT_NEAR(shooter->GetTransform()->LocalEuler().x, 6, 0.01f);
     Press();
     Drag({0, 800});
     StepSeconds(1);
