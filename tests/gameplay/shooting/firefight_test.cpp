@@ -1,6 +1,7 @@
 #include "components/shooting_range.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/battle/level_start.h"
@@ -73,6 +74,9 @@ protected:
 
 TEST_F(Firefight, HoldingOnAWallSpendsNothingAndOnAMonsterOneRoundAShot) {
     Enter();
+    const auto ahead = Physics::Raycast({Eye()->Position(), Eye()->Forward()}, 300);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(Layers::Name(ahead->collider->Layer()), "Wall");
     const int clip = Shooting().bulletsInClip;
     Press();
     StepSeconds(2);
