@@ -1,8 +1,7 @@
 #include "components/shooting_range.h"
-#include "data/data_service.h"
 #include "data/profile/player.h"
-#include "data/records/Stages.pb.h"
 #include "data/records/Weapons.pb.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/battle/level_start.h"
@@ -23,13 +22,6 @@ namespace {
 
 // A/B features.
 constexpr int kNoInertia = 10, kCrosshairFire = 16, kFireButton = 18;
-
-int FirstUnlimitedStage() {
-    int stage = 1;
-    while (kestrix::DataService::Instance().stageDatas().At(stage).stagetype() != kestrix::data::UnlimitedFirepower)
-        ++stage;
-    return stage;
-}
 
 Vec2 OnScreen(Ref<Object> widget) {
     return widget->GetComponentInParent<Canvas>()->WorldToScreen(widget->GetTransform()->Position());
@@ -82,6 +74,9 @@ protected:
 
 TEST_F(Firefight, HoldingOnAWallSpendsNothingAndOnAMonsterOneRoundAShot) {
     Enter();
+    const auto ahead = Physics::Raycast({Eye()->Position(), Eye()->Forward()}, 300);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(Layers::Name(ahead->collider->Layer()), "Wall");
     const int clip = Shooting().bulletsInClip;
     Press();
     StepSeconds(2);
@@ -149,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(PlainShotgunAndCrossbow, FirefightWith,
 
 TEST_F(Firefight, TheRotaryGunFiredAtTheSkySendsItsProjectileForward) {
     Enter(PlayerInfo::kUnlimitedFirepowerWeapon);
+    // Its stages tilt the player a little.
+    EXPECT_NEAR(shooter->GetTransform()->LocalEuler().x, 6, 0.01f);
     Press();
     Drag({0, 800});
     StepSeconds(1);

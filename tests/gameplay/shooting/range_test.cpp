@@ -100,9 +100,12 @@ TEST_F(Range, AShotgunHitsBesideTheLineOfSightAndStaysAtTheEye) {
 TEST_F(Range, TheViewFollowsTheFingerOfEitherHand) {
     for (const Hand hand : {Hand::RightHand, Hand::LeftHand}) {
         if (!shooter) Enter("Tests/ShotgunRange");
+        // A practice field that shares its number with a stage of unlimited firepower is not tilted as that is.
+        Shooting().choosenFieldID = FirstUnlimitedStage();
         shooter->SetStatus(Shoot_Status::Idle);
         shooter->ResetAvatarPose();
         shooter->switchHand(hand);
+        EXPECT_NEAR(shooter->GetTransform()->LocalEuler().x, 0, 0.01f);
 
         Shoulder();
         Drag({200, 100});

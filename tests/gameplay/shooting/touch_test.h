@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/data_service.h"
+#include "data/records/Stages.pb.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "gameplay/battle/player_info.h"
@@ -10,6 +12,15 @@
 class TouchTest : public support::GameTest {
 protected:
     static constexpr engine::Vec2 kThumbRest{540, 700};
+
+    static int FirstUnlimitedStage() {
+        int stage = 1;
+        while (kestrix::DataService::Instance().stageDatas().At(stage).stagetype() !=
+               kestrix::data::UnlimitedFirepower) {
+            ++stage;
+        }
+        return stage;
+    }
 
     void Press(engine::Vec2 at = kThumbRest) {
         engine::Input::QueueTouchDown(finger = at);
