@@ -5,6 +5,7 @@
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
 #include "data/records/GamePredata.pb.h"
+#include "data/records/Levels.pb.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/facade/events.h"
@@ -254,6 +255,7 @@ TEST_F(CombatStage, ALoadThatFailsReturnsToTheMenusAndTheNextOneWorks) {
         EXPECT_TRUE(StepUntil([&] { return log.Contains("abandoned"); }));
         Step(10);
         EXPECT_TRUE(InMenus());
+        EXPECT_FALSE(engine::FindObject("CsLoadingRoot/Point")) << "the loading screen is still up";
         EXPECT_THAT(log.Text(), testing::HasSubstr(words));
     };
     fails([] { return LevelStart::Combat(9999); }, "9999");
@@ -270,6 +272,20 @@ TEST_F(CombatStage, ALoadThatFailsReturnsToTheMenusAndTheNextOneWorks) {
     tables.stageDatas().At(1).mutable_commonrooms()->Clear();
     Plan(1, std::to_string(kSkeleton)).add_commonrooms(106);
     Enter();
+}
+
+TEST_F(CombatStage, TargetPracticeLendsItsGunForTheBattleAndLeavesTheSavedOneAlone) {
+    constexpr int kLevel = 1;
+    constexpr int kFirstShotgun = 2;
+    tables.levels().Set(kLevel, std::make_shared<data::Level>());
+    tables.levels().At(kLevel).set_fittedweapon(data::Shotgun);
+    const int combatWeapon = Player::instance().GetWeaponInUseCS();
+
+    const support::LogCapture log;
+    ASSERT_TRUE(LevelStart::TargetPractice(kLevel));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("abandoned") || ShootMediator::Current(); }));
+    EXPECT_EQ(StaticObjectManager::practiceWeaponId, kFirstShotgun);
+    EXPECT_EQ(Player::instance().GetWeaponInUseCS(), combatWeapon);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "gameplay/battle/field_manager.h"
 #include "gameplay/battle/field_plugins.h"
+#include "gameplay/battle/scene_textures.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
@@ -74,6 +76,23 @@ TEST_F(Field, TheEntryEndsOnceWhetherItIsPlayedOrSkipped) {
         EXPECT_EQ(ends, 1);
         EXPECT_NEAR(rig->GetTransform()->LocalPosition().y, 5, 0.01f);
     }
+}
+
+TEST_F(Field, AMaterialKeepsItsTextureUntilANewOneHasLoaded) {
+    const auto renderer =
+        SpawnYaml("components: {MeshRenderer: {materials: [Materials/Lit]}}")->GetComponent<engine::MeshRenderer>();
+    const auto material = renderer->OwnMaterial();
+    const auto name = [&] { return material->MainTexture() ? material->MainTexture()->name : ""; };
+
+    renderer->StartRoutine(LoadSceneTexture("EmberGlove", material));
+    StepSeconds(0.5f);
+    ASSERT_THAT(name(), testing::HasSubstr("EmberGlove"));
+
+    const support::LogCapture log;
+    renderer->StartRoutine(LoadSceneTexture("Nothing", material));
+    StepSeconds(0.5f);
+    EXPECT_THAT(name(), testing::HasSubstr("EmberGlove"));
+    EXPECT_TRUE(log.Contains("ScenesTextures/Nothing"));
 }
 
 }  // namespace
