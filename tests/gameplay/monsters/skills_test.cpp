@@ -129,12 +129,16 @@ TEST_F(MonsterSkills, AHealSetsTheLifeBackAndSparesThePlayer) {
     for (const auto& [id, skill] : tables.skillDatas()) {
         if (skill->treatmentrate() > 0) row.add_monsterskills(id);
     }
-    const Target priest = Add(row.id());
-    priest->SetLife(20);
-    priest->SkillCtrl->UseAttackSkill(kAim);
-    Hit(priest, 15);
-    StepSeconds(2);
-    EXPECT_EQ(priest->Life(), 20);
+    // A share of the life it had at the launch, whatever it has lost since.
+    for (const auto& [rate, healed] : {std::pair{100.0f, 20}, {50.0f, 10}}) {
+        for (const int id : row.monsterskills()) tables.skillDatas().At(id).set_treatmentrate(rate);
+        const Target priest = Add(row.id());
+        priest->SetLife(20);
+        priest->SkillCtrl->UseAttackSkill(kAim);
+        Hit(priest, 15);
+        StepSeconds(2);
+        EXPECT_EQ(priest->Life(), healed) << rate;
+    }
     EXPECT_THAT(blows, IsEmpty());
 }
 
