@@ -178,6 +178,13 @@ TEST_F(MonsterSkills, ABossCallsAfterTenSecondsAndWaitsWhileTheRoomIsFull) {
     EXPECT_THAT(alive(), SizeIs(3));
 }
 
+TEST_F(MonsterSkills, AZombiesWardEndsWithoutWaitingForTheCue) {
+    Enter();
+    const Target bloater = Stand(kBloater, kAhead);
+    ASSERT_TRUE(bloater->SkillCtrl->IsLaunchSkill()) << "it raises its ward as it appears";
+    EXPECT_TRUE(StepUntil([&] { return !bloater->SkillCtrl->IsLaunchSkill(); }, 3));
+}
+
 TEST_F(MonsterSkills, ZombieCuesReachEveryMonster) {
     Enter();
     const Target waiting = Stand(kShambler, kAhead);
