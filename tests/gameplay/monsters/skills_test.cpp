@@ -91,6 +91,17 @@ TEST_F(MonsterSkills, EachKindOfFlightTakesItsDistanceOverItsSpeed) {
     }
 }
 
+TEST_F(MonsterSkills, NodesThatAModelLacksAreLeftOut) {
+    Enter();
+    data::MonsterSkillData& shot = FirstSkill(kArcher);
+    for (std::string& node : *shot.mutable_effectattach()) node = "Nowhere";
+    data::SkillBulletData& arrow = tables.skillBulletDatas().At(shot.bullets(0));
+    arrow.set_bornattach("Nowhere");
+    arrow.set_hiteffectattach("Nowhere");
+    Stand(kArcher, kAhead)->SkillCtrl->UseAttackSkill(kAim);
+    EXPECT_TRUE(StepUntil([&] { return !blows.empty(); }, 10));
+}
+
 TEST_F(MonsterSkills, AShieldCracksStageByStage) {
     Enter();
     data::MonsterData& row = Pin(Variant(kJackal), kAhead);
