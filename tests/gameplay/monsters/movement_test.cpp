@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/sound/sound_manager.h"
 #include "gameplay/battle/base_room_info.h"
 #include "gameplay/monsters/enemy_controller.h"
 #include "monster_room.h"
@@ -29,6 +31,21 @@ TEST_F(MonsterWalk, AHitStopsItForHalfASecondThatASecondHitDoesNotLengthen) {
     StepSeconds(0.15f);
     EXPECT_NE(agent->Velocity(), kZero);
     EXPECT_EQ(animator->Speed(), 1);
+}
+
+TEST_F(MonsterWalk, ItsStepsFallSilentAsItDiesAlsoWithTheSoundSwitchedOff) {
+    Enter();
+    const auto& sound = QV::Sound::SoundManager::Instance();
+    const std::string steps = tables.monsterDatas().At(kSkeleton).movesound();
+    const Target skeleton = Add(kSkeleton);
+    ASSERT_TRUE(StepUntil([&] { return sound.IsPlaying(steps); }));
+
+    SoundController::SetSoundOn(false);
+    Step();
+    ASSERT_TRUE(sound.IsPlaying(steps)) << "switching off leaves what plays alone";
+    Hit(skeleton, kPlenty);
+    Step();
+    EXPECT_FALSE(sound.IsPlaying(steps));
 }
 
 TEST_F(MonsterWalk, AStuckMonsterGivesUpEachPointInTurn) {

@@ -91,6 +91,17 @@ TEST_F(MonsterSkills, EachKindOfFlightTakesItsDistanceOverItsSpeed) {
     }
 }
 
+TEST_F(MonsterSkills, NodesThatAModelLacksAreLeftOut) {
+    Enter();
+    data::MonsterSkillData& shot = FirstSkill(kArcher);
+    for (std::string& node : *shot.mutable_effectattach()) node = "Nowhere";
+    data::SkillBulletData& arrow = tables.skillBulletDatas().At(shot.bullets(0));
+    arrow.set_bornattach("Nowhere");
+    arrow.set_hiteffectattach("Nowhere");
+    Stand(kArcher, kAhead)->SkillCtrl->UseAttackSkill(kAim);
+    EXPECT_TRUE(StepUntil([&] { return !blows.empty(); }, 10));
+}
+
 TEST_F(MonsterSkills, AShieldCracksStageByStage) {
     Enter();
     data::MonsterData& row = Pin(Variant(kJackal), kAhead);
@@ -129,12 +140,16 @@ TEST_F(MonsterSkills, AHealSetsTheLifeBackAndSparesThePlayer) {
     for (const auto& [id, skill] : tables.skillDatas()) {
         if (skill->treatmentrate() > 0) row.add_monsterskills(id);
     }
-    const Target priest = Add(row.id());
-    priest->SetLife(20);
-    priest->SkillCtrl->UseAttackSkill(kAim);
-    Hit(priest, 15);
-    StepSeconds(2);
-    EXPECT_EQ(priest->Life(), 20);
+    // A share of the life it had at the launch, whatever it has lost since.
+    for (const auto& [rate, healed] : {std::pair{100.0f, 20}, {50.0f, 10}}) {
+        for (const int id : row.monsterskills()) tables.skillDatas().At(id).set_treatmentrate(rate);
+        const Target priest = Add(row.id());
+        priest->SetLife(20);
+        priest->SkillCtrl->UseAttackSkill(kAim);
+        Hit(priest, 15);
+        StepSeconds(2);
+        EXPECT_EQ(priest->Life(), healed) << rate;
+    }
     EXPECT_THAT(blows, IsEmpty());
 }
 
@@ -172,6 +187,13 @@ TEST_F(MonsterSkills, ABossCallsAfterTenSecondsAndWaitsWhileTheRoomIsFull) {
     EXPECT_THAT(alive(), SizeIs(2));
     StepSeconds(0.6f);
     EXPECT_THAT(alive(), SizeIs(3));
+}
+
+TEST_F(MonsterSkills, AZombiesWardEndsWithoutWaitingForTheCue) {
+    Enter();
+    const Target bloater = Stand(kBloater, kAhead);
+    ASSERT_TRUE(bloater->SkillCtrl->IsLaunchSkill()) << "it raises its ward as it appears";
+    EXPECT_TRUE(StepUntil([&] { return !bloater->SkillCtrl->IsLaunchSkill(); }, 3));
 }
 
 TEST_F(MonsterSkills, ZombieCuesReachEveryMonster) {
