@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/data_service.h"
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "engine/ui/image.h"
 #include "ui/menus/level_item.h"
+#include "ui/menus/map_page_item.h"
 #include "ui/menus/map_view.h"
 #include "ui/menus/menu_test.h"
 #include "ui/widgets/fly_icon_anim.h"
@@ -79,6 +82,28 @@ TEST_F(CampaignMap, ACellShowsItsTypeAndWhetherItIsPassed) {
         }
         EXPECT_EQ(shown, stages[id - 1].parts) << "stage " << id;
     }
+}
+
+TEST_F(CampaignMap, TakesItsPicturesInTurnWhenThereAreFewerThanKindsOfPage) {
+    const char* twoPictures = R"(
+extends: UnPack/MainMapPanel
+children: {Map: {components: {MapView: {BgImages: [Map/Necropolis, Map/Swamp]}}}})";
+    std::map<int, std::shared_ptr<engine::Sprite>> pictures;
+    for (const int passed : {0, StageCount() / 2, StageCount()}) {
+        PassStages(passed);
+        engine::DestroyNow(panel);
+        panel = SpawnYaml(twoPictures);
+        Step(2);
+        for (const auto& page : engine::FindComponents<MapPageItem>()) {
+            if (!page->GetObject()->ActiveInHierarchy()) continue;
+            const auto picture = page->GetTransform()->FindDeep("Picture")->GetComponent<engine::Image>()->GetSprite();
+            ASSERT_TRUE(picture) << "page " << page->DataIndex();
+            pictures[page->DataIndex()] = picture;
+        }
+        EXPECT_TRUE(engine::FindObject("NextPage")->GetComponent<engine::Image>()->GetSprite());
+    }
+    ASSERT_GE(pictures.size(), 3u);
+    for (const auto& [page, picture] : pictures) EXPECT_EQ(picture == pictures.at(0), page % 2 == 0) << page;
 }
 
 TEST_F(CampaignMap, AGoldStagesCoinsReachTheCounterOnlyAfterTheirFlight) {
