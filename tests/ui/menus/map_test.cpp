@@ -6,10 +6,12 @@
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "engine/ui/image.h"
+#include "gameplay/battle/level_start.h"
 #include "ui/menus/level_item.h"
 #include "ui/menus/map_page_item.h"
 #include "ui/menus/map_view.h"
 #include "ui/menus/menu_test.h"
+#include "ui/shop/chenge_wepoan_panel.h"
 #include "ui/widgets/fly_icon_anim.h"
 
 namespace {
@@ -82,6 +84,15 @@ TEST_F(CampaignMap, ACellShowsItsTypeAndWhetherItIsPassed) {
         }
         EXPECT_EQ(shown, stages[id - 1].parts) << "stage " << id;
     }
+}
+
+TEST_F(CampaignMap, ATapOnAStageLeavesTheMapAsItIs) {
+    Open(3);
+    Tap(OnScreen(Cell(4)->GetObject()));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("MainMapPanel"));
+    EXPECT_FALSE(engine::FindComponent<ChengeWepoanPanel>());
+    EXPECT_TRUE(LevelStart::Combat(1)) << "no other start was under way";
 }
 
 TEST_F(CampaignMap, TakesItsPicturesInTurnWhenThereAreFewerThanKindsOfPage) {
