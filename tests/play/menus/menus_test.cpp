@@ -191,6 +191,6 @@ TEST_P(MenusIn, NoScreenClipsATextOrLacksAGlyph) {
     LookAt("daily-gold");
 }
 
-INSTANTIATE_TEST_SUITE_P(Language, MenusIn, testing::Values("de_DE", "ar_EG", "ja_JP", "th_TH", "ru_RU"));
+INSTANTIATE_TEST_SUITE_P(Language, MenusIn, testing::Values("de_DE", "ar_EG", "ja_JP", "th_TH", "ru_RU", "en_US"));
 
 }  // namespace

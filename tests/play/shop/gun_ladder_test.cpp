@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "support/game/driver.h"
@@ -40,6 +41,7 @@ protected:
         Quit();
         support::DriverOptions options{.dataFolder = data.Path(), .unixNow = now, .locale = locale};
         if (!WithMap()) options.moreArguments = {"--features", "5,10,12,13,15"};
+        if (pictured) options.moreArguments.emplace_back("--shots");
         game.emplace(options);
         game->Step(90);
         Tap("Login", 90);
@@ -95,8 +97,18 @@ protected:
         for (const Json& text : game->Do("ui")["texts"].get<Json::array_t>()) EXPECT_EQ(text["sound"], true) << text;
     }
 
+    /// Leaves a picture in the build folder, for a person to judge.
+    void Picture(const std::string& locale, const std::string& screen) {
+        std::filesystem::create_directories("screenshots");
+        const std::string language = locale.substr(0, locale.find('.'));
+        game->Do("shot screenshots/" + std::string(WithMap() ? "weapon-panel" : "main-panel") + "-" + language + "-" +
+                 screen + ".png");
+    }
+
     support::TempFolder data;
     std::optional<support::Driver> game;
+    /// Each launch can take pictures.
+    bool pictured = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, GunLadder, testing::Bool(),
@@ -211,16 +223,23 @@ TEST_P(GunLadder, DailyGoldComesWithStageFifteenPaysFiveTimesAndReturnsTheNextDa
     EXPECT_EQ(Saved()["coins"], paid + first);
 }
 
-TEST_P(GunLadder, EveryTextFitsInOtherScripts) {
-    for (const char* locale : {"de_DE.UTF-8", "ar_EG.UTF-8", "ja_JP.UTF-8", "th_TH.UTF-8", "ru_RU.UTF-8"}) {
+TEST_P(GunLadder, EveryTextFitsInEachLanguage) {
+    pictured = true;
+    for (const char* locale :
+         {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "ja_JP.UTF-8", "th_TH.UTF-8", "ru_RU.UTF-8"}) {
         SCOPED_TRACE(locale);
         Quit();
         SaveWithSecondGunForSale(kFortune, 15);
         Launch(kToday, locale);
         ExpectSoundTexts();
-        for (const char* press : {"DailyGold", "Close", "Btn_Right", "Btn_Right", "Btn_Left", "Purchase"}) {
+        Picture(locale, "equipped");
+        const std::pair<const char*, const char*> presses[] = {
+            {"DailyGold", "daily-gold"}, {"Close", ""},    {"Btn_Right", "for-sale"},
+            {"Btn_Right", "locked"},     {"Btn_Left", ""}, {"Purchase", "bought"}};
+        for (const auto& [press, screen] : presses) {
             Tap(press, 30);
             ExpectSoundTexts();
+            if (*screen) Picture(locale, screen);
         }
     }
 }

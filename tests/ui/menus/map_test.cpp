@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/data_service.h"
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "engine/ui/image.h"
+#include "gameplay/battle/level_start.h"
 #include "ui/menus/level_item.h"
+#include "ui/menus/map_page_item.h"
 #include "ui/menus/map_view.h"
 #include "ui/menus/menu_test.h"
+#include "ui/shop/chenge_wepoan_panel.h"
 #include "ui/widgets/fly_icon_anim.h"
 
 namespace {
@@ -79,6 +84,37 @@ TEST_F(CampaignMap, ACellShowsItsTypeAndWhetherItIsPassed) {
         }
         EXPECT_EQ(shown, stages[id - 1].parts) << "stage " << id;
     }
+}
+
+TEST_F(CampaignMap, ATapOnAStageLeavesTheMapAsItIs) {
+    Open(3);
+    Tap(OnScreen(Cell(4)->GetObject()));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("MainMapPanel"));
+    EXPECT_FALSE(engine::FindComponent<ChengeWepoanPanel>());
+    EXPECT_TRUE(LevelStart::Combat(1)) << "no other start was under way";
+}
+
+TEST_F(CampaignMap, TakesItsPicturesInTurnWhenThereAreFewerThanKindsOfPage) {
+    const char* twoPictures = R"(
+extends: UnPack/MainMapPanel
+children: {Map: {components: {MapView: {BgImages: [Map/Necropolis, Map/Swamp]}}}})";
+    std::map<int, std::shared_ptr<engine::Sprite>> pictures;
+    for (const int passed : {0, StageCount() / 2, StageCount()}) {
+        PassStages(passed);
+        engine::DestroyNow(panel);
+        panel = SpawnYaml(twoPictures);
+        Step(2);
+        for (const auto& page : engine::FindComponents<MapPageItem>()) {
+            if (!page->GetObject()->ActiveInHierarchy()) continue;
+            const auto picture = page->GetTransform()->FindDeep("Picture")->GetComponent<engine::Image>()->GetSprite();
+            ASSERT_TRUE(picture) << "page " << page->DataIndex();
+            pictures[page->DataIndex()] = picture;
+        }
+        EXPECT_TRUE(engine::FindObject("NextPage")->GetComponent<engine::Image>()->GetSprite());
+    }
+    ASSERT_GE(pictures.size(), 3u);
+    for (const auto& [page, picture] : pictures) EXPECT_EQ(picture == pictures.at(0), page % 2 == 0) << page;
 }
 
 TEST_F(CampaignMap, AGoldStagesCoinsReachTheCounterOnlyAfterTheirFlight) {
