@@ -4,6 +4,7 @@
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "ui/menus/level_item.h"
 #include "ui/menus/map_view.h"
 #include "ui/menus/menu_test.h"
