@@ -5,6 +5,8 @@
 #include "engine/core/background_work.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
 #include "packer/yaml.h"
 #include "support/log_capture.h"
 #include "support/process.h"
@@ -70,6 +72,21 @@ void GameTest::Tap(engine::Vec2 position) {
     engine::Input::QueueTouchDown(position);
     engine::Input::QueueTouchUp(position);
     Step(kStepsOfATap);
+}
+
+void GameTest::Press(std::string_view path) {
+    const auto node = engine::FindObject(path);
+    ASSERT_TRUE(node) << path << " does not show";
+    Tap(engine::Interface::ScreenCentre(*node).value());
+}
+
+bool GameTest::Shows(std::string_view path) {
+    return static_cast<bool>(engine::FindObject(path));
+}
+
+std::string GameTest::TextOf(std::string_view path) {
+    const auto node = engine::FindObject(path);
+    return node ? node->GetComponent<engine::Text>()->GetText() : "(hidden)";
 }
 
 void GameTest::LoadScene(std::string_view path) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
@@ -30,6 +31,11 @@ protected:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float realSeconds = 10);
     /// Presses and lifts the finger, and steps until it is gone.
     void Tap(engine::Vec2 position);
+    /// Taps the middle of the active node at that path; fails the test if it does not show.
+    void Press(std::string_view path);
+    static bool Shows(std::string_view path);
+    /// The node's text, or "(hidden)" while it does not show.
+    static std::string TextOf(std::string_view path);
 
     // These throw if there is no such resource, or if the text is wrong.
     void LoadScene(std::string_view path);

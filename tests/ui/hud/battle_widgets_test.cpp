@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/slider.h"
 #include "framework/facade/events.h"

@@ -6,8 +6,6 @@
 #include "data/records/Stages.pb.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
-#include "engine/ui/interface.h"
-#include "engine/ui/text.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_mediator.h"
@@ -39,18 +37,6 @@ protected:
                 return view && view->shooter && !view->shooter->isStopShoot;
             },
             20));
-    }
-
-    /// Touches the node where it shows.
-    void Press(std::string_view path) {
-        const auto node = engine::FindObject(path);
-        ASSERT_TRUE(node) << path << " does not show";
-        Tap(engine::Interface::ScreenCentre(*node).value());
-    }
-    static bool Shows(std::string_view path) { return static_cast<bool>(engine::FindObject(path)); }
-    static std::string TextOf(std::string_view path) {
-        const auto node = engine::FindObject(path);
-        return node ? node->GetComponent<engine::Text>()->GetText() : "(hidden)";
     }
     PlayerInfo& Fighter() const { return *view->mMediator->CurPlayer; }
 

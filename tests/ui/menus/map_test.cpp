@@ -6,6 +6,7 @@
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "gameplay/battle/level_start.h"
 #include "ui/menus/level_item.h"
 #include "ui/menus/map_page_item.h"

@@ -1,4 +1,5 @@
 #include "data/ui_manager.h"
+#include "engine/ui/text_layout.h"
 #include "framework/global.h"
 #include "ui/menus/evaluate_controller.h"
 #include "ui/menus/menu_test.h"

@@ -8,7 +8,6 @@
 #include "data/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/interface.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
 #include "ui/shop/chenge_wepoan_panel.h"
@@ -69,9 +68,7 @@ protected:
     }
 
     void Press(std::string_view path, float thenSeconds = 0) {
-        const Ref<engine::Object> node = FindObject(path);
-        ASSERT_TRUE(node) << path;
-        Tap(engine::Interface::ScreenCentre(*node).value());
+        GameTest::Press(path);
         StepSeconds(thenSeconds);
     }
 
