@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +81,11 @@ void Resources::ReleaseUnused() {
     // One asset may have been the last holder of another.
     while (std::erase_if(cache, unused) > 0) {
     }
+}
+
+void Resources::ReleaseUnusedAndGiveMemoryBack() {
+    ReleaseUnused();
+    malloc_trim(0);
 }
 
 }  // namespace engine

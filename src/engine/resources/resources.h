@@ -40,6 +40,9 @@ public:
     static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);
     /// Forgets what nothing holds any more.
     static void ReleaseUnused();
+    /// Also hands the memory that the game has freed back to the system, which a long run of battles would otherwise
+    /// keep. It takes a few milliseconds, so it belongs behind a loading screen.
+    static void ReleaseUnusedAndGiveMemoryBack();
 
 private:
     using Decoder = std::shared_ptr<Asset> (*)(std::string_view bytes);

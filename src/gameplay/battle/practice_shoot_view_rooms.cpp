@@ -136,7 +136,7 @@ void PracticeShootView::BuildRoom() {
     MonsterAutoActive();
     ShowNextRoom();
     PlaySound(playerWalkSound, true);
-    engine::Resources::ReleaseUnused();
+    engine::Resources::ReleaseUnusedAndGiveMemoryBack();
     TransitionFx(false, [this] { ArriveInRoom(); });
 }
 
