@@ -14,6 +14,32 @@ constexpr std::size_t kCapacity = 2000;
 constexpr int kSolverIterations = 6;
 constexpr float kTouchingGap = 0.01f;
 
+/// Sweep and prune, which would hand a sweep every proxy in the world. A body that is fast for its size sweeps at each
+/// step, so with a few dozen spent cases about, that would be most of the step. This one hands over only the proxies
+/// whose boxes the swept box touches, in the same order as before.
+class SweepAndPrune final : public btAxisSweep3 {
+public:
+    using btAxisSweep3::btAxisSweep3;
+
+    void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                 const btVector3& shapeLow, const btVector3& shapeHigh) override {
+        btVector3 low = from, high = from;
+        low.setMin(to);
+        high.setMax(to);
+        low += shapeLow;
+        high += shapeHigh;
+        for (int i = 1; i < 2 * m_numHandles + 1; ++i) {
+            const Edge& edge = m_pEdges[0][i];
+            if (!edge.IsMax()) continue;
+            // A proxy's own box is only kept once it has moved; its edges are always right.
+            Handle* proxy = getHandle(edge.m_handle);
+            btVector3 proxyLow, proxyHigh;
+            unQuantize(proxy, proxyLow, proxyHigh);
+            if (TestAabbAgainstAabb2(low, high, proxyLow, proxyHigh)) callback.process(proxy);
+        }
+    }
+};
+
 /// A collider that stops bodies and is not moved by them. It is in `world` as long as it lives.
 struct Obstacle {
     Obstacle(btCollisionWorld& world, Collider& collider)
@@ -212,7 +238,7 @@ private:
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     // The tree broad phase orders its nodes by address; this one does not.
-    btAxisSweep3 broadphase{ToBullet(-kWorldCorner), ToBullet(kWorldCorner), 2 * kCapacity + 1, nullptr, true};
+    SweepAndPrune broadphase{ToBullet(-kWorldCorner), ToBullet(kWorldCorner), 2 * kCapacity + 1, nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
