@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -15,6 +17,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 120s;
 constexpr int kPixelBytes = 4;
+constexpr engine::Vec2 kScreen{1080, 1920};
 
 }  // namespace
 
@@ -68,6 +71,29 @@ Desktop::Pixel Desktop::At(int x, int y) const {
     screen.seekg(((y - kHeight) * kWidth + x) * kPixelBytes, std::ios::end);
     const int blue = screen.get(), green = screen.get(), red = screen.get();
     return {red, green, blue};
+}
+
+bool GameWindow::Find() {
+    const auto found = desktop.Run(
+        "eval $(xdotool search --onlyvisible --name Marrowvane getwindowgeometry --shell) "
+        "&& echo $WINDOW $X $Y $WIDTH $HEIGHT");
+    std::istringstream words(found.output);
+    return static_cast<bool>(words >> id >> frame.x >> frame.y >> frame.width >> frame.height);
+}
+
+engine::Vec2 GameWindow::OnDesktop(engine::Vec2 place) const {
+    const float scale = std::min(frame.width / kScreen.x, frame.height / kScreen.y);
+    return frame.Center() + engine::Vec2{place.x - kScreen.x / 2, kScreen.y / 2 - place.y} * scale;
+}
+
+Desktop::Pixel GameWindow::At(engine::Vec2 place) const {
+    const engine::Vec2 point = OnDesktop(place);
+    return desktop.At(static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+void GameWindow::Mouse(engine::Vec2 place, const std::string& then) const {
+    const engine::Vec2 point = OnDesktop(place);
+    desktop.Run(fmt::format("xdotool mousemove {:.0f} {:.0f} {}", point.x, point.y, then));
 }
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
 
@@ -39,6 +40,29 @@ private:
     Process server;
     std::string display;
     std::optional<Process> windowManager;
+};
+
+/// A window of the game's on a desktop. Its picture is the virtual screen, as large as the window allows and in its
+/// middle.
+class GameWindow {
+public:
+    explicit GameWindow(const Desktop& desktop) : desktop(desktop) {}
+
+    /// Notes where the window is. False while it does not show.
+    bool Find();
+    const std::string& Id() const { return id; }
+    engine::Rect Frame() const { return frame; }
+
+    /// Where a place of the virtual screen is on the desktop.
+    engine::Vec2 OnDesktop(engine::Vec2 place) const;
+    Desktop::Pixel At(engine::Vec2 place) const;
+    /// Moves the pointer there, and then does what `then` tells xdotool, such as "click 1".
+    void Mouse(engine::Vec2 place, const std::string& then = "") const;
+
+private:
+    const Desktop& desktop;
+    std::string id;
+    engine::Rect frame;
 };
 
 }  // namespace support

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include "engine/core/math.h"
 #include "play/desktop/desktop.h"
@@ -20,7 +19,6 @@ using support::Eventually;
 using Texts = std::vector<std::string>;
 
 // Places on the virtual screen. Those on the orange buttons are beside their labels.
-constexpr Vec2 kScreen{1080, 1920};
 constexpr Vec2 kPlayButton{310, 300};
 constexpr Vec2 kResumeButton{320, 1050};
 constexpr Vec2 kPauseButton{980, 1806};
@@ -45,28 +43,10 @@ protected:
                            {"HOME=" + home.Path(), "XDG_DATA_HOME", "XDG_CACHE_HOME", "LANG=C.UTF-8", "LANGUAGE",
                             "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + recording.Settings()});
         game.emplace(command, support::Process::Options{environment, home / "log"});
-        ASSERT_TRUE(Eventually([&] { return FindWindow(); })) << home.Read("log");
+        ASSERT_TRUE(Eventually([&] { return window.Find(); })) << home.Read("log");
     }
 
-    /// Notes where the window is. False while it does not show.
-    bool FindWindow() {
-        const auto found = desktop.Run(
-            "eval $(xdotool search --onlyvisible --name Marrowvane getwindowgeometry --shell) "
-            "&& echo $WINDOW $X $Y $WIDTH $HEIGHT");
-        std::istringstream words(found.output);
-        return static_cast<bool>(words >> window >> frame.x >> frame.y >> frame.width >> frame.height);
-    }
-
-    /// The picture is as large as the window allows, and in its middle.
-    Vec2 OnDesktop(Vec2 place) const {
-        const float scale = std::min(frame.width / kScreen.x, frame.height / kScreen.y);
-        return frame.Center() + Vec2{place.x - kScreen.x / 2, kScreen.y / 2 - place.y} * scale;
-    }
-
-    Desktop::Pixel At(Vec2 place) const {
-        const Vec2 point = OnDesktop(place);
-        return desktop.At(static_cast<int>(point.x), static_cast<int>(point.y));
-    }
+    Desktop::Pixel At(Vec2 place) const { return window.At(place); }
 
     bool ShowsButton(Vec2 place) const {
         const auto [r, g, b] = At(place);
@@ -87,10 +67,7 @@ protected:
         return marks;
     }
 
-    void Mouse(Vec2 place, const std::string& then = "") {
-        const Vec2 point = OnDesktop(place);
-        desktop.Run(fmt::format("xdotool mousemove {:.0f} {:.0f} {}", point.x, point.y, then));
-    }
+    void Mouse(Vec2 place, const std::string& then = "") const { window.Mouse(place, then); }
 
     /// A button that is still sliding in may miss a click, so a player clicks again.
     [[nodiscard]] bool ClickUntil(Vec2 place, const std::function<bool()>& answered) {
@@ -127,7 +104,7 @@ protected:
     }
 
     void ExpectACleanExitOnClosing() {
-        desktop.Run("wmctrl -i -c " + window);
+        desktop.Run("wmctrl -i -c " + window.Id());
         EXPECT_EQ(game->Wait(), 0);
         EXPECT_THAT(home.Read("log"), testing::Not(testing::HasSubstr("error")));
     }
@@ -135,9 +112,8 @@ protected:
     support::TempFolder prefix, home;
     support::Recording recording;
     Desktop desktop;
+    support::GameWindow window{desktop};
     std::optional<support::Process> game;
-    std::string window;
-    Rect frame;
 };
 
 TEST_F(InstalledGame, LogsInFiresIsHeardWithoutClippingAndExitsCleanly) {
@@ -174,10 +150,10 @@ TEST_F(InstalledGame, KeepsPictureAndAimWhateverIsDoneToItsWindow) {
     };
     for (const auto& [command, size] : changes) {
         SCOPED_TRACE(command);
-        desktop.Run(fmt::format("W={}; {}", window, command));
+        desktop.Run(fmt::format("W={}; {}", window.Id(), command));
         ASSERT_TRUE(Eventually([&] {
             const Desktop::Pixel bar = At(size.x > size.y ? Vec2{-30, 960} : Vec2{540, -30});
-            return FindWindow() && Vec2{frame.width, frame.height} == size && ShowsButton(kResumeButton) &&
+            return window.Find() && window.Frame().Size() == size && ShowsButton(kResumeButton) &&
                    bar.r + bar.g + bar.b == 0;
         }));
         ASSERT_TRUE(ClickUntil(kResumeButton, [&] { return ShowsBattle(); }));
