@@ -40,8 +40,34 @@ struct Witness : Component {
     std::function<void()> onUpdate;
 };
 
+/// Writes into the journal each part of a step that reaches it.
+struct Stepper : Component {
+    static void Describe(Schema<Stepper>& schema) { schema.Method("Beat", &Stepper::Beat); }
+
+    static Routine Each(Wait (*wait)(), const char* part) {
+        for (;;) {
+            co_await wait();
+            journal += fmt::format("{} ", part);
+        }
+    }
+    void Start() override {
+        StartRoutine(Each(NextStep, "routine"));
+        StartRoutine(Each(EndOfFrame, "frame-end"));
+    }
+    void PhysicsUpdate() override { journal += "physics "; }
+    void Update() override {
+        journal += "update ";
+        if (std::exchange(destroyNow, false)) Destroy(GetObject());
+    }
+    void Beat() { journal += "event "; }
+    void LateUpdate() override { journal += "late "; }
+    void OnDestroy() override { journal += "destroy "; }
+
+    bool destroyNow = false;
+};
+
 struct SceneTest : support::GameTest {
-    SceneTest() { RegisterComponents<Witness>(); }
+    SceneTest() { RegisterComponents<Witness, Stepper>(); }
 
     static std::string Journal() { return std::string(Trim(std::exchange(journal, ""))); }
     static Ref<Witness> Add(std::string name) { return Object::Create(std::move(name))->AddComponent<Witness>(); }
@@ -62,6 +88,19 @@ TEST_F(SceneTest, HooksRunInTheOrderOfALife) {
     a->GetComponent<Witness>()->onUpdate = [&] { Destroy(a); };
     Step();
     EXPECT_EQ(Journal(), "A:update B:update A:late B:late A:disable B:disable A:destroy B:destroy");
+}
+
+TEST_F(SceneTest, AStepRunsPhysicsUpdatesRoutinesAnimationLateUpdatesTheFrameEndAndThenDestruction) {
+    // The clip's event falls between the first step and the second, when the first physics step is also due.
+    const auto node =
+        SpawnYaml("{components: {Stepper: {}, ClipPlayer: {autoPlay: true, clip: {events: [[0.025, Beat]]}}}}");
+    Step();
+    EXPECT_EQ(Journal(), "update late frame-end");
+    Step();
+    EXPECT_EQ(Journal(), "physics update routine event late frame-end");
+    node->GetComponent<Stepper>()->destroyNow = true;
+    Step();
+    EXPECT_EQ(Journal(), "physics update routine late frame-end destroy");
 }
 
 TEST_F(SceneTest, AnInactiveObjectIsCreatedWhenFirstActivatedAndStartedOnce) {
