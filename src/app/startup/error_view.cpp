@@ -1,5 +1,7 @@
 #include "app/startup/error_view.h"
 
+#include "app/startup/splash_view.h"
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "framework/scene_tools/object_utils.h"
@@ -15,6 +17,7 @@ void ErrorView::Show() {
 
 void ErrorView::Start() {
     btn_close->onClick.Add(this, &ErrorView::shutdown);
+    if (const auto splash = engine::FindComponent<SplashView>()) splash->StopLoading();
 }
 
 void ErrorView::shutdown() {
