@@ -56,6 +56,9 @@ TEST(StartUp, ADamagedPackageEndsAtTheErrorPanelAndLeavesNoTag) {
         EXPECT_FALSE(Offers(game, "Login"));
         EXPECT_THAT(game.Find("ClipPlayer").dump(), testing::Not(testing::HasSubstr("CsLoginPanel/Loading")))
             << "nothing is loading any more";
+        const std::string channels = game.Find("AudioSource").dump();
+        EXPECT_THAT(channels, testing::HasSubstr("Sound/BGM_LOBBY"));
+        EXPECT_THAT(channels, testing::HasSubstr("Sound/UI_POPUP"));
         EXPECT_FALSE(fs::exists(data / "tag.bin"));
         EXPECT_EQ(game.Ask("tap RoomIsFullRoot/Panel/Content/Quit")["quit"], true);
     }
