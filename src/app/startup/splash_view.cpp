@@ -1,5 +1,7 @@
 #include "app/startup/splash_view.h"
 
+#include "app/startup/error_view.h"
+
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
 #include "data/ui_manager.h"
@@ -26,7 +28,8 @@ void SplashView::OnCreate() {
     GetComponent<engine::Canvas>()->SetWorldCamera(engine::Camera::Main());
     btn->onClick.Add(this, &SplashView::LoginBtn);
     btn->SetInteractable(false);
-    goLoading->SetActive(true);
+    // Start-up may have stopped at the error panel before this panel arrived.
+    goLoading->SetActive(!engine::FindComponent<ErrorView>());
     if (FX) engine::Instantiate(FX);
 }
 
@@ -41,6 +44,10 @@ void SplashView::delayTakePlace() {
     goLoading->SetActive(false);
     enter->SetEnabled(true);
     Tween::Scale(enter, engine::kOne * 1.3f, 0.25f).OnComplete([this] { Tween::Scale(enter, engine::kOne, 0.1f); });
+}
+
+void SplashView::StopLoading() {
+    goLoading->SetActive(false);
 }
 
 void SplashView::InitQuitView() {

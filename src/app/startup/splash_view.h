@@ -19,6 +19,8 @@ public:
     void showLogin();
     /// Whether a tap is taken. The first one that is switches this off.
     void SwitchBtn(bool enabled) { btnEnabled = enabled; }
+    /// Takes the loading mark away for good: start-up has stopped at the error panel.
+    void StopLoading();
 
     void OnCreate() override;
 

@@ -17,6 +17,12 @@
 #include "packer/rules/name_rules.h"
 #include "packer/rules/rules.h"
 
+// Read by the thread sanitizer, where the packer is built with it. The picture libraries synchronise in code that
+// it cannot see, and would stop the build with reports on their own memory.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:librsvg-2.so\nrace:libcairo.so\nrace:libglib-2.0.so\n";
+}
+
 namespace packer {
 namespace {
 

@@ -54,6 +54,11 @@ TEST(StartUp, ADamagedPackageEndsAtTheErrorPanelAndLeavesNoTag) {
         Driver game({.dataFolder = data.Path(), .moreArguments = {"--package", package.Path()}});
         EXPECT_GT(game.Ask("step 120")["errors"], 0);
         EXPECT_FALSE(Offers(game, "Login"));
+        EXPECT_THAT(game.Find("ClipPlayer").dump(), testing::Not(testing::HasSubstr("CsLoginPanel/Loading")))
+            << "nothing is loading any more";
+        const std::string channels = game.Find("AudioSource").dump();
+        EXPECT_THAT(channels, testing::HasSubstr("Sound/BGM_LOBBY"));
+        EXPECT_THAT(channels, testing::HasSubstr("Sound/UI_POPUP"));
         EXPECT_FALSE(fs::exists(data / "tag.bin"));
         EXPECT_EQ(game.Ask("tap RoomIsFullRoot/Panel/Content/Quit")["quit"], true);
     }
