@@ -1,13 +1,10 @@
 #include "data/records/json_codec.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <utility>
 
 #include "data/records/json_fields.h"
 #include "engine/core/json_depth.h"
+#include "engine/core/json_number.h"
 
 namespace {
 
@@ -17,28 +14,12 @@ using Json = nlohmann::ordered_json;
 template <class Type>
 using Plain = std::conditional_t<std::is_same_v<Type, ProText>, std::string, Type>;
 
-/// Converting a number that the field cannot hold would be undefined, or would wrap it.
 template <class Type>
 void RequireRoom(const Json& value) {
     if constexpr (std::is_enum_v<Type>) {
         RequireRoom<std::underlying_type_t<Type>>(value);
     } else if constexpr (std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>) {
-        using Limits = std::numeric_limits<Type>;
-        bool fits = true;
-        if constexpr (Limits::is_integer) {
-            if (value.is_number_unsigned()) {
-                fits = std::in_range<Type>(value.get<std::uint64_t>());
-            } else if (value.is_number_integer()) {
-                fits = std::in_range<Type>(value.get<std::int64_t>());
-            } else if (value.is_number_float()) {
-                // The bound above is the power of two that the type just fails to reach, exact as a double.
-                const double number = value.get<double>();
-                fits = number >= static_cast<double>(Limits::lowest()) && number < std::ldexp(1.0, Limits::digits);
-            }
-        } else if (value.is_number_float()) {
-            fits = std::abs(value.get<double>()) <= Limits::max();
-        }
-        if (!fits) throw ProtoError("a number does not fit its field");
+        if (value.is_number() && !engine::JsonNumber<Type>(value)) throw ProtoError("a number does not fit its field");
     }
 }
 
