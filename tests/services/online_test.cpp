@@ -225,6 +225,7 @@ TEST(JsonReply, AlwaysCallsBackOnce) {
              {R"({"ecode":3,"data":7})", {3, "7", 0}},
              {R"({"ecode":0,"data":"seven"})", {-1, R"({"ecode":0,"data":"seven"})", 0}},
              {"HTTP status 500", {-1, "HTTP status 500", 0}},
+             {R"({"ecode":1e45})", {-1, R"({"ecode":1e45})", 0}},
          }) {
         std::vector<Answer> answers;
         kestrix::OnJsonRespond<int>(json, [&](auto... answer) { answers.emplace_back(answer...); });

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/local_store/local_io_manager.h"
+#include "engine/core/json_number.h"
 #include "framework/device_info.h"
 
 namespace QV::Data {
@@ -22,10 +23,12 @@ void LocalUserData::FromJson(const std::string& text) {
     const nlohmann::json record = nlohmann::json::parse(text);
     const nlohmann::json& stored = record.at("user");
 
-    user = {stored.value<std::int16_t>("mute", 0), stored.value("level", 0), stored.value("levelPractice", 0)};
+    user = {engine::NumberOr<std::int16_t>(stored, "mute", 0), engine::NumberOr(stored, "level", 0),
+            engine::NumberOr(stored, "levelPractice", 0)};
     if (!stored.contains("levelMedal")) return;
     for (const nlohmann::json& medal : stored.at("levelMedal")) {
-        user.levelMedal.push_back({medal.value("ID", 0), medal.value<std::int16_t>("Medal", 0)});
+        user.levelMedal.push_back(
+            {engine::NumberOr(medal, "ID", 0), engine::NumberOr<std::int16_t>(medal, "Medal", 0)});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/records/field.h"
 #include "engine/core/background_work.h"
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
@@ -53,9 +54,9 @@ bool Holds(const Json& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value.is_string();
     } else {
-        using Limits = std::numeric_limits<std::conditional_t<std::is_enum_v<T>, int, T>>;
-        const bool rightKind = Limits::is_integer ? value.is_number_integer() : value.is_number();
-        return rightKind && value.get<double>() >= Limits::lowest() && value.get<double>() <= Limits::max();
+        using Number = std::conditional_t<std::is_enum_v<T>, int, T>;
+        const bool rightKind = std::numeric_limits<Number>::is_integer ? value.is_number_integer() : value.is_number();
+        return rightKind && engine::JsonNumber<Number>(value).has_value();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/records/json_fields.h"
 #include "engine/core/json_depth.h"
+#include "engine/core/json_number.h"
 
 namespace {
 
@@ -12,6 +13,15 @@ using Json = nlohmann::ordered_json;
 /// The type that a field is exchanged with the JSON library as.
 template <class Type>
 using Plain = std::conditional_t<std::is_same_v<Type, ProText>, std::string, Type>;
+
+template <class Type>
+void RequireRoom(const Json& value) {
+    if constexpr (std::is_enum_v<Type>) {
+        RequireRoom<std::underlying_type_t<Type>>(value);
+    } else if constexpr (std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>) {
+        if (value.is_number() && !engine::JsonNumber<Type>(value)) throw ProtoError("a number does not fit its field");
+    }
+}
 
 std::string RequireKey(const ProText& key) {
     if (!key.IsSet()) throw ProtoError("the row has no key");
@@ -37,7 +47,9 @@ Record FromJson(std::string_view text) {
     Record record;
     ForEachField<Record>([&]<class Type>(const Field<Record, Type>& field) {
         const auto value = object.find(field.name);
-        if (value != object.end() && !value->is_null()) record.*field.member = value->template get<Plain<Type>>();
+        if (value == object.end() || value->is_null()) return;
+        RequireRoom<Type>(*value);
+        record.*field.member = value->template get<Plain<Type>>();
     });
     return record;
 }

@@ -5,8 +5,8 @@
 
 // Both are available for the types of json_fields.h.
 
-/// Unknown keys are ignored and absent ones leave their field alone. Throws if the text is no object or a value has
-/// the wrong type.
+/// Unknown keys are ignored and absent ones leave their field alone. Throws if the text is no object, or a value has
+/// the wrong type or a number that its field cannot hold.
 template <class Record>
 Record FromJson(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include "engine/core/json_number.h"
 #include "engine/platform/json_file.h"
 #include "engine/platform/paths.h"
 
@@ -31,12 +32,12 @@ void Set(std::string_view key, Json value) {
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Json& entry = Entry(key);
-    return entry.is_number_integer() ? entry.get<int>() : fallback;
+    return entry.is_number_integer() ? JsonNumber<int>(entry).value_or(fallback) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
     const Json& entry = Entry(key);
-    return entry.is_number_float() ? entry.get<float>() : fallback;
+    return entry.is_number_float() ? JsonNumber<float>(entry).value_or(fallback) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

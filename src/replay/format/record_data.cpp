@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
 #include "framework/util/compression.h"
 
 namespace QV::Protobuf {
@@ -15,9 +16,9 @@ constexpr std::string_view kSeparator = ".so";
 std::optional<RecordData> RecordData::Parse(std::string_view json) {
     try {
         const auto object = nlohmann::json::parse(json);
-        return RecordData{object.value("group", 0), object.value("fps", 0), object.value("version", 0),
-                          object.value("content", "")};
-    } catch (const nlohmann::json::exception&) {
+        return RecordData{engine::NumberOr(object, "group", 0), engine::NumberOr(object, "fps", 0),
+                          engine::NumberOr(object, "version", 0), object.value("content", "")};
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

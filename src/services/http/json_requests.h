@@ -1,7 +1,10 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 
+#include "engine/core/json_number.h"
 #include "services/http/http_client.h"
 
 // Requests whose reply is an envelope, {"ecode": 0, "data": ...}. `T` is any type that has a `from_json`.
@@ -29,11 +32,13 @@ void OnJsonRespond(const std::string& json, const OnJson<T>& callback) {
     std::string message;
     try {
         const nlohmann::json envelope = ParseReply(json);
-        response.ecode = envelope.at("ecode").get<int>();
+        const std::optional<int> ecode = engine::JsonNumber<int>(envelope.at("ecode"));
+        if (!ecode) throw std::out_of_range("the reply's code is no int");
+        response.ecode = *ecode;
         const nlohmann::json data = envelope.value("data", nlohmann::json());
         if (response.ecode == 0 && !data.is_null()) data.get_to(response.data);
         if (response.ecode != 0 && !data.is_null()) message = data.is_string() ? data.get<std::string>() : data.dump();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         response = {.ecode = kUnreadableReply};
         message = json;
     }

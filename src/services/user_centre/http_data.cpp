@@ -4,6 +4,7 @@
 
 #include "data/local_store/local_io_manager.h"
 #include "engine/core/json_depth.h"
+#include "engine/core/json_number.h"
 #include "services/user_centre/http_request.h"
 
 namespace QV::Network {
@@ -20,7 +21,7 @@ void HttpData_No::FromJson(const std::string& text) {
     if (engine::NestsTooDeeply(text)) throw std::runtime_error("the JSON nests too deeply");
     httpNo.clear();
     for (const Json& element : Json::parse(text).value("httpNo", Json::array())) {
-        httpNo.push_back({element.value("no", 0), element.value("act", 0)});
+        httpNo.push_back({engine::NumberOr(element, "no", 0), engine::NumberOr(element, "act", 0)});
     }
 }
 

@@ -86,6 +86,10 @@ TEST_F(LocalStore, ADamagedFileIsLoggedAndReadsAsNoRecord) {
         {Base64::Encode("\x02\0\0\0iv"s + std::string(16, 'x')), "cipher failed"},
         {Base64::Encode(kIvLength + std::string(21, 'x')), "cipher failed"},
         {Crypto::EncryptStringAES("[1]", engine::Settings::GetString("localStore.passPhrase")), "no such record"},
+        {Crypto::EncryptStringAES(R"({"user":{"level":3e32}})", engine::Settings::GetString("localStore.passPhrase")),
+         "no such record"},
+        {Crypto::EncryptStringAES(R"({"user":{"mute":40000}})", engine::Settings::GetString("localStore.passPhrase")),
+         "no such record"},
     };
     for (const auto& [file, message] : cases) {
         const support::LogCapture log;

@@ -4,6 +4,8 @@
 
 #include "data/pro_challenge_data_ex.h"
 #include "data/records/engine_cfg.h"
+#include "data/records/json_codec.h"
+#include "data/records/json_rows.h"
 #include "data/records/manifest.h"
 #include "data/records/proto_wire.h"
 #include "hex.h"
@@ -153,8 +155,20 @@ TEST(EngineCfg, TheManifestFollowsTheTrueEndOfTheObject) {
     EXPECT_EQ(cfg->FrameRate, 60);
     EXPECT_EQ(cfg->Country, "\"}");
 
-    for (const char* damaged : {"", "{\"FrameRate\": 6", "{\"FrameRate\": \"x\"}"})
+    for (const char* damaged : {"", "{\"FrameRate\": 6", "{\"FrameRate\": \"x\"}", "{\"VersionCode\": 1e58}"})
         EXPECT_FALSE(EngineCfg::Parse(damaged));
+}
+
+TEST(JsonCodec, RefusesANumberThatItsFieldCannotHold) {
+    for (const char* line : {R"({"ID": 2147483648})", R"({"ID": -2147483649})", R"({"ID": 18446744073709551615})",
+                             R"({"ID": 2147483648.0})", R"({"ID": -1e10})", R"({"xRotValue": 1e39})"}) {
+        EXPECT_THROW(FromJson<AimConfigData>(line), ProtoError) << line;
+    }
+    const auto edges = FromJson<AimConfigData>(R"({"ID": -2147483648, "xRotValue": -3.4e38, "yRotValue": 7})");
+    EXPECT_EQ(edges.ID, -2147483648);
+    EXPECT_EQ(edges.xRotValue, -3.4e38f);
+    EXPECT_EQ(edges.yRotValue, 7);
+    EXPECT_EQ(FromJson<AimConfigData>(R"({"ID": 2147483647.0})").ID, 2147483647);
 }
 
 }  // namespace

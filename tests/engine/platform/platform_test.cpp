@@ -53,6 +53,14 @@ TEST_F(PlatformTest, PreferencesKeepTheirValuesAndKindsAcrossRuns) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+TEST_F(PlatformTest, APreferenceTooLargeForItsKindGivesTheFallback) {
+    folder.Write("data/preferences.json", R"({"level": 1099511627776, "speed": 1e300, "volume": 0.5})");
+    const Platform platform(options);
+    EXPECT_EQ(Preferences::GetInt("level", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("speed", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("volume", -1), 0.5f);
+}
+
 TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
     for (const char* damaged : {"{\"level\": 4", "[1, 2]"}) {
         folder.Write("data/preferences.json", damaged);

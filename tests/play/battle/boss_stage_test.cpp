@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "support/game/driver.h"
+#include "play/battle/stage_entry.h"
 
 namespace {
 
@@ -12,12 +12,7 @@ protected:
     BossStage() {
         data.Write("NudraData.bin", R"({"SaveVO": {"maxLevel": 4, "weaponInUse": 43, "updateOrderId": 14}})");
         game.emplace(support::DriverOptions{.dataFolder = data.Path(), .moreArguments = {"--shots"}});
-        game->Step(200);
-        game->Do("tap Login");
-        game->Step(300);
-        game->Do("tap MainMapPanel/Enter");
-        game->Step(120);
-        game->Do("tap Enter");
+        support::EnterTheNextStage(*game);
         game->Step(300);
     }
 

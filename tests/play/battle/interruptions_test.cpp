@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/game/driver.h"
+#include "play/battle/stage_entry.h"
 
 namespace {
 
@@ -10,12 +10,7 @@ protected:
     NinthStage() {
         data.Write("NudraData.bin", R"({"SaveVO": {"maxLevel": 8}})");
         game.emplace(support::DriverOptions{.dataFolder = data.Path()});
-        game->Step(200);
-        game->Do("tap Login");
-        game->Step(300);
-        game->Do("tap MainMapPanel/Enter");
-        game->Step(120);
-        game->Do("tap Enter");
+        support::EnterTheNextStage(*game);
         game->Step(600);
     }
 

@@ -138,17 +138,19 @@ TEST_F(InstalledGame, KeepsPictureAndAimWhateverIsDoneToItsWindow) {
     ASSERT_NO_FATAL_FAILURE(EnterTheBattle());
     ASSERT_TRUE(ClickUntil(kPauseButton, [&] { return ShowsButton(kResumeButton); }));
 
+    // A shot in a window of another shape shows that a drag still aims; more would end the room.
     const struct {
         std::string command;
         Vec2 size;
+        bool fire = false;
     } changes[] = {
-        {"xdotool windowmove $W 20 30 windowsize $W 900 480", {900, 480}},
+        {"xdotool windowmove $W 20 30 windowsize $W 900 480", {900, 480}, true},
         {"xdotool windowsize $W 250 700", {250, 700}},
         {"wmctrl -i -r $W -b add,fullscreen", {Desktop::kWidth, Desktop::kHeight}},
         {"wmctrl -i -r $W -b remove,fullscreen", {250, 700}},
         {"xdotool windowminimize --sync $W windowactivate --sync $W", {250, 700}},
     };
-    for (const auto& [command, size] : changes) {
+    for (const auto& [command, size, fire] : changes) {
         SCOPED_TRACE(command);
         desktop.Run(fmt::format("W={}; {}", window.Id(), command));
         ASSERT_TRUE(Eventually([&] {
@@ -157,6 +159,9 @@ TEST_F(InstalledGame, KeepsPictureAndAimWhateverIsDoneToItsWindow) {
                    bar.r + bar.g + bar.b == 0;
         }));
         ASSERT_TRUE(ClickUntil(kResumeButton, [&] { return ShowsBattle(); }));
+        if (fire) {
+            ASSERT_TRUE(Fire(1));
+        }
         ASSERT_TRUE(ClickUntil(kPauseButton, [&] { return ShowsButton(kResumeButton); }));
     }
     ExpectACleanExitOnClosing();

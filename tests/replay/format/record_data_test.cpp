@@ -26,7 +26,8 @@ TEST(RecordData, UnwrapsTheRecordByItsVersion) {
         ASSERT_TRUE(data);
         EXPECT_EQ(data->RecordBytes(), c.record) << c.content;
     }
-    EXPECT_FALSE(RecordData::Parse("[]"));
+    for (const char* unreadable : {"[]", R"({"fps": 1e30, "content": ""})", R"({"version": 4294967317})"})
+        EXPECT_FALSE(RecordData::Parse(unreadable)) << unreadable;
 }
 
 }  // namespace
