@@ -12,8 +12,9 @@ add_compile_definitions($<$<CONFIG:Debug>:DEBUG>)
 
 set(MARROWVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(MARROWVANE_SANITIZERS)
-  # Optimised, or hours of play would take hours. Instrumented code makes the compiler warn of what is not there.
-  add_compile_options(-O1 -Wno-error -D_GLIBCXX_ASSERTIONS)
+  # Optimised, or hours of play would take hours. Instrumented code makes the compiler warn of what is not there,
+  # such as values left unset inside the standard library's regular expressions.
+  add_compile_options(-O1 -Wno-error -Wno-maybe-uninitialized -D_GLIBCXX_ASSERTIONS)
   add_compile_options(-g1 -fno-omit-frame-pointer -fsanitize=${MARROWVANE_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${MARROWVANE_SANITIZERS})
 endif()
