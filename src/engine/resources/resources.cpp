@@ -81,10 +81,6 @@ void Resources::ReleaseUnused() {
     // One asset may have been the last holder of another.
     while (std::erase_if(cache, unused) > 0) {
     }
-}
-
-void Resources::ReleaseUnusedAndGiveMemoryBack() {
-    ReleaseUnused();
     malloc_trim(0);
 }
 

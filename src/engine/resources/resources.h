@@ -38,11 +38,9 @@ public:
     static bool Exists(std::string_view path, std::string_view extension);
     /// Nothing for a missing file, and for a path that would leave the package.
     static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);
-    /// Forgets what nothing holds any more.
+    /// Forgets what nothing holds any more, and hands the memory that the game has freed back to the system, which a
+    /// long run of battles would otherwise keep. Called while a stage or a room loads.
     static void ReleaseUnused();
-    /// Also hands the memory that the game has freed back to the system, which a long run of battles would otherwise
-    /// keep. It takes a few milliseconds, so it belongs behind a loading screen.
-    static void ReleaseUnusedAndGiveMemoryBack();
 
 private:
     using Decoder = std::shared_ptr<Asset> (*)(std::string_view bytes);

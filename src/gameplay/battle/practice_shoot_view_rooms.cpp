@@ -136,7 +136,7 @@ void PracticeShootView::BuildRoom() {
     MonsterAutoActive();
     ShowNextRoom();
     PlaySound(playerWalkSound, true);
-    engine::Resources::ReleaseUnusedAndGiveMemoryBack();
+    engine::Resources::ReleaseUnused();
     TransitionFx(false, [this] { ArriveInRoom(); });
 }
 

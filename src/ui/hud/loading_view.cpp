@@ -34,7 +34,7 @@ void LoadingView::showLoadingView(std::string_view type) {
     if (type == "in") {
         OnReset();
         goPoint->SetActive(true);
-        engine::Resources::ReleaseUnusedAndGiveMemoryBack();
+        engine::Resources::ReleaseUnused();
         return;
     }
     goPoint->SetActive(false);
