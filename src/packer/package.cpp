@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/install/install_manifest.h"
+#include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/platform/files.h"
 #include "packer/archive.h"
@@ -17,16 +19,31 @@ namespace {
 namespace Files = engine::Files;
 namespace fs = std::filesystem;
 
-/// Replaces the files below `folder` by an archive named after it, and gives their version code.
-int MoveIntoArchive(Output::Files& package, std::string_view folder) {
+/// Where the install unpacks a file of the archive: the bundles' archive loses its folder's name from every path.
+std::string InstalledName(std::string_view folder, const std::string& path) {
+    if (folder != Output::kBundleFolder) return path;
+    const std::vector<std::string> pieces = engine::Split(path, '/');
+    std::string name;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (!pieces[i].empty() && pieces[i] + '/' != folder) name += pieces[i] + '/';
+    }
+    return name + pieces.back();
+}
+
+/// Replaces the files below `folder` by an archive named after it, and gives their version code. Lists the archive
+/// and each file in it, as the install leaves them, in `installed`.
+int MoveIntoArchive(Output::Files& package, std::string_view folder, std::vector<InstallManifest::Entry>& installed) {
     Output::Files archived;
     Fingerprint fingerprint;
     auto file = package.lower_bound(std::string(folder));
     while (file != package.end() && file->first.starts_with(folder)) {
         fingerprint.Add(file->first).Add(file->second);
+        installed.push_back({InstalledName(folder, file->first), InstallManifest::Md5(file->second)});
         archived.insert(package.extract(file++));
     }
-    package[fmt::format("{}.zip", folder.substr(0, folder.size() - 1))] = Zip(folder, archived);
+    const std::string archive = fmt::format("{}.zip", folder.substr(0, folder.size() - 1));
+    package[archive] = Zip(folder, archived);
+    installed.push_back({archive, InstallManifest::Md5(package[archive])});
     return fingerprint.Code();
 }
 
@@ -44,10 +61,12 @@ Output::Files Assemble(Output::Files made, const std::string& version) {
     if (const auto authored = made.extract(std::string(kEngineSettingsFile))) {
         engineCfg = engine::LoadValue(authored.mapped());
     }
+    std::vector<InstallManifest::Entry> installed;
     engineCfg.Set("VersionName", version);
-    engineCfg.Set("CfgVersionCode", MoveIntoArchive(made, Output::kConfigFolder));
-    engineCfg.Set("ResVersionCode", MoveIntoArchive(made, Output::kBundleFolder));
-    made["ReadWritePath/Config/Engine.cfg"] = ToJson(engineCfg) + '\n';
+    engineCfg.Set("CfgVersionCode", MoveIntoArchive(made, Output::kConfigFolder, installed));
+    engineCfg.Set("ResVersionCode", MoveIntoArchive(made, Output::kBundleFolder, installed));
+    made["ReadWritePath/Config/Engine.cfg"] =
+        InstallManifest::Place(ToJson(engineCfg), InstallManifest::Make(installed)).value();
     return made;
 }
 

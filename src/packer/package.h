@@ -11,7 +11,8 @@ namespace packer {
 inline constexpr std::string_view kEngineSettingsFile = "engine.value";
 
 /// Turns what the jobs made into the package's files: tables and bundles go into their two archives, and
-/// "Engine.cfg" gets a version code for each that changes whenever its content does.
+/// "Engine.cfg" gets a version code for each that changes whenever its content does, and, behind its JSON object, the
+/// manifest of every file that the install puts into the data folder.
 Output::Files Assemble(Output::Files made, const std::string& version);
 
 /// Makes `folder` hold exactly these files, touching only those that differ. Throws if it cannot, or if the folder

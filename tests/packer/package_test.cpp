@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include "data/install/install_manifest.h"
+#include "data/records/engine_cfg.h"
 #include "engine/platform/files.h"
 #include "packer/compile.h"
 #include "packer/documents.h"
@@ -20,6 +22,12 @@ using testing::Pair;
 void CopyTables(Build& build) {
     for (const Source& table : build.Find("tables", ".txt")) {
         build.Add(table, [table](Output& out) { out.Table(table.name + ".cfg", table.Read()); });
+    }
+}
+
+void CopyBundles(Build& build) {
+    for (const Source& bundle : build.Find("bundles", ".ab")) {
+        build.Add(bundle, [bundle](Output& out) { out.Bundle(bundle.name + ".ab", bundle.Read()); });
     }
 }
 
@@ -50,7 +58,11 @@ struct PackageTest : testing::Test {
         return compiled;
     }
 
-    engine::Value EngineCfg() const { return ParseYaml(folder.Read("package/ReadWritePath/Config/Engine.cfg"), ""); }
+    /// Its JSON object, without the manifest behind it.
+    engine::Value EngineCfg() const {
+        const std::string file = folder.Read("package/ReadWritePath/Config/Engine.cfg");
+        return ParseYaml(file.substr(0, file.size() - QV::Data::EngineCfg::Trailer(file).value().size()), "");
+    }
 
     support::TempFolder folder;
     CompileOptions options{{folder / "content"}, folder / "cache", "", folder / "libraries"};
@@ -69,6 +81,23 @@ TEST_F(PackageTest, HoldsResourcesArchivesAndVersionCodesThatFollowTheContent) {
     Pack();
     EXPECT_NE(EngineCfg()["CfgVersionCode"].AsInt(), before["CfgVersionCode"].AsInt());
     EXPECT_EQ(EngineCfg()["ResVersionCode"].AsInt(), before["ResVersionCode"].AsInt());
+}
+
+TEST_F(PackageTest, ListsEveryInstalledFileWithItsDigest) {
+    folder.Write("content/bundles/BG/StreamingAssets/field.ab", "ground");
+    const Pipeline pipelines[] = {{PackDocuments, {}}, {CopyTables, {"tables"}}, {CopyBundles, {"bundles"}}};
+    const Compiled compiled = Compile(pipelines, options);
+    ASSERT_THAT(compiled.errors, ElementsAre());
+    WritePackage(folder / "package", Assemble(compiled.files, "1.2"));
+
+    using InstallManifest::Md5;
+    const auto entries = InstallManifest::Take(folder.Read("package/ReadWritePath/Config/Engine.cfg"));
+    EXPECT_THAT(
+        entries.value(),
+        ElementsAre(InstallManifest::Entry{"ReadWritePath/Config/Guns.cfg", Md5("rifle")},
+                    InstallManifest::Entry{"ReadWritePath.zip", Md5(folder.Read("package/ReadWritePath.zip"))},
+                    InstallManifest::Entry{"BG/field.ab", Md5("ground")},
+                    InstallManifest::Entry{"StreamingAssets.zip", Md5(folder.Read("package/StreamingAssets.zip"))}));
 }
 
 TEST_F(PackageTest, OnlyJobsWhoseInputsOrCodeChangedRunAgain) {

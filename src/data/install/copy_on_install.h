@@ -32,7 +32,8 @@ constexpr bool contain(UpdateLocal flag, UpdateLocal test) {
 }  // namespace UpdateLocalExtend
 
 /// Unpacks the package's tables and bundles into the writable root, at the first start and whenever the build brings
-/// others. "tag.bin" records what is installed. It is written last, so an install that fails is made again.
+/// others. "tag.bin" records what is installed. It is written last, so an install that fails is made again. An
+/// installed file that is missing or no longer matches the package's manifest has its archive installed again.
 class CopyOnInstall {
 public:
     using Action = std::function<void()>;

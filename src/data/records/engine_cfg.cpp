@@ -42,4 +42,10 @@ std::optional<std::string> EngineCfg::WithManifest(std::string_view file, std::s
     return std::string(*object).append(manifest);
 }
 
+std::optional<std::string_view> EngineCfg::Trailer(std::string_view file) {
+    const auto object = FirstObject(file);
+    if (!object) return std::nullopt;
+    return file.substr(object->size());
+}
+
 }  // namespace QV::Data

@@ -16,6 +16,8 @@ struct EngineCfg : BaseData {
     static std::optional<EngineCfg> Parse(std::string_view file);
     /// The file with `manifest` in place of all that followed its JSON object. Nothing if there is no such object.
     static std::optional<std::string> WithManifest(std::string_view file, std::string_view manifest);
+    /// What follows the file's JSON object, where the manifest is kept. Nothing if there is no such object.
+    static std::optional<std::string_view> Trailer(std::string_view file);
 
     int VersionCode = 0;
     ProText VersionName;

@@ -4,6 +4,7 @@
 
 #include "data/data_core.h"
 #include "data/install/copy_on_install.h"
+#include "data/install/install_manifest.h"
 #include "data/install/un_zip_class.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -32,6 +33,7 @@ protected:
     enum Outcome { kPending, kCopied, kNothingToCopy, kFailed };
 
     Install() {
+        CopyOnInstall::overwriteCfg = nullptr;
         Files::CreateFolders(package / "resources");
         WriteZip(package / "ReadWritePath.zip",
                  {{"ReadWritePath/Config/Bow.cfg", table}, {"ReadWritePath/v1/Bow.cfg", "v1"}});
@@ -133,6 +135,69 @@ TEST_F(Install, TheOverwriteGroupGetsVariantOneAndAFailureToLayItOverCounts) {
     Files::Remove(dataFolder / "ReadWritePath/Config/Extra.cfg");
     EXPECT_EQ(Launch(), kCopied);
     EXPECT_EQ(dataFolder.Read("ReadWritePath/Config/Bow.cfg"), "v1");
+}
+
+TEST_F(Install, ADamagedOrMissingFileIsInstalledAgainFromThePackage) {
+    using InstallManifest::Md5;
+    const auto manifest = InstallManifest::Make({
+        {"ReadWritePath/Config/Bow.cfg", Md5(table)},
+        {"ReadWritePath/v1/Bow.cfg", Md5("v1")},
+        {"ReadWritePath.zip", Md5(package.Read("ReadWritePath.zip"))},
+        {"level1.ab", Md5("bundle")},
+        {"StreamingAssets.zip", Md5(package.Read("StreamingAssets.zip"))},
+        {"Unreadable.cfg", ""},
+    });
+    package.Write("ReadWritePath/Config/Engine.cfg", InstallManifest::Place("{\"FrameRate\": 60}\n", manifest).value());
+    EXPECT_EQ(Launch(), kCopied);
+    const std::string tables = dataFolder.Read("ReadWritePath.zip");
+
+    const struct {
+        const char* file;
+        const char* bytes;  // Nothing: removed.
+        Outcome outcome;
+    } cases[] = {
+        {"ReadWritePath/Config/Bow.cfg", "\x0a\x7f cut short", kCopied},
+        {"ReadWritePath/Config/Bow.cfg", nullptr, kCopied},
+        {"ReadWritePath/Config/Bow.cfg", "v1", kNothingToCopy},
+        {"ReadWritePath/v1/Bow.cfg", "", kCopied},
+        {"ReadWritePath.zip", "PK", kCopied},
+        {"level1.ab", nullptr, kCopied},
+        {"StreamingAssets.zip", "", kCopied},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.file);
+        const support::LogCapture log;
+        each.bytes ? dataFolder.Write(each.file, each.bytes) : void(Files::Remove(dataFolder / each.file));
+        dataFolder.Write("tag.bin", "3;7");
+
+        EXPECT_EQ(Launch(), each.outcome);
+        EXPECT_EQ(log.Errors(), 0);
+        EXPECT_EQ(log.Contains(std::string("damaged and are installed again: ") + each.file), each.outcome == kCopied);
+        if (each.outcome == kCopied) {
+            EXPECT_TRUE(dataFolder.Read("ReadWritePath/Config/Bow.cfg") == table);
+            EXPECT_EQ(dataFolder.Read("ReadWritePath/v1/Bow.cfg"), "v1");
+            EXPECT_EQ(dataFolder.Read("ReadWritePath.zip"), tables);
+            EXPECT_EQ(dataFolder.Read("level1.ab"), "bundle");
+        }
+        EXPECT_EQ(Launch(), kNothingToCopy);
+    }
+}
+
+TEST(InstallManifest, TravelsBehindTheJsonOfTheEngineConfiguration) {
+    using InstallManifest::Entry;
+    EXPECT_EQ(InstallManifest::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    const std::vector<Entry> entries = {{"ReadWritePath/Config/Bow.cfg", "900150983CD24FB0D6963F7D28E17F72"},
+                                        {"level1.ab", ""}};
+    const std::string json = R"({"Country": "}", "FrameRate": 60})";
+
+    const auto file = InstallManifest::Place(json + "\na stale manifest", InstallManifest::Make(entries));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(QV::Data::EngineCfg::Parse(*file).value().FrameRate, 60);
+    EXPECT_EQ(InstallManifest::Take(*file), entries);
+
+    for (const std::string& none : {json, json + "\n", json + "\x0a\x7f cut short", std::string("{")})
+        EXPECT_FALSE(InstallManifest::Take(none)) << none;
+    EXPECT_FALSE(InstallManifest::Place("no object", InstallManifest::Make(entries)));
 }
 
 TEST(UnZip, NoEntryLeadsOutOfTheTarget) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "data/install/install_manifest.h"
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "play/robustness/soak.h"
@@ -161,18 +162,18 @@ TEST_F(DataFolder, LeadsToABattleWhateverAbsurdValuesItHolds) {
     }
 }
 
-TEST_F(DataFolder, HasDamagedTablesReportedAndInstalledAgain) {
+TEST_F(DataFolder, HasEachDamagedInstalledFileInstalledAgain) {
     CoinsAtTheNextStart();
-    for (const char* table :
-         {"GamePredata.bin", "TargetData.cfg", "ChallengeData.cfg", "ItemEffect.cfg", "String.cfg"}) {
-        SCOPED_TRACE(table);
-        data.Write(fmt::format("ReadWritePath/Config/{}", table), "\x0a\x7f cut short");
-        {
-            Driver game({.dataFolder = data.Path()});
-            EXPECT_GT(game.Step(kStepsToTheLogin)["errors"], 0);
-            EXPECT_TRUE(Offers(game, "Quit"));
-        }
+    const auto installed =
+        InstallManifest::Take(Files::Read(support::Built("package/ReadWritePath/Config/Engine.cfg")).value());
+    ASSERT_TRUE(installed);
+    ASSERT_GT(installed->size(), 10U);
+    for (const InstallManifest::Entry& file : *installed) {
+        SCOPED_TRACE(file.name);
+        const std::string whole = data.Read(file.name);
+        data.Write(file.name, whole.substr(0, whole.size() / 2) + "\x0a\x7f cut short");
         EXPECT_EQ(CoinsAtTheNextStart(), 500);
+        EXPECT_EQ(InstallManifest::Md5(data.Read(file.name)), file.md5);
     }
 }
 

@@ -44,12 +44,13 @@ TEST(StartUp, AFirstStartInstallsAndOffersTheLoginASecondAfterTheMusicAndTheNext
 }
 
 TEST(StartUp, ADamagedPackageEndsAtTheErrorPanelAndLeavesNoTag) {
+    // The engine configuration is cut within its JSON object, which the digests of the installed files follow.
     for (const char* damaged : {"ReadWritePath.zip", "ReadWritePath/Config/Engine.cfg"}) {
         SCOPED_TRACE(damaged);
         const TempFolder data, package;
         fs::copy(support::Built("package"), package.Path(), fs::copy_options::recursive);
         const std::string bytes = package.Read(damaged);
-        package.Write(damaged, bytes.substr(0, bytes.size() / 2));
+        package.Write(damaged, bytes.substr(0, std::min(bytes.size(), bytes.find('}')) / 2));
 
         Driver game({.dataFolder = data.Path(), .moreArguments = {"--package", package.Path()}});
         EXPECT_GT(game.Ask("step 120")["errors"], 0);
