@@ -9,6 +9,7 @@ public:
     /// Draws anew; the read position is kept, within the new list.
     void Init(int count);
     void Clear();
+    bool Empty() const { return m_listValues.empty(); }
 
     /// In [0, 1).
     float GetValue();

@@ -11,6 +11,8 @@ constexpr float kForcePerPower = 0.005f;
 constexpr float kLargestSlopeDegrees = 30;
 constexpr float kStrongSquared = 2.25f;
 constexpr float kFadeSeconds = 1;
+/// What a level draws when it starts; a wind asked for before that draws the same.
+constexpr int kStandardDraws = 50;
 }  // namespace
 
 WindPower WindManager::getWindPower(Vec3 wind) {
@@ -31,6 +33,7 @@ void WindManager::Clear() {
 void WindManager::CalcWind(const ProRoundFactorGCfg& round_factor) {
     m_activatedWindForce = kZero;
     if (round_factor.MaxWindPower > 0) {
+        if (scriptRandom.Empty()) Init(kStandardDraws);
         const int power = scriptRandom.GetRange(round_factor.MinWindPower, round_factor.MaxWindPower);
         float angle = scriptRandom.GetRange(-kLargestSlopeDegrees, kLargestSlopeDegrees);
         if (scriptRandom.GetRange(0, 2) == 0) angle += 180;

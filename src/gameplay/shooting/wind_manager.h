@@ -17,7 +17,7 @@ public:
     /// Draws the numbers that the winds are made of, three for each.
     void Init(int count);
     void Clear();
-    /// There is no wind unless the row's `MaxWindPower` is above 0.
+    /// There is no wind unless the row's `MaxWindPower` is above 0. Before `Init` it draws the numbers itself.
     void CalcWind(const ProRoundFactorGCfg& round_factor);
     /// No wind leaves the sound as it is.
     void handleWindSound();

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/battle_enums.h"
+#include "data/records/table_rows.h"
 #include "gameplay/shooting/aim_curves.h"
 #include "gameplay/shooting/aim_polygon.h"
 #include "gameplay/shooting/recoil.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/statistic.h"
+#include "gameplay/shooting/wind_manager.h"
 
 using namespace engine;
 
@@ -116,6 +118,23 @@ TEST(AimCurves, RiseBetweenTheirLimits) {
     for (const auto& [type, distance, ratio] : cases) {
         EXPECT_FLOAT_EQ(AimParamMgr::getParam(type)->getRadio(2, 6, 3, 2, distance), ratio) << distance;
     }
+}
+
+TEST(Wind, ARoundAskedBeforeTheLevelDrewItsNumbersStillGetsItsWind) {
+    WindManager& wind = WindManager::Instance();
+    ProRoundFactorGCfg calm, breezy;
+    breezy.MinWindPower = 10;
+    breezy.MaxWindPower = 20;
+
+    wind.CalcWind(calm);
+    EXPECT_EQ(wind.realWind(), kZero);
+    EXPECT_EQ(WindManager::getWindPower(wind.getActivatedWind()), WindPower::None);
+
+    ASSERT_NO_THROW(wind.CalcWind(breezy));
+    const float strength = wind.realWind().Length();
+    EXPECT_GE(strength, 10 * 0.005f - 1e-5f);
+    EXPECT_LT(strength, 20 * 0.005f);
+    EXPECT_EQ(wind.realWind().z, 0);
 }
 
 TEST(Statistic, TheComboCountsTensUntilAShotHitsTwice) {
