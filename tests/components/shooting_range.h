@@ -22,10 +22,11 @@ public:
 
     engine::Ref<Shooter> shooter;
     int closedShots = 0;
+    /// May be changed between loading the scene and its first step.
+    int weaponId = 1;
 
 private:
     void CloseShot();
 
-    int weaponId = 1;
     std::vector<engine::Vec3> dummies;
 };

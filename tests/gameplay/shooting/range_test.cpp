@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
+
 #include "components/shooting_range.h"
+#include "data/records/Weapons.pb.h"
 #include "gameplay/shooting/local_move_camera.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "touch_test.h"
@@ -9,9 +13,10 @@ namespace {
 
 class Range : public TouchTest {
 protected:
-    void Enter(std::string_view scene) {
+    void Enter(std::string_view scene, int weaponId = 0) {
         LoadScene(scene);
         range = FindComponent<ShootingRange>();
+        if (weaponId) range->weaponId = weaponId;
         Step();
         shooter = range->shooter;
         ASSERT_TRUE(StepUntil([&] { return shooter->VisionOk() && shooter->Status() == Shoot_Status::Idle; }));
@@ -115,5 +120,31 @@ TEST_F(Range, TheViewFollowsTheFingerOfEitherHand) {
         ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying; }));
     }
 }
+
+// The shop's two orders: rifles, the two crossbows among them, and shotguns.
+constexpr std::array kRifles{1, 11, 14, 7, 16, 17, 22, 32, 21, 33, 34, 30, 39};
+constexpr std::array kShotguns{23, 27, 2, 28, 37, 25, 24, 36, 38, 29, 26};
+
+class PracticeWeapon : public Range, public testing::WithParamInterface<int> {};
+
+TEST_P(PracticeWeapon, ZoomsFiresAndClosesItsShotOnTheDummy) {
+    const int id = GetParam();
+    const bool shotgun = std::ranges::find(kShotguns, id) != kShotguns.end();
+    Enter(shotgun ? "Tests/ShotgunRange" : "Tests/RifleRange", id);
+    EXPECT_EQ(Shooting().weaponType(), shotgun ? kestrix::data::Shotgun : kestrix::data::Riflt);
+    Shoulder();
+    EXPECT_LT(shooter->eyeCamera->FieldOfView(), 60);
+    Lift();
+
+    // A rifle's bullet and an arrow are filmed to the dummy; a shotgun's pellets are watched from the eye.
+    ASSERT_TRUE(StepUntil([&] { return Filming() || !shooter->bulletFlying; }));
+    EXPECT_EQ(Filming(), !shotgun);
+    ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying && range->closedShots == 1; }));
+    EXPECT_TRUE(Shooting().curShoot()->getHited());
+    EXPECT_FALSE(Filming());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rifles, PracticeWeapon, testing::ValuesIn(kRifles));
+INSTANTIATE_TEST_SUITE_P(Shotguns, PracticeWeapon, testing::ValuesIn(kShotguns));
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(TargetRounds, APracticeLevelBuildsItsGroupWithChildrenAndSigns) {
     tables.targetDataCfgs().Set(-50, sign);
 
     const support::LogCapture log;
-    manager->load(kLevel, "30,70@2.5", nullptr, 0);
+    manager->load(kLevel, "30,50@2.5", nullptr, 0);
 
     EXPECT_TRUE(log.Contains("Unknow Target ID: 999999"));
     ASSERT_EQ(manager->GetRoundTargets(0).size(), 2u);
