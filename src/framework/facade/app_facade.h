@@ -26,6 +26,14 @@ struct EventsEnum {
     /// Body: a `float`.
     static constexpr std::string_view kLoadProgress = "loadpro";
     static constexpr std::string_view kLoadMute = "loadmute";
+    /// The record screen's root has loaded.
+    static constexpr std::string_view kRecordScreenReady = "wready";
+    /// The record list has been read.
+    static constexpr std::string_view kRecordsListed = "reca";
+    /// A record has been read.
+    static constexpr std::string_view kRecordRead = "reco";
+    /// Body: the `std::string` path of a record envelope.
+    static constexpr std::string_view kRecordSent = "recs";
 };
 
 class AppFacade : public Facade, public Singleton<AppFacade> {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "replay/format/match_record.h"
+
+namespace QV::Record {
+
+/// One record file of the "Rec" folder.
+struct RecSimpleInfo {
+    /// Nothing for a name without "#" or whose tick count is no date.
+    static std::optional<RecSimpleInfo> FromPath(const std::string& path);
+
+    /// The recording time as the list shows it, or the name's text before "#" when that is not a number.
+    std::string name;
+    std::string file_name;
+    /// The level played; 0 when the name does not say.
+    int field_ID = 0;
+};
+
+/// Finds the records in the "Rec" folder and reads one of them, on the worker thread. "reca" tells that the list is
+/// there, "reco" that a record has been read. Main thread only.
+class WatchMatchImporter {
+public:
+    static WatchMatchImporter& getInstance();
+
+    static constexpr std::string_view LoadFolder = "Rec";
+
+    /// Lists the records; a name or a file that is no record is left out with a warning. Nothing happens when the
+    /// folder is missing. The list changes only once the whole folder has been read.
+    void loadAsyncRecSample();
+    /// Reads that record on the worker thread; nothing happens when the file is missing.
+    void loadOneRec(const RecSimpleInfo& one);
+    /// Reads a record at once.
+    void loadOneRec(std::string_view data);
+
+    const std::vector<RecSimpleInfo>& allSnap() const { return allRec; }
+    /// The last record read; null when it was no record.
+    std::shared_ptr<const Protobuf::ProMatch> match() const { return _match; }
+    /// The first entry of that record; every record that is read has one.
+    const Protobuf::ProMatchBegin* matchBegin() const;
+
+    /// Null, with a warning naming `source`, for bytes that are no record or whose record does not begin a match.
+    static std::shared_ptr<Protobuf::ProMatch> Decode(std::string_view bytes, std::string_view source);
+
+private:
+    std::vector<RecSimpleInfo> allRec;
+    std::shared_ptr<const Protobuf::ProMatch> _match;
+};
+
+}  // namespace QV::Record
