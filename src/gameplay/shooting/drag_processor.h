@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "framework/move_end_status.h"
+
+namespace QV::Record {
+class SimulateTouchInput;
+}
 
 namespace QV::Util {
-
-/// What lifting the finger did.
-enum class MoveEndStatus { None, Loosing, Canceling };
 
 /// Turns the oldest touch into the start, the steps and the end of a drag. The gate and the handlers are shared by all
 /// instances and outlive a battle.
@@ -24,6 +28,8 @@ public:
     static inline bool IsActivated = false;
     /// A recorded match is playing: no touch counts.
     static inline bool IsWatchMode = false;
+    /// The playback of that match, while one runs.
+    static inline std::shared_ptr<Record::SimulateTouchInput> SimuInput;
     /// For shotguns: a closed gate holds back only the end of a drag.
     static inline bool allowMoveInShoot = false;
     /// Zero outside a drag.
