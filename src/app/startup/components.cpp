@@ -5,6 +5,7 @@
 #include "app/startup/full_screen_adapter.h"
 #include "app/startup/game_mediator.h"
 #include "app/startup/game_roots.h"
+#include "app/startup/game_video_receiver.h"
 #include "app/startup/splash_mediator.h"
 #include "app/startup/splash_view.h"
 #include "data/ui_manager.h"
@@ -15,7 +16,7 @@
 
 void RegisterStartupComponents() {
     engine::RegisterComponents<Global, BGMusic, FramerateController, UIManager, ErrorView, FullScreenAdapter,
-                               SplashView, Game, GameLoaded>();
+                               SplashView, Game, GameLoaded, GameVideoReceiver>();
 
     using namespace QV::Entity;
     MediatorPlug::Define<SplashMediator>(MediatorEnum::Splash);

@@ -120,9 +120,8 @@ int SimulateTouchInput::maxBtnCount() const {
 }
 
 bool SimulateTouchInput::hasJumpAttend() const {
-    return match && std::ranges::any_of(match->brec, [](const auto& press) {
-               return press && press->b == ProBtnEnum::BTN_JUMPATTEND;
-           });
+    return match && std::ranges::any_of(
+                        match->brec, [](const auto& press) { return press && press->b == ProBtnEnum::BTN_JUMPATTEND; });
 }
 
 const Protobuf::ProBtnRec* SimulateTouchInput::curBtn() const {

@@ -85,8 +85,8 @@ TEST_F(Playback, TouchesBeginStepAndEndInOrderOneAimStepAnUpdate) {
     Play(Record({{{2 * kStep, 6.5f * kStep, 3}, {10 * kStep, 11.5f * kStep}},
                  {{20 * kStep, 21 * kStep, 0, true}, {30 * kStep, 30.5f * kStep, 1}}}));
     Run(40);
-    EXPECT_THAT(calls, ElementsAre("2:b1", "3:i00", "4:i11", "5:i22", "7:e1", "10:b2", "12:e2", "30:b4", "31:i00",
-                                   "32:e4"));
+    EXPECT_THAT(calls,
+                ElementsAre("2:b1", "3:i00", "4:i11", "5:i22", "7:e1", "10:b2", "12:e2", "30:b4", "31:i00", "32:e4"));
     EXPECT_TRUE(playback->Finished());
 }
 
@@ -105,9 +105,9 @@ TEST_F(Playback, ALetGoShotHoldsTheTouchesUntilTheBattleHasPlayedItOut) {
 
 TEST_F(Playback, ACancelDropsTheTouchInPlayAndPressesOfOneTimeComeOnePerUpdate) {
     std::string pressed;
-    Play(Record({{{kStep, 100 * kStep, 50}, {10 * kStep, 10.5f * kStep}}},
-                {{4 * kStep, ProBtnEnum::BTN_CANCEL}, {5 * kStep, ProBtnEnum::BTN_PAUSE},
-                 {5 * kStep, ProBtnEnum::BTN_PAUSE}}));
+    Play(Record(
+        {{{kStep, 100 * kStep, 50}, {10 * kStep, 10.5f * kStep}}},
+        {{4 * kStep, ProBtnEnum::BTN_CANCEL}, {5 * kStep, ProBtnEnum::BTN_PAUSE}, {5 * kStep, ProBtnEnum::BTN_PAUSE}}));
     playback->RegisterBtnCallBack(ProBtnEnum::BTN_CANCEL, [&] { pressed += fmt::format("c{}", update); });
     playback->RegisterBtnCallBack(ProBtnEnum::BTN_PAUSE, [&] { pressed += fmt::format("p{}", update); });
     Run(12);

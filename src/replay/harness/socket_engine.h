@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace QV::Util {
+class MonoAsyncTask;
+}
+
+namespace QV::Record {
+
+/// A text client over one TCP connection to a port of the loopback address, for the harness that makes videos of
+/// recorded matches. It connects once, on a thread of its own, and cuts what it receives into lines ended by CR LF.
+/// Each arrival of data hands the oldest line not yet handed on, without its CR LF, to `Socket_OnReceive` on the main
+/// thread; an arrival that completes no line hands on nothing, and empty lines are passed over.
+class SocketEngine {
+public:
+    /// Where a harness listens. No other host can be reached.
+    struct EndPoint {
+        std::uint16_t port = 0;
+    };
+
+    SocketEngine() = default;
+    SocketEngine(const SocketEngine&) = delete;
+    SocketEngine& operator=(const SocketEngine&) = delete;
+    /// Closes the connection and waits for its thread.
+    ~SocketEngine();
+
+    /// Starts connecting; a second call does nothing. Main thread, which the received lines come back to.
+    void OnLogin(EndPoint endpoint);
+    /// Writes the UTF-8 bytes of the text, adding nothing. Dropped while there is no connection.
+    void OnSend(std::string_view text);
+
+    bool Connected() const { return connected; }
+    /// How many times data has arrived.
+    int Arrivals() const { return arrivals; }
+
+    std::function<void(const std::string&)> Socket_OnReceive;
+
+private:
+    void Receive(Util::MonoAsyncTask& mainThread);
+    /// Takes the oldest whole line of `unread`, passing over empty ones.
+    std::optional<std::string> NextLine();
+
+    EndPoint endPoint;
+    std::atomic<int> socket{-1};
+    std::atomic<bool> connected{false};
+    std::atomic<bool> closing{false};
+    std::atomic<int> arrivals{0};
+    std::mutex sending;
+    std::string unread;
+    /// What a line handed to the main thread checks that this still lives. Main thread only.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::thread receiving;
+};
+
+}  // namespace QV::Record
