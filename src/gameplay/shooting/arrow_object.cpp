@@ -37,6 +37,7 @@ void ArrowObject::SetShape(Ref<engine::Object> shape, Ref<Transform> head, Ref<T
     m_aniShape = shape->GetComponentInChildren<engine::ClipPlayer>();
     m_rigid = shape->GetComponent<engine::RigidBody>();
     m_mcollider = shape->GetComponentInChildren<engine::MeshCollider>(true);
+    if (const Ref<Transform> slug = shape->GetTransform()->Find("root/Slug")) m_slug = slug->GetObject();
     scar = decal;
     if (head && scar) scar->addParent(this);
     if (head && center) m_fLength = 2 * engine::Distance(center->Position(), head->Position());

@@ -90,6 +90,8 @@ private:
     engine::Ref<engine::Object> m_objShape;
     engine::Ref<engine::RigidBody> m_rigid;
     engine::Ref<engine::MeshCollider> m_mcollider;
+    /// A rifle's bullet, hidden while the projectile is a bolt or an arrow.
+    engine::Ref<engine::Object> m_slug;
     engine::Ref<ArrowScar> scar;
 
     engine::Vec3 bPos;

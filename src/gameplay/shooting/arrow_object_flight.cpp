@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "gameplay/shooting/arrow_object.h"
+#include "gameplay/shooting/arrow_scar.h"
 #include "gameplay/shooting/local_move_camera.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
@@ -98,7 +99,10 @@ void ArrowObject::Shoot(std::shared_ptr<ShootData> data, Ref<TargetManager> targ
 
     transform->SetPosition(data->firePos);
     transform->LookAt(data->fireDirectDestPos);
-    if (m_mcollider) m_mcollider->GetObject()->SetActive(isBolt);
+    // The crossbows of target practice loose arrows, which stay in what they hit.
+    const bool showsBolt = isBolt || ShootsArrows(data->weaponId);
+    if (m_mcollider) m_mcollider->GetObject()->SetActive(showsBolt);
+    if (m_slug) m_slug->SetActive(!showsBolt);
     // It starts right before the eye, where it would fill the view: it is seen from its first move on.
     m_objShape->GetTransform()->SetLocalScale(engine::kZero);
     GetObject()->SetActive(true);

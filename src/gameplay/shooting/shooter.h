@@ -91,6 +91,7 @@ public:
     void UICancelAiming();
     void PressFireBtn(bool press);
     void PlayBowAnimation(Bow_Anim ani_name);
+    void SetBowSpeeds();
     void AutoAim();
     void SetRedayState();
 
@@ -112,6 +113,16 @@ public:
     // For a weapon whose scope has a picture of its own. No weapon has one, so there is nothing to do.
     void InitScopeCam(int /*weaponId*/) {}
     void OnSwitchScope(bool /*isOPen*/) {}
+    // The draw keeps a sharp picture on every device: the zoom asks for no blur.
+    void AddBlurEffect() {}
+
+    /// The bow's clips by state, with their speeds, for the whole run. Arming a bow sets "idle" to half speed and
+    /// "pull" to `PullSpeed()`.
+    struct BowClip {
+        std::string name;
+        float speed = 1;
+    };
+    static std::map<Bow_Anim, BowClip> BOW_ANI;
 
     // A tracked effect is not started again while it plays.
     void playSoundFx(QV::Sound::SoundEnum se, bool loop);

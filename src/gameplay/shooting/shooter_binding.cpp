@@ -97,12 +97,30 @@ void Shooter::JumpFieldAttendAnim(Shoot_Res_Status curStatus) {
     Set_Load_Status(curStatus);
 }
 
+std::map<Bow_Anim, Shooter::BowClip> Shooter::BOW_ANI = {
+    {Bow_Anim::idle, {"idle"}},
+    {Bow_Anim::pull, {"pull"}},
+    {Bow_Anim::shoot, {"shoot"}},
+    {Bow_Anim::shake, {"shake"}},
+    {Bow_Anim::intro, {"intro"}},
+    {Bow_Anim::hit, {"hit"}},
+    {Bow_Anim::fastShoot, {"fasetshoot"}},
+};
+
+void Shooter::SetBowSpeeds() {
+    BOW_ANI[Bow_Anim::idle].speed = 0.5f;
+    BOW_ANI[Bow_Anim::pull].speed = PullSpeed();
+}
+
 void Shooter::Set_Load_Status(Shoot_Res_Status curStatus) {
     using enum Shoot_Res_Status;
     loadStatus = Shoot_ResCls::set(loadStatus, curStatus);
 
     const bool armed = Shoot_ResCls::check(loadStatus, Shoot_ResCls::set(Arm_Loaded, Bow_Loaded));
-    if (armed && !IsMachinegun()) PlayBowAnimation(Bow_Anim::idle);
+    if (armed && !IsMachinegun()) {
+        SetBowSpeeds();
+        PlayBowAnimation(Bow_Anim::idle);
+    }
 
     if (VisionOk()) {
         aimCtrl->eye = eyeCamera->GetTransform();

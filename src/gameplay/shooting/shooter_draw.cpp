@@ -108,6 +108,7 @@ void Shooter::ZoomInCamera(float durShootPrepare) {
     if (!ContrastTest::fastShooting() && !IsShotgun()) SetStatusAim();
     if (_aimStatus == Aiming_Status::Aim_Start) SetAimStatus(Aiming_Status::Aim_ZoomIn);
 
+    AddBlurEffect();
     cameraZoomInCor.Stop();
     cameraZoomInCor = StartRoutine(CameraZoomIn(durShootPrepare));
     PlayBowAnimation(Bow_Anim::shake);

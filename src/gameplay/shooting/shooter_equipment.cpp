@@ -9,6 +9,7 @@
 #include "framework/scene_tools/scene_utils.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/aim_controller.h"
+#include "gameplay/shooting/archery_adapter.h"
 #include "gameplay/shooting/arrow_manager.h"
 #include "gameplay/shooting/arrow_object.h"
 #include "gameplay/shooting/bow.h"
@@ -127,6 +128,9 @@ void Shooter::LoadArrow(int totalArrows) {
 void Shooter::ArrowLoaded(Ref<ArrowObject> arrow) {
     loadedArrow = arrow;
     MountArrow();
+    if (const Ref<ArcheryAdapter> archery = engine::FindComponent<ArcheryAdapter>(); archery && aimCtrl) {
+        archery->StartRoutine(archery->LoadBullet(aimCtrl->GetTransform()));
+    }
     arrowFxMgr->preLoadWhenArrowOK();
     Set_Load_Status(Shoot_Res_Status::Arrow_Loaded);
 }

@@ -3,6 +3,8 @@
 
 #include "components/shooting_range.h"
 #include "data/records/Weapons.pb.h"
+#include "gameplay/shooting/arrow_object.h"
+#include "gameplay/shooting/bullet_controller.h"
 #include "gameplay/shooting/local_move_camera.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "touch_test.h"
@@ -13,8 +15,9 @@ namespace {
 
 class Range : public TouchTest {
 protected:
-    void Enter(std::string_view scene, int weaponId = 0) {
+    void Enter(std::string_view scene, int weaponId = 0, const std::string& alsoYaml = {}) {
         LoadScene(scene);
+        if (!alsoYaml.empty()) SpawnYaml(alsoYaml);
         range = FindComponent<ShootingRange>();
         if (weaponId) range->weaponId = weaponId;
         Step();
@@ -65,6 +68,52 @@ TEST_F(Range, ARifleZoomsIsFollowedByTheCameraAndClosesOnHitAndMissAlike) {
         EXPECT_EQ(shooter->eyeCamera->FieldOfView(), 60);
         EXPECT_EQ(shooter->Status(), Shoot_Status::Idle);
     }
+}
+
+/// What one shot at the dummy showed, with an archery adapter in the run as the first scene gives it.
+struct Flight {
+    bool glowed = false, trailed = false, arrow = false, glowsAfter = true;
+    float restsAt = 0;
+};
+
+class Archery : public Range {
+protected:
+    Flight ShootAtTheDummy(int weaponId) {
+        Flight seen;
+        Enter("Tests/RifleRange", weaponId, "{name: Archery, components: {ArcheryAdapter: {}}}");
+        Shoulder();
+        Lift();
+        Ref<ArrowObject> flying;
+        EXPECT_TRUE(StepUntil([&] {
+            seen.glowed |= static_cast<bool>(FindObject("Bullet/Wake"));
+            seen.trailed |= static_cast<bool>(FindObject("Bullet/" + std::to_string(weaponId)));
+            for (const auto& arrow : FindComponents<ArrowObject>()) {
+                if (arrow->GetTransform()->Position().z > 10) flying = arrow;
+            }
+            return range->closedShots == 1;
+        }));
+        if (!flying) return seen;
+        seen.arrow = flying->GetTransform()->Find("ArrowObj/root/Bolt")->GetObject()->ActiveSelf();
+        seen.restsAt = flying->GetTransform()->Position().z;
+        StepSeconds(1);
+        seen.glowsAfter = static_cast<bool>(FindObject("Bullet/Wake"));
+        return seen;
+    }
+};
+
+TEST_F(Archery, ARifleBulletGlowsInFlightAndGoesOutAfterTheShot) {
+    const Flight seen = ShootAtTheDummy(1);
+    EXPECT_TRUE(seen.glowed);
+    EXPECT_FALSE(seen.arrow);
+    EXPECT_FALSE(seen.glowsAfter);
+}
+
+TEST_F(Archery, ACrossbowLoosesAnArrowThatStaysInTheDummy) {
+    const Flight seen = ShootAtTheDummy(30);
+    EXPECT_FALSE(seen.glowed);
+    EXPECT_TRUE(seen.trailed);
+    EXPECT_TRUE(seen.arrow);
+    EXPECT_NEAR(seen.restsAt, 45, 2);
 }
 
 TEST_F(Range, LettingGoTooEarlyOrOverTheCancelAreaFiresNothing) {
