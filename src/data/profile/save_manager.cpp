@@ -11,12 +11,11 @@ namespace {
 
 constexpr std::string_view kFileName = "NudraData.bin";
 
-// What can be told without the tables is mended here, and the rest by the profile at the login.
+// What the game never writes, and can be told without the tables, is mended here; the rest by the profile at the
+// login. A balance below 0 and a weapon of -1 are the game's own, and read back as written.
 PlayerConfig Mended(PlayerConfig record) {
     record.updateOrderId = std::max(record.updateOrderId, 1);
-    record.coins = std::max(record.coins, 0);
     record.maxLevel = std::max(record.maxLevel, 0);
-    record.weaponInUse = std::max(record.weaponInUse, 0);
     if (record.weaponState < WeaponStateCS::Inactive || record.weaponState > WeaponStateCS::Own) {
         record.weaponState = WeaponStateCS::Own;
     }

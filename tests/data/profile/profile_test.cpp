@@ -112,6 +112,11 @@ TEST_F(Profile, CoinsMayGoNegativeButNeverWrap) {
     Player::coinsChanged.Add([&](int, const std::string&, int balance) { reported.push_back(balance); });
     for (const int amount : {30, -50, INT_MIN, INT_MAX, INT_MAX, 2}) player.SetCoins(amount, "test");
     EXPECT_THAT(reported, ElementsAreArray({30, -20, INT_MIN, -1, INT_MAX - 1, INT_MAX}));
+
+    player.SetCoins(-INT_MAX, "spent");
+    player.SetCoins(-20, "spent");
+    Launch();
+    EXPECT_EQ(player.coins(), -20);
 }
 
 TEST_F(Profile, TheUpgradeClimbsTheLadderAndStepsOffItsEnd) {
@@ -176,7 +181,7 @@ TEST_F(Profile, AbsurdValuesGiveAPlayableProfile) {
         {R"("weaponInUse": 1000)", 40, 1, 0},
         {R"("weaponInUse": -1, "updateOrderId": 2)", 41, 2, 0},
         {R"("weaponInUse": 777, "updateOrderId": 2, "weaponState": 0, "firstProperty": 123456)", 40, 2, 0},
-        {R"("weaponInUse": 40, "updateOrderId": -4, "maxLevel": -9, "coins": -1, "weaponState": 8)", 40, 1, 0},
+        {R"("weaponInUse": 40, "updateOrderId": -4, "maxLevel": -9, "weaponState": 8)", 40, 1, 0},
         {R"("updateOrderId": 2147483647, "maxLevel": 2147483647)", 51, pastTheEnd, stages},
     };
     for (const auto& each : cases) {
