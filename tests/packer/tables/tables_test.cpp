@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
+#include <filesystem>
 #include <map>
+#include <regex>
 
 #include "data/game_tables.h"
 #include "data/proto_serializer.h"
@@ -11,6 +13,7 @@
 #include "data/records/record_ops.h"
 #include "data/records/table_rows.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
 #include "packer/yaml.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
@@ -34,7 +37,7 @@ rows:
     commonEnemys: {102: 30, 101: 70}
     waveEnemyCount: {2: 100}
     commonEnemyWaves: {1: 100}
-    dropGroups: {Boss: 6})"},
+    dropGroups: {Boss: 6, Enemy: 6})"},
     {"RoomDatas", "[{id: 4, resName: Crypt}]"},
     {"FieldData", "[{ID: 1, FieldShapeID: 8}]"},
     {"FieldShapeData", "[{ID: 8}]"},
@@ -97,25 +100,75 @@ TEST(Tables, CompileIntoWhatTheGameReads) {
     EXPECT_THAT(files.at("ReadWritePath/Config/String.cfg"), testing::StartsWith(R"({"ID":1,"text":")"));
 }
 
-TEST(Tables, TheGameDataIsReadByProtocAndWrittenBackByteForByte) {
+/// The schemas as they would be declared with maps: each entry record and its repeated field become one map field.
+void WriteWithMaps(const support::TempFolder& folder) {
+    const std::regex entry(R"( *message (\w+Entry) \{ optional (\w+) key = 1; optional (\w+) value = 2; \}\n)");
+    for (const auto& file : std::filesystem::directory_iterator(SCHEMA_FOLDER "/data/records")) {
+        if (file.path().extension() != ".proto") continue;
+        std::string schema = engine::Files::Read(file.path().string()).value();
+        for (std::smatch found; std::regex_search(schema, found, entry);) {
+            const std::string map = "map<" + found[2].str() + ", " + found[3].str() + "> ";
+            schema = std::regex_replace(found.prefix().str() + found.suffix().str(),
+                                        std::regex("repeated " + found[1].str() + " "), map);
+        }
+        folder.Write("maps/data/records/" + file.path().filename().string(), schema);
+    }
+}
+
+/// Puts the entries of every map in the order of their keys, as protobuf writes maps when asked to be deterministic.
+void SortMaps(google::protobuf::Message& record) {
+    using google::protobuf::FieldDescriptor;
+    const auto* reflection = record.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection->ListFields(record, &fields);
+    for (const FieldDescriptor* field : fields) {
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        if (!field->is_repeated()) {
+            SortMaps(*reflection->MutableMessage(&record, field));
+            continue;
+        }
+        const int count = reflection->FieldSize(record, field);
+        for (int i = 0; i < count; ++i) SortMaps(*reflection->MutableRepeatedMessage(&record, field, i));
+        if (!field->message_type()->name().ends_with("Entry")) continue;
+
+        const auto keyOf = [&](int i) {
+            const auto& entry = reflection->GetRepeatedMessage(record, field, i);
+            return entry.GetReflection()->GetInt32(entry, field->message_type()->field(0));
+        };
+        for (int i = 1; i < count; ++i) {
+            for (int j = i; j > 0 && keyOf(j - 1) > keyOf(j); --j) reflection->SwapElements(&record, field, j - 1, j);
+        }
+    }
+}
+
+TEST(Tables, TheGameDataIsWhatProtobufWritesForTheSchemaWithMaps) {
     const support::TempFolder folder;
-    folder.Write("GamePredata.bin", Compile(SoundTables()).at("ReadWritePath/Config/GamePredata.bin"));
+    WriteWithMaps(folder);
+    const std::string bytes = Compile(SoundTables()).at("ReadWritePath/Config/GamePredata.bin");
+    folder.Write("GamePredata.bin", bytes);
     // protoc reads standard input alone.
     const std::string command =
-        R"("$0" -I "$1" "$2"=kestrix.data.GamePredata data/records/GamePredata.proto <"$3" >"$4")";
-    const auto protoc = [&](const std::string& mode, const std::string& from, const std::string& to) {
+        R"("$0" -I "$1" $2=kestrix.data.GamePredata data/records/GamePredata.proto <"$3" >"$4")";
+    const auto protoc = [&](const std::string& schemas, const std::string& mode, const std::string& from,
+                            const std::string& to) {
         const support::Finished run =
-            support::Run({"sh", "-c", command, PROTOC, SCHEMA_FOLDER, mode, folder / from, folder / to});
+            support::Run({"sh", "-c", command, PROTOC, schemas, mode, folder / from, folder / to});
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_EQ(run.errors, "");
     };
-    protoc("--decode", "GamePredata.bin", "GamePredata.txt");
-    protoc("--encode", "GamePredata.txt", "again.bin");
+    protoc(SCHEMA_FOLDER, "--decode", "GamePredata.bin", "GamePredata.txt");
+    protoc(folder / "maps", "--deterministic_output --encode", "GamePredata.txt", "maps.bin");
 
     std::string text = folder.Read("GamePredata.txt");
     std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     EXPECT_THAT(text, testing::HasSubstr("commonEnemys{key:102value:30}commonEnemys{key:101value:70}"));
-    EXPECT_EQ(folder.Read("again.bin"), folder.Read("GamePredata.bin"));
+    EXPECT_THAT(text, testing::HasSubstr("dropGroups{key:2value:6}dropGroups{key:0value:6}"));
+
+    // The order of a map's entries is protobuf's to choose; the bytes of each are not.
+    GamePredata sorted;
+    ASSERT_TRUE(sorted.ParseFromString(bytes));
+    SortMaps(sorted);
+    EXPECT_EQ(folder.Read("maps.bin"), sorted.SerializeAsString());
 }
 
 TEST(Tables, ARankOfAMonsterIsOneRow) {
