@@ -162,6 +162,8 @@ void AimController::TurnWithInertia(Hand hand) {
     lastRotation += {velocity.x, velocity.y * YawSign(hand), 0};
 }
 
+// Mirrored for the left hand as inertia is: the overflow that turns the body is mirrored, so an unmirrored turn
+// would send a left-handed view against the finger once the aim leaves its free range.
 void AimController::TurnDirectly(Hand hand, float sensitivity) {
     const Vec2 turn = InputHelper::TouchDelta() * (kDirectDegreesPerPixel * sensitivity);
     lastRotation += Vec3{-turn.y, turn.x * YawSign(hand), 0} + recoil.Velocity();
