@@ -28,8 +28,7 @@ void MonsterReaction::Stagger(int interruptAnim) {
 void MonsterReaction::ShowWound(const ShootResult& sr, const ShootData& data, int life) {
     if (!targetObj->IsFighter() || !targetObj->SkillCtrl || targetObj->SkillCtrl->IsInvincible()) return;
     MonsterHud::ShowLife(*targetObj, life);
-    // An oil drum's blast sets the life and deals no damage: the bar tells of it, where a number would read 0.
-    if (sr.hitDamage > 0 || sr.isDodge) MonsterHud::ShowDamage(*targetObj, sr, data);
+    MonsterHud::ShowDamage(*targetObj, sr, data);
 }
 
 void MonsterReaction::StopLiving() {

@@ -3,12 +3,14 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/mesh_text.h"
 #include "framework/sound/sound_controller.h"
 #include "gameplay/monsters/fence_obstacle_contrl.h"
 #include "gameplay/monsters/skill_controller.h"
 #include "gameplay/monsters/zombie_ani_event.h"
 #include "gameplay/targets/auto_rotation.h"
 #include "monster_room.h"
+#include "ui/hud/float_damage_text.h"
 
 using namespace engine;
 
@@ -133,6 +135,19 @@ TEST_F(MonsterDeaths, AShotFromTheWaveBeforeTakesTheShieldWithItsBearer) {
     priest->MultiOnCollider(shot, hit);
     EXPECT_TRUE(priest->IsDead);
     EXPECT_TRUE(ward->IsDead) << "it would hold the room open, unseen";
+}
+
+TEST_F(MonsterDeaths, EveryHitThatLeavesItStandingFloatsItsDamage) {
+    Enter();
+    for (const int damage : {7, 0}) {
+        const Target skeleton = Bystander(kAhead);
+        Hit(skeleton, damage);
+        ASSERT_FALSE(skeleton->IsDead);
+        const auto number = FindComponent<FloatDamageText>();
+        ASSERT_TRUE(number) << damage;
+        EXPECT_EQ(number->GetComponentInChildren<MeshText>()->GetText(), std::to_string(damage));
+        StepSeconds(0.9f);
+    }
 }
 
 TEST_F(MonsterDeaths, AZombiesAttackSoundObeysTheSwitch) {
