@@ -19,10 +19,11 @@ namespace {
 /// What is of no use to a machine shotgun, a machine crossbow or a sniper rifle.
 constexpr std::array kItemsForPlainGuns{6, 7, 10};
 
-const kestrix::data::DropGroup* FindGroup(int dropID, std::string_view caller) {
+/// Per-kill and gift draws name the same draw when a group is missing.
+const kestrix::data::DropGroup* FindGroup(int dropID) {
     if (dropID <= 0) return nullptr;
     const auto* group = DataService::Instance().dropGroupDatas().Find(dropID);
-    if (!group) Log::Error("DropGroupManager {} dropID is not exist:{}", caller, dropID);
+    if (!group) Log::Error("DropGroupManager HandleDropInMany dropID is not exist:{}", dropID);
     return group;
 }
 
@@ -47,7 +48,7 @@ DropGroupManager::TempDropGroupInfo::TempDropGroupInfo(const kestrix::data::Drop
       mCurStageDropRateArray(group.dropitemrates().begin(), group.dropitemrates().end()) {}
 
 int DropGroupManager::HandleDropInMany(int dropID) {
-    const auto* group = FindGroup(dropID, "HandleDropInMany");
+    const auto* group = FindGroup(dropID);
     if (!group) return 0;
 
     TempDropGroupInfo& stock = mCurStageDropInfos.try_emplace(dropID, *group).first->second;
@@ -57,7 +58,7 @@ int DropGroupManager::HandleDropInMany(int dropID) {
 }
 
 std::vector<int> DropGroupManager::HandleMoreDropInOnce(int dropID) const {
-    const auto* group = FindGroup(dropID, "HandleMoreDropInOnce");
+    const auto* group = FindGroup(dropID);
     if (!group || group->dropminnumber() <= 0) return {};
 
     TempDropGroupInfo stock(*group);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/targets/animation_player.h"
@@ -58,6 +59,10 @@ void TargetManager::showRoundTarget(int round) {
 }
 
 void TargetManager::ResetRoundTargets(int round) {
+    if (!roundTargets.contains(round)) {
+        engine::Log::Error("ResetRoundTargets round not find:{}", round);
+        return;
+    }
     for (int earlier = 0; earlier < round; ++earlier) {
         std::ranges::copy(Living(earlier), std::back_inserter(roundTargets[round]));
         std::erase_if(roundTargets[earlier], [](const Target& target) { return !target->IsDead; });

@@ -198,6 +198,13 @@ TEST_F(BattleRules, AGroupGrantsSoManyDropsABattleAndAUniqueItemOnce) {
     const int gift = AddGroup({{801, 100000}, {802, 1}}, 1, 3);
     EXPECT_THAT(Outcomes([&] { return drops.HandleMoreDropInOnce(gift); }),
                 ElementsAre(ElementsAre(801), ElementsAre(801, 802)));
+
+    const support::LogCapture log;
+    EXPECT_EQ(drops.HandleDropInMany(7777), 0);
+    EXPECT_THAT(drops.HandleMoreDropInOnce(7778), IsEmpty());
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_TRUE(log.Contains("DropGroupManager HandleDropInMany dropID is not exist:7777"));
+    EXPECT_TRUE(log.Contains("DropGroupManager HandleDropInMany dropID is not exist:7778"));
 }
 
 TEST_F(BattleRules, SightsDoNotDropForAMachineShotgun) {

@@ -143,9 +143,11 @@ TEST_F(CombatStage, EmptyWavesAndRoomsCountAsCleared) {
     stage.set_wavesteptime(1000);
     stage.set_awardroomcount(1);
     stage.clear_awardenemys();
+    const support::LogCapture log;
     Load();
     PlayToTheEnd();
     EXPECT_EQ(PlayerProxy::Instance().shootParam().killEnemeys, 1);
+    EXPECT_TRUE(log.Contains("ResetRoundTargets round not find:2")) << "a wave with nobody in it";
 }
 
 TEST_F(CombatStage, TheFirstResultStands) {

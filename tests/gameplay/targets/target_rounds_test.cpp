@@ -33,19 +33,28 @@ protected:
     }
 };
 
-TEST_F(TargetRounds, LivingMonstersAreCarriedIntoTheNextWaveEvenAnEmptyOne) {
-    const auto wave = Load({{0, {MonsterRow().ID, MonsterRow(data::Boss).ID, MonsterRow(data::Box).ID}}});
-    const Target enemy = wave[0], boss = wave[1];
+TEST_F(TargetRounds, LivingMonstersAreCarriedIntoTheNextWave) {
+    const auto wave =
+        Load({{0, {MonsterRow().ID, MonsterRow(data::Boss).ID, MonsterRow(data::Box).ID}}, {2, {MonsterRow().ID}}});
+    const Target enemy = wave[0], boss = wave[1], newcomer = manager->GetRoundTargets(2).at(0);
     EXPECT_FALSE(Shown(enemy));
     manager->showRoundTarget(0);
     Hit(enemy);
 
+    {
+        const support::LogCapture log;
+        manager->ResetRoundTargets(3);
+        EXPECT_TRUE(log.Contains("ResetRoundTargets round not find:3"));
+        EXPECT_EQ(log.Errors(), 1);
+        EXPECT_EQ(manager->GetRoundTargets(0).size(), 3u);
+    }
     manager->ResetRoundTargets(2);
     manager->showRoundTarget(2);
     EXPECT_EQ(manager->FindObject(2, boss->ID()), boss);
     EXPECT_EQ(manager->GetRoundTargets(0), TargetManager::Targets{enemy});
-    EXPECT_EQ(manager->FoundCurRoomEnemys(2).size(), 2u);
-    EXPECT_EQ(std::pair(manager->GetRemainEnemys(2), manager->GetRemainBoss(2)), std::pair(1, 1));
+    EXPECT_EQ(manager->FoundCurRoomEnemys(2).size(), 3u);
+    EXPECT_EQ(std::pair(manager->GetRemainEnemys(2), manager->GetRemainBoss(2)), std::pair(2, 1));
+    Hit(newcomer);
 
     host->round = 2;
     const Target bullet = boss->CreateAttackBullet(Row("DummyBullet").ID, "Head");

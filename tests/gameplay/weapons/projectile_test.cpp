@@ -86,7 +86,11 @@ TEST_F(Projectile, WhateverBefallsItTheHitArrivesAndTheShotClosesOnce) {
         {"it is hidden", [](ArrowObject& arrow, Target) { arrow.GetObject()->SetActive(false); }},
         {"it is destroyed", [](ArrowObject& arrow, Target) { engine::Destroy(arrow.GetObject()); }},
         {"an earlier target goes", [](ArrowObject&, Target earlier) { earlier->DestroyTarget(); }},
-        {"a new wave begins", [this](ArrowObject&, Target) { manager->ResetRoundTargets(++host->round); }},
+        {"a new wave begins",
+         [this](ArrowObject&, Target) {
+             manager->LoadTree(nullptr, MonsterRow(), nullptr, ++host->round, {});
+             manager->ResetRoundTargets(host->round);
+         }},
     };
     for (const auto& [name, mishap] : mishaps) {
         const Target earlier = Stand(MonsterRow());
