@@ -131,8 +131,14 @@ engine::Routine AdPerception::PlayInterstitialAd(float expiredSec) {
 
     AdManager& ads = AdManager::Instance();
     if (!InterstitialLoaded()) {
-        // Not an error: before the stage that unlocks them, none is ever loaded.
-        engine::Log::Warning("Interstitial ad error state {}", AdStateName(ads.interstitialAdState()));
+        // One that was asked for and did not come is an error. Before the stage that unlocks them none is ever asked
+        // for, which is normal play.
+        const AdState state = ads.interstitialAdState();
+        if (state == AdState::Nil) {
+            engine::Log::Warning("Interstitial ad error state {}", AdStateName(state));
+        } else {
+            engine::Log::Error("Interstitial ad error state {}", AdStateName(state));
+        }
     } else if (!InBattleScene() && !ads.adProvider()->IsShowing()) {
         ads.ShowInterstitialAd();
         GMSExt::LogInterstitialAd("CS_LEVEL_END");

@@ -82,18 +82,23 @@ void MediationAdProvider::LoadAndShowRewardedAd(RewardCallback rewardCallback, f
                             [this, rewardCallback] { ShowRewardedAd(rewardCallback); });
 }
 
+// A wait that ends without a video is an error; one that ends with a video is normal play, which logs none.
 void MediationAdProvider::ShowRewardedAd(const RewardCallback& rewardCallback) {
-    engine::Log::Info("MediationAdProvider: the wait for a rewarded video is over");
-    if (showing || !HasLoadedRewardedAd()) return;
+    if (!HasLoadedRewardedAd()) {
+        engine::Log::Error("MediationAdProvider LoadAndShowRewardedAd: no rewarded video came in time");
+        return;
+    }
+    engine::Log::Info("MediationAdProvider LoadAndShowRewardedAd: a rewarded video is there");
+    if (showing) return;
     showing = true;
     rewardedCallback = rewardCallback;
     sdk.ShowRewardedVideo();
-    engine::Log::Info("MediationAdProvider: showing a rewarded video");
+    engine::Log::Info("MediationAdProvider LoadAndShowRewardedAd: showing the rewarded video");
 }
 
 void MediationAdProvider::CancelRewardedAdLoadAndPlay() {
     if (rewardedCor.Done()) return;
-    engine::Log::Info("MediationAdProvider: the wait for a rewarded video is cancelled");
+    engine::Log::Error("MediationAdProvider CancelRewardedAdLoadAndPlay: the wait for a rewarded video is cancelled");
     Game::CancelCall(std::exchange(rewardedCor, {}));
 }
 

@@ -13,6 +13,7 @@
 #include "services/cs_ad_manager.h"
 #include "services/interstitial_enter_panel.h"
 #include "services/services_test.h"
+#include "support/log_capture.h"
 #include "ui/widgets/rewarded_ad_request.h"
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(RewardedAd, ClosedEarlyPaysNothingAndAFrozenGameStaysFrozen) {
 }
 
 TEST_F(RewardedAd, NoVideoAppearsAfterTheTimeOutOrForAScreenThatIsGone) {
+    const support::LogCapture log;
     Configure({{"ads", {{"fill", false}}}});
     StartAds();
     Time::SetScale(0);
@@ -119,6 +121,30 @@ TEST_F(RewardedAd, NoVideoAppearsAfterTheTimeOutOrForAScreenThatIsGone) {
     Configure(Json::object());
     EXPECT_FALSE(StepUntil(CardShows, 6));
     EXPECT_EQ(tips, 1);
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_TRUE(log.Contains("MediationAdProvider CancelRewardedAdLoadAndPlay"));
+}
+
+TEST_F(Ads, AnInterstitialThatWasAskedForAndDidNotComeIsAnError) {
+    const support::LogCapture log;
+    StartAds(3, 0);
+    Enter("Game");
+    StepSeconds(11);
+    EXPECT_TRUE(log.Contains("Interstitial ad error state Nil"));
+    EXPECT_EQ(log.Errors(), 0) << "before stage eight none is asked for";
+
+    Configure({{"ads", {{"fill", false}}}});
+    Messenger::Broadcast(Events::kBattleEnd, 8);
+    Enter("Game");
+    StepSeconds(6);
+    EXPECT_FALSE(CardShows());
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains("Interstitial ad error state"));
+
+    AdManager::Instance().LoadAndShowRewardedAd([](bool, auto&, int) {}, 1);
+    StepSeconds(2);
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_TRUE(log.Contains("MediationAdProvider LoadAndShowRewardedAd: no rewarded video came in time"));
 }
 
 TEST_F(Ads, ASecondRequestTakesThePlaceOfTheFirst) {
