@@ -43,7 +43,7 @@ void DataCore::Initialize(const std::vector<ModelClass>& found) {
 
 void DataCore::setEngineCfg(const EngineCfg& cfg) {
     engineCfg = cfg;
-    abVersion.emplace(engine::Device::UniqueId(), cfg);
+    abVersion.emplace(askDeviceId ? askDeviceId() : engine::Device::UniqueId(), cfg);
     ConfigBase::curVersion = abVersion->kindOfVersion;
 }
 

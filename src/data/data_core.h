@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -25,7 +27,7 @@ public:
 
     /// Registers further models. A class that is already there keeps its instance.
     void Initialize(const std::vector<ModelClass>& found);
-    /// Also fixes the data variant, from the device's id.
+    /// Also fixes the data variant, from the device's id, which it asks of `askDeviceId`.
     void setEngineCfg(const EngineCfg& cfg);
     /// Loads the tables in order. One that throws is logged, ends the load and leaves `DataReady` as it was.
     void ReadLocalFile();
@@ -49,6 +51,10 @@ public:
 
     /// The game keeps no local record store.
     LocalIOManager* ioMgr() const { return nullptr; }
+
+    /// The native side's answer to the device id request. Start-up sets it to the bridge; until then the platform
+    /// answers, as the desktop's native side does.
+    std::function<std::string()> askDeviceId;
 
 private:
     template <class Model>

@@ -37,9 +37,17 @@ public:
 
 JavaDataBase::JavaDataBase(JavaClassName name) : className(NameOf(name)) {}
 
+namespace {
+NativeClass* replacement = nullptr;
+}
+
 NativeClass& JavaInterface::JavaFace() {
     static DesktopNativeClass desktop;
-    return desktop;
+    return replacement ? *replacement : desktop;
+}
+
+void JavaInterface::SetJavaFace(NativeClass* face) {
+    replacement = face;
 }
 
 std::string JavaInterface::CallJavaMethed(const JavaDataBase& data) {

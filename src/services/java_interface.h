@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view kClassName = "com.vexmoor.pellowdrift.JavaInterface";
 
     static NativeClass& JavaFace();
+    /// Puts another native side in the desktop's place; null puts the desktop's back.
+    static void SetJavaFace(NativeClass* face);
     /// `GetUUID` answers the device's id; `JavaSafeQuit` ends the application.
     static std::string CallJavaMethed(const JavaDataBase& data);
 };

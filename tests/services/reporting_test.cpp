@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/save_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "framework/core.h"
 #include "services/ad_manager.h"
 #include "services/attribution_helper.h"
 #include "services/contrast_test.h"
@@ -188,6 +190,24 @@ TEST_F(Reporting, TheNativeSideAnswersEachMessage) {
     EXPECT_FALSE(engine::Application::QuitRequested());
     JavaInterface::CallJavaMethed(JavaDataBase(JavaClassName::JavaSafeQuit));
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(Reporting, TheDataVariantComesFromTheIdThatTheNativeSideGives) {
+    struct Port final : NativeClass {
+        std::string CallJavaMethed(std::string_view json) override {
+            asked.emplace_back(json);
+            return "abc";
+        }
+        std::vector<std::string> asked;
+    } port;
+    JavaInterface::SetJavaFace(&port);
+    QV::Data::EngineCfg cfg;
+    cfg.ABTest = 4;
+    QVCore::Core::Initialize(cfg);
+    JavaInterface::SetJavaFace(nullptr);
+
+    EXPECT_EQ(port.asked, std::vector<std::string>{R"({"className":"GetUUID"})"});
+    EXPECT_EQ(QV::Data::DataCore::Instance().abVer()->kindOfVersion, 2);
 }
 
 }  // namespace

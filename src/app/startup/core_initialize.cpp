@@ -8,12 +8,14 @@
 #include "framework/mono_async_task.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/state_dispatchers.h"
+#include "services/java_interface.h"
 
 namespace QVCore {
 
 void Core::Initialize(const QV::Data::EngineCfg& engCfg) {
     if (phase == Init_Phase::phase_finish) return;
     DCore = &QV::Data::DataCore::Instance();
+    DCore->askDeviceId = [] { return JavaInterface::CallJavaMethed(JavaDataBase(JavaClassName::GetUUID)); };
     DCore->setEngineCfg(engCfg);
     DevFSM = &QV::FSM::DeviceFSM::Instance();
     GameFSM = &QV::FSM::GamePlayFSM::Instance();
