@@ -137,12 +137,13 @@ TEST_F(CampaignMap, AGoldStagesCoinsReachTheCounterOnlyAfterTheirFlight) {
     EXPECT_EQ(flight->ChildCount(), nodesAtRest);
 }
 
-TEST_F(CampaignMap, TheStripStartsTwoStagesBackAndMarksOnlyWhatIsToCome) {
+TEST_F(CampaignMap, TheMainPanelsStripStartsTwoStagesBackAndMarksOnlyWhatIsToCome) {
     for (const int stage : {4, 7}) SetType(stage, data::BossStage);
     for (const int stage : {5, 6, 8}) SetType(stage, data::CommonStage);
     PassStages(5);
-    Spawn("UnPack/LevelProgress", Spawn("Kit/Screen")->GetTransform());
-    Step();
+    Spawn("UnPack/Dungeon/PracticeMainPanelVertical");
+    Step(2);
+    ASSERT_TRUE(engine::FindObject("Screen/Progress"));
 
     EXPECT_EQ(TextOf("Slot1/Circle/Number"), "4");
     EXPECT_EQ(TextOf("Slot5/Circle/Number"), "8");
