@@ -30,6 +30,12 @@ private:
 class Random {
 public:
     static void Seed(std::uint64_t seed) { source = RandomSource(seed); }
+    /// Seeds the source for the run, and keeps the seed for those that start something over from it.
+    static void SeedRun(std::uint64_t seed) {
+        runSeed = seed;
+        Seed(seed);
+    }
+    static std::uint64_t RunSeed() { return runSeed; }
 
     static std::uint64_t Bits() { return source.Bits(); }
     static float Value() { return source.Value(); }
@@ -44,6 +50,7 @@ public:
 
 private:
     static inline RandomSource source{0};
+    static inline std::uint64_t runSeed = 0;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ namespace engine {
 Runtime::Runtime(const Options& options) : platform(options.platform) {
     Time::Reset();
     if (options.unixNow) Time::SetUnixNow(*options.unixNow);
-    Random::Seed(options.platform.seed ? *options.platform.seed : std::random_device()());
+    Random::SeedRun(options.platform.seed ? *options.platform.seed : std::random_device()());
     Resources::Mount(Paths::Package() + "/resources");
     RegisterEngineComponents();
 

@@ -6,6 +6,7 @@
 #include "gameplay/battle/battle_room_door_ctrl.h"
 #include "gameplay/battle/field_plugins.h"
 #include "gameplay/battle/level_battle_field_loader.h"
+#include "gameplay/battle/match_replay.h"
 #include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot.h"
 #include "gameplay/battle/shoot_mediator.h"
@@ -13,6 +14,7 @@
 void RegisterBattleComponents() {
     engine::RegisterComponents<Shoot, BaseShootView, PracticeShootView, kestrix::LevelBattleManager>();
     engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl>();
+    engine::RegisterComponents<MatchRecording, MatchPlayback>();
     engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,
                                StadiumPlugin, StadiumPluginEx>();
     QV::Entity::MediatorPlug::Define<ShootMediator>(QV::Entity::MediatorEnum::Shoot);

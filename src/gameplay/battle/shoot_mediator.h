@@ -17,6 +17,9 @@ class PracticeShootView;
 namespace kestrix::data {
 class Currency;
 }
+namespace QV::Record {
+class WatchMatchExporter;
+}
 
 /// What scores the shots of a target-practice level and moves it on. That mode's view implements it.
 class TargetPracticeRules {
@@ -84,6 +87,8 @@ public:
     int MaxRound = 0;
     /// Winds the view down; it is asked again until it answers true.
     std::function<bool()> doQuitWork;
+    /// Records the match; null unless recording is on.
+    QV::Record::WatchMatchExporter* wmExporter = nullptr;
 
     // Kept by the rules of target practice.
     bool isVessaDie = false;
