@@ -39,6 +39,7 @@ public:
     bool Asleep() const { return !body.isActive(); }
 
     const Ref<RigidBody>& Owner() const { return owner; }
+    btRigidBody& Solid() { return body; }
     const std::vector<SolidPart>& Parts() const { return parts; }
     /// The part with the solver's child index.
     Ref<Collider> ColliderAt(int index) const;

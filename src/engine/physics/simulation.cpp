@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/physics/character_joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulated_body.h"
 #include "engine/scene/scene.h"
@@ -107,6 +108,7 @@ public:
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_numIterations = kSolverIterations;
     }
+    ~Simulation() { DropJoints(); }
 
     /// The bodies that the solver moves. The others drop their forces.
     static std::vector<RigidBody*> MovingBodies() {
@@ -125,8 +127,11 @@ public:
 
     /// Returns the contacts that began.
     std::vector<Touch> Step(const std::vector<RigidBody*>& moving) {
+        // A joint is made anew each step from its rest pose, so that a body made anew never leaves one dangling.
+        DropJoints();
         MatchBodies(moving);
         MatchObstacles();
+        MatchJoints();
         // The order of its free handles would let one battle's debris steer the next one's.
         if (Empty()) broadphase.resetPool(&dispatcher);
         world.stepSimulation(Time::kPhysicsSeconds, 0);
@@ -156,6 +161,33 @@ private:
             body = std::make_unique<SimulatedBody>(world, *owner, parts);
             body->Read();
         }
+    }
+
+    void DropJoints() {
+        for (const auto& joint : joints) world.removeConstraint(joint.get());
+        joints.clear();
+    }
+
+    void MatchJoints() {
+        CharacterJoint::AllEnabled().ForEach([&](CharacterJoint& joint) {
+            const Ref<RigidBody> own = joint.GetComponent<RigidBody>();
+            const Ref<RigidBody> connected = joint.ConnectedBody();
+            if (!own || !connected) return;
+            const auto a = bodies.find(own->InstanceId()), b = bodies.find(connected->InstanceId());
+            if (a == bodies.end() || b == bodies.end()) return;
+
+            const Transform& parent = *connected->GetTransform();
+            const Vec3 pivot = joint.GetTransform()->Position();
+            const btTransform inA =
+                a->second->Solid().getWorldTransform().inverse() * ToBullet(pivot, joint.GetTransform()->Rotation());
+            const btTransform inB =
+                b->second->Solid().getWorldTransform().inverse() *
+                ToBullet(parent.TransformPoint(joint.restPosition), parent.Rotation() * joint.restRotation);
+            auto& made = joints.emplace_back(
+                std::make_unique<btConeTwistConstraint>(a->second->Solid(), b->second->Solid(), inA, inB));
+            made->setLimit(joint.swing * kDegToRad, joint.swing * kDegToRad, joint.twist * kDegToRad);
+            world.addConstraint(made.get(), true);
+        });
     }
 
     void MatchObstacles() {
@@ -244,6 +276,7 @@ private:
 
     std::map<int, std::unique_ptr<SimulatedBody>> bodies;
     std::map<int, std::unique_ptr<Obstacle>> obstacles;
+    std::vector<std::unique_ptr<btConeTwistConstraint>> joints;
     /// The colliders' instance ids, sorted.
     std::vector<std::pair<int, int>> touching;
 };

@@ -204,4 +204,35 @@ TEST_F(Bodies, TheSameHeapFallsTheSameWayTwice) {
     EXPECT_EQ(drop(), drop());
 }
 
+TEST_F(Bodies, AJointedLimbIsDraggedAlongWithinItsSwingAndALooseOneIsLeftBehind) {
+    const struct {
+        const char* name;
+        const char* joint;
+        bool held;
+    } limbs[] = {{"jointed", ", CharacterJoint: {swing: 30, twist: 10}", true}, {"loose", "", false}};
+    for (const auto& [name, joint, held] : limbs) {
+        SCOPED_TRACE(name);
+        const auto trunk = Spawn(std::string(R"({position: [0, 10, 0], components: {RigidBody: {gravity: false,
+            freeze: {pitch: true, yaw: true, roll: true}},
+            BoxCollider: {size: [1, 2, 1]}}, children: {Limb: {position: [0, -1, 0], components: {RigidBody:
+            {gravity: false}, CapsuleCollider: {center: [0, -1, 0], radius: 0.3, height: 2})") +
+                                 joint + "}}}}");
+        const Ref<Transform> limb = trunk->GetTransform()->Find("Limb");
+        trunk->GetComponent<RigidBody>()->SetVelocity({6, 0, 0});
+        Step(60);
+        const Vec3 trunkPlace = trunk->GetTransform()->Position();
+        EXPECT_GT(trunkPlace.x, 2);
+        const float apart = Distance(limb->Position(), trunk->GetTransform()->TransformPoint({0, -1, 0}));
+        if (held) {
+            EXPECT_LT(apart, 0.3f);
+            // The limb hangs back, but no further than its swing lets it.
+            const float swung = std::acos(Clamp(Dot((limb->Rotation() * -kUp).Normalized(), -kUp), -1.0f, 1.0f));
+            EXPECT_LT(swung, 45 * kDegToRad);
+        } else {
+            EXPECT_GT(apart, 2);
+        }
+        DestroyNow(trunk);
+    }
+}
+
 }  // namespace
