@@ -89,6 +89,23 @@ def clouds(x, y):
     return 1 - 0.05 * smoothstep(0.6, 0.8, density), smoothstep(0.55, 0.65, density)
 
 
+def weave(x, y):
+    """Hexagonal cells with bright seams, repeating over -1..1: the shield's pattern."""
+    cells = 4
+    u, v = (x + 1) / 2 * cells, (y + 1) / 2 * cells * 2 / math.sqrt(3)
+    best, second = 9.0, 9.0
+    for row in range(-1, int(v) + 3):
+        for column in range(-1, cells + 2):
+            cx, cy = column + (0.5 if row % 2 else 0), row
+            d = math.hypot(u - cx, (v - cy) * math.sqrt(3) / 2)
+            if d < best:
+                best, second = d, best
+            elif d < second:
+                second = d
+    seam = smoothstep(0.12, 0.0, second - best)
+    return 1, 0.25 + 0.75 * seam
+
+
 def write_png(name, size, paint):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -102,7 +119,9 @@ def write_png(name, size, paint):
     color_type = 4 if len(pixel) == 2 else 6
     header = struct.pack(">IIBBBBB", size, size, 8, color_type, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    (Path(__file__).parent / f"{name}.png").write_bytes(png)
+    file = Path(__file__).parent / f"{name}.png"
+    file.parent.mkdir(exist_ok=True)
+    file.write_bytes(png)
 
 
 if __name__ == "__main__":
@@ -110,5 +129,6 @@ if __name__ == "__main__":
                           (beam, 32)):
         write_png(f"Particles/{painter.__name__.capitalize()}", side, painter)
     write_png("Sky/Clouds", 256, clouds)
+    write_png("Effects/ShieldWeave", 128, weave)
     # Gloves have no texture coordinates: their texture is a dye.
     write_png("ScenesTextures/EmberGlove", 4, lambda x, y: (1, 0.42, 0.3, 1))

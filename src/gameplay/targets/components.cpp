@@ -11,10 +11,13 @@
 #include "gameplay/targets/exploding_key_pig.h"
 #include "gameplay/targets/fracture.h"
 #include "gameplay/targets/fx_particle_decal_ctrl.h"
+#include "gameplay/targets/ragdoll_manager.h"
 #include "gameplay/targets/target_base_animator_manager.h"
 #include "gameplay/targets/target_controller.h"
 #include "gameplay/targets/target_data.h"
 #include "gameplay/targets/target_enter_location.h"
+#include "gameplay/targets/target_explod_effect.h"
+#include "gameplay/targets/target_honey_flying_effect.h"
 #include "gameplay/targets/target_renderer_gather.h"
 #include "gameplay/targets/target_shadow.h"
 #include "gameplay/targets/target_state_manager.h"
@@ -25,6 +28,7 @@ void RegisterTargetComponents() {
                                TargetEnterLocation, AutoRotation, FxParticleDecalCtrl>();
     engine::RegisterComponents<AnimationPlayer, TargetStateManager, ExplodingFruit, ExplodingKeyPig, ExplodSpreadEffect,
                                BreakFruit, DropDownController, DropDownTarget, destruction>();
-    engine::RegisterComponents<WoodBreakEffectController, Fracture>();
+    engine::RegisterComponents<WoodBreakEffectController, Fracture, RagdollManager, RagdollBodyPart, TargetExplodEffect,
+                               TargetHoneyFlyingEffect>();
     engine::StateBehaviour::Register<TargetBaseAnimatorManager>();
 }

@@ -1,7 +1,11 @@
 #include <algorithm>
 
 #include "data/config_proxies.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "gameplay/targets/target_explod_effect.h"
+#include "gameplay/targets/target_honey_flying_effect.h"
 #include "target_range.h"
 
 namespace {
@@ -89,6 +93,69 @@ TEST_F(PracticeTargets, AHitBreaksAFruitAndTheBoardKeepsStanding) {
         StepSeconds(1);
         EXPECT_TRUE(target->m_objShape);
     }
+}
+
+class PracticeObstacles : public PracticeTargets {
+protected:
+    static constexpr int kPerson = 5013, kHive = 5015;
+
+    static float HeadHeight(const Target& person) {
+        return person->m_objShape->GetComponent<TargetExplodEffect>()->head->Position().y;
+    }
+    static std::size_t Layers(const Target& person) {
+        return person->m_objShape->GetComponentInChildren<engine::SkinnedMeshRenderer>()->SharedMaterials().size();
+    }
+};
+
+TEST_F(PracticeObstacles, APersonHoldsOffTwoShotsWithAShieldAndFallsAtTheThird) {
+    const Target person = Place(kPerson);
+    const float standing = HeadHeight(person);
+    EXPECT_GT(standing, 3);
+    const std::size_t plain = Layers(person);
+
+    for (int shot = 1; shot <= 2; ++shot) {
+        SCOPED_TRACE(shot);
+        Hit(person, 1);
+        EXPECT_FALSE(person->IsDead);
+        Step(2);
+        EXPECT_EQ(Layers(person), plain + 1);
+        StepSeconds(2);
+        EXPECT_EQ(Layers(person), plain);
+    }
+
+    Hit(person, 1);
+    EXPECT_TRUE(person->IsDead);
+    StepSeconds(3);
+    EXPECT_LT(HeadHeight(person), 1.2f);
+    EXPECT_GT(HeadHeight(person), -0.5f);
+    EXPECT_FALSE(person->m_objShape->GetComponent<engine::Animator>()->Enabled());
+}
+
+TEST_F(PracticeObstacles, TheBeesOfAKilledHiveReachThePersonWhoFallsThreeSecondsLater) {
+    const Target person = Place(kPerson);
+    const Target hive = Place(kHive);
+    hive->SetPos(4, 0, 20);
+    Step();
+    const auto bees = hive->m_objShape->GetComponent<TargetHoneyFlyingEffect>();
+
+    ShootData shot = Shot(1000);
+    ShootResult sting;
+    sting.hitRealPos = {4, 2.1f, 20};
+    hive->MultiOnCollider(shot, sting);
+    EXPECT_TRUE(hive->IsDead);
+    EXPECT_TRUE(bees->Flying());
+    // Four paces at five a second.
+    StepSeconds(0.6f);
+    EXPECT_TRUE(bees->Flying());
+    ASSERT_TRUE(StepUntil([&] { return !bees->Flying(); }, 0.5f));
+    Step(10);
+    EXPECT_TRUE(person->m_objShape->GetComponent<engine::Animator>()->IsIn("beeAction"));
+    StepSeconds(2.7f);
+    EXPECT_FALSE(person->IsDead);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(person->IsDead);
+    StepSeconds(2);
+    EXPECT_LT(HeadHeight(person), 1.2f);
 }
 
 }  // namespace
