@@ -1,4 +1,3 @@
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -134,26 +133,6 @@ void MeasureCrowds() {
     const Cost few = CostOfCrowd(game, 5), many = CostOfCrowd(game, 100);
     AtMost("Step with 100 monsters against one with 5", many.cpu / few.cpu, 20, "x",
            fmt::format("CPU {:.3f} and {:.3f} ms", many.cpu, few.cpu));
-}
-
-void MeasureDrawing(const char* name, Place place, double framesPerSecond) {
-    constexpr int kStepsEitherSide = 300;
-    Game game(/*draws=*/true);
-    std::vector<Cost> frames;
-    game.Enter(place.stage);
-    game.Fight([&](const Game::Moment& moment) {
-        if (moment.step >= place.step - kStepsEitherSide) frames.push_back(moment.cost + game.Draw());
-        return moment.step < place.step + kStepsEitherSide;
-    });
-
-    double total = 0;
-    for (const Cost& frame : frames) total += frame.wall;
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    AtLeast(fmt::format("Frames a second in {}", name), 1000 * std::ssize(frames) / total, framesPerSecond, "",
-            fmt::format("stage {}; median {:.1f} ms, 99th percentile {:.1f}, slowest {:.1f} (CPU {:.1f}); {}",
-                        place.stage, Percentile(frames, 50).wall, Percentile(frames, 99).wall,
-                        Percentile(frames, 100).wall, Percentile(frames, 100).cpu, driver.substr(0, driver.find(' '))));
-    AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), 300, "MB");
 }
 
 }  // namespace bench

@@ -5,6 +5,12 @@
 /// Each prints its figures, and needs a process of its own, because the game keeps much static state.
 namespace bench {
 
+/// Of the picture, in pixels.
+struct Size {
+    int width = 540;
+    int height = 960;
+};
+
 /// A place in a stage as `Game` plays it.
 struct Place {
     int stage = 0;
@@ -30,7 +36,12 @@ void MeasureInstalledSize();
 /// Plays every stage, and then more until that is a hundred battles, without drawing.
 Fights MeasureBattles();
 void MeasureCrowds();
-/// Draws the seconds around that place.
-void MeasureDrawing(const char* name, Place place, double framesPerSecond);
+
+// drawing_bench.cpp
+/// Draws each step of the ten seconds around that place twice, with edges smoothed and without, and prints the median
+/// frame of each and, on its last line, "ratio R" for the smoothed over the unsmoothed.
+void MeasureSmoothing(Place place, Size size);
+/// Writes the picture at that place with edges smoothed and without, as PREFIX-smoothed.png and PREFIX-unsmoothed.png.
+void TakePictures(Place place, Size size, const std::string& prefix);
 
 }  // namespace bench

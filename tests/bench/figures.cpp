@@ -29,7 +29,7 @@ void Print(std::string_view what, double figure, std::string_view unit, const st
 }  // namespace
 
 Cost Clocks() {
-    return {Read(CLOCK_MONOTONIC), Read(CLOCK_THREAD_CPUTIME_ID)};
+    return {Read(CLOCK_MONOTONIC), Read(CLOCK_THREAD_CPUTIME_ID), Read(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
 Cost Percentile(std::vector<Cost> costs, int percent) {
@@ -38,7 +38,7 @@ Cost Percentile(std::vector<Cost> costs, int percent) {
         std::ranges::sort(costs, {}, clock);
         return costs.at(rank).*clock;
     };
-    return {of(&Cost::wall), of(&Cost::cpu)};
+    return {of(&Cost::wall), of(&Cost::cpu), of(&Cost::allThreads)};
 }
 
 void AtMost(std::string_view what, double figure, double target, std::string_view unit, std::string_view note) {

@@ -11,12 +11,14 @@ struct Cost {
     double wall = 0;
     /// The calling thread's own time, which other programs on the machine hardly change.
     double cpu = 0;
+    /// That of all the process's threads, the driver's among them.
+    double allThreads = 0;
 
-    friend Cost operator+(Cost a, Cost b) { return {a.wall + b.wall, a.cpu + b.cpu}; }
-    friend Cost operator-(Cost a, Cost b) { return {a.wall - b.wall, a.cpu - b.cpu}; }
+    friend Cost operator+(Cost a, Cost b) { return {a.wall + b.wall, a.cpu + b.cpu, a.allThreads + b.allThreads}; }
+    friend Cost operator-(Cost a, Cost b) { return {a.wall - b.wall, a.cpu - b.cpu, a.allThreads - b.allThreads}; }
 };
 
-/// Both clocks now. The wall clock is the same in every process.
+/// All clocks now. The wall clock is the same in every process.
 Cost Clocks();
 
 Cost CostOf(auto&& work) {

@@ -47,12 +47,12 @@ void FellTheOld(const ShootMediator& battle, std::map<int, int>& ages, int longe
 
 }  // namespace
 
-Engine::Engine(bool draws) {
+Engine::Engine(bool draws, Size size) {
     engine::Runtime::Options options;
     options.platform.dataFolder = dataFolder.Path();
     options.platform.seed = 1;
     options.unixNow = 1'700'000'000;
-    if (draws) options.window = {.offscreen = true};
+    if (draws) options.window = {.width = size.width, .height = size.height, .offscreen = true};
     runtime.emplace(options);
 }
 
@@ -65,14 +65,18 @@ Cost Engine::Step() {
     return CostOf([&] { runtime->Step(); });
 }
 
-Cost Engine::Draw() {
+Cost Engine::Draw(engine::Smoothing smoothing) {
     return CostOf([&] {
-        runtime->Draw();
+        runtime->Draw(smoothing);
         glFinish();
     });
 }
 
-Game::Game(bool draws) : Engine(draws), draws(draws), longestMonsterLife(kLongestMonsterLife) {
+void Engine::Picture(const std::string& path, engine::Smoothing smoothing) {
+    runtime->SaveScreenshot(path, smoothing);
+}
+
+Game::Game(bool draws, Size size) : Engine(draws, size), draws(draws), longestMonsterLife(kLongestMonsterLife) {
     StartGame();
     StepUntil([] { return SplashMediator::configRead; });
     Player::instance().InItData();

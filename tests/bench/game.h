@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "bench/benchmarks.h"
 #include "bench/figures.h"
+#include "engine/render/smoothing.h"
 #include "engine/runtime/runtime.h"
 #include "support/temp_folder.h"
 
@@ -12,14 +14,16 @@ namespace bench {
 /// The engine on a data folder of its own, with a fixed seed and date. One to a process.
 class Engine {
 public:
-    /// If it draws, it does so off screen at 540x960.
-    explicit Engine(bool draws = false);
+    /// If it draws, it does so off screen.
+    explicit Engine(bool draws = false, Size size = {});
     ~Engine();
 
     /// Waits for background work first, which does not count.
     Cost Step();
     /// Until the driver has finished.
-    Cost Draw();
+    Cost Draw(engine::Smoothing smoothing = engine::Smoothing::IfAffordable);
+    /// Writes the present state as a PNG file.
+    void Picture(const std::string& path, engine::Smoothing smoothing);
 
 private:
     support::TempFolder dataFolder;
@@ -37,7 +41,7 @@ public:
         bool fighting = false;
     };
 
-    explicit Game(bool draws = false);
+    explicit Game(bool draws = false, Size size = {});
 
     /// Goes through the loading screen, with the gun that a player has by then. A stage always begins alike.
     void Enter(int stage);

@@ -21,6 +21,12 @@ constexpr std::string_view kAnswer = "= ";
 void Measure(const Words& words) {
     const std::string& name = words.at(0);
     const auto place = [&] { return bench::Place{std::stoi(words.at(1)), std::stoi(words.at(2))}; };
+    const auto size = [&](std::size_t at) {
+        if (words.size() <= at) return bench::Size{};
+        const std::size_t by = words[at].find('x');
+        if (by == std::string::npos) throw std::runtime_error("a size is written WIDTHxHEIGHT");
+        return bench::Size{std::stoi(words[at].substr(0, by)), std::stoi(words[at].substr(by + 1))};
+    };
     if (name == "scene") {
         bench::MeasureScene();
     } else if (name == "size") {
@@ -33,12 +39,14 @@ void Measure(const Words& words) {
     } else if (name == "battles") {
         const auto [busiest, typical] = bench::MeasureBattles();
         fmt::print("{}{} {} {} {}\n", kAnswer, typical.stage, typical.step, busiest.stage, busiest.step);
-    } else if (name == "typical") {
-        bench::MeasureDrawing("a typical fight", place(), 60);
-    } else if (name == "busiest") {
-        bench::MeasureDrawing("the busiest fight", place(), 30);
+    } else if (name == "smoothing") {
+        bench::MeasureSmoothing(place(), size(3));
+    } else if (name == "pictures") {
+        bench::TakePictures(place(), size(4), words.at(3));
     } else {
-        throw std::runtime_error("the benchmarks are: scene, size, crowds, battles, typical|busiest STAGE STEP");
+        throw std::runtime_error(
+            "the benchmarks are: scene, size, crowds, battles, smoothing STAGE STEP [WxH], pictures STAGE STEP PREFIX "
+            "[WxH]");
     }
     if (engine::Log::ErrorCount() > 0) throw std::runtime_error("the game logged an error");
 }
@@ -87,8 +95,12 @@ void MeasureAll() {
     for (const char* name : {"size", "scene", "crowds"}) Spawn({name});
     MeasureStart();
     const Words fights = Spawn({"battles"});
-    Spawn({"typical", fights.at(0), fights.at(1)});
-    Spawn({"busiest", fights.at(2), fights.at(3)});
+    for (const auto& [name, at] : {std::pair{"typical", 0}, std::pair{"busiest", 2}}) {
+        for (const char* size : {"540x960", "1080x1920"}) {
+            fmt::print("The {} fight at {}:\n", name, size);
+            Spawn({"smoothing", fights.at(at), fights.at(at + 1), size});
+        }
+    }
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ GLenum PixelFormat(const TextureLayout& layout) {
     return layout.format == TextureFormat::Rgba ? GL_RGBA : GL_RED;
 }
 
-GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
+GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int width, int height) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }
@@ -75,20 +75,34 @@ GLuint GlTextures::Framebuffer(const Texture& texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
         copy.depth =
-            AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height(), 0);
+            AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
     }
     return copy.framebuffer;
 }
 
-GlSurface::GlSurface(int width, int height, int samples) : width(width), height(height) {
+GlSurface::GlSurface(int width, int height) : width(width), height(height) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+    depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height);
+}
+
+GlSurface::GlSurface(const GlSurface& shared) : width(shared.width), height(shared.height) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, shared.depth);
 }
 
 GlSurface::~GlSurface() {
     glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
     glDeleteRenderbuffers(1, &color);
     glDeleteRenderbuffers(1, &depth);
 }

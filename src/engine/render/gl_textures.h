@@ -18,14 +18,18 @@ public:
 /// Colour, depth and stencil to draw into.
 class GlSurface {
 public:
-    GlSurface(int width, int height, int samples);
-    GlSurface(const GlSurface&) = delete;
+    /// With depth and stencil of its own.
+    GlSurface(int width, int height);
+    /// With colour in a texture, which can be read, and the depth and stencil of `shared`, which it must not outlive.
+    explicit GlSurface(const GlSurface& shared);
     GlSurface& operator=(const GlSurface&) = delete;
     ~GlSurface();
 
     const int width;
     const int height;
     GLuint framebuffer = 0;
+    /// Zero unless the colour is in a texture.
+    GLuint texture = 0;
 
 private:
     GLuint color = 0;

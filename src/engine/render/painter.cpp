@@ -2,10 +2,12 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/render/gl_edge_filter.h"
 #include "engine/render/gl_geometry.h"
 #include "engine/render/gl_programs.h"
 #include "engine/render/gl_textures.h"
@@ -18,8 +20,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
-
 bool IsSoftwareDriver() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
@@ -27,6 +27,13 @@ bool IsSoftwareDriver() {
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
+}
+
+/// A shadow darkens a pixel once, however many fall on it.
+void MarkShadows() {
+    glStencilMask(0xff);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 void Clear(std::optional<Color> color, bool depth) {
@@ -73,6 +80,17 @@ void Blit(const GlSurface& from, GLuint to, const Viewport& place) {
                       GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
 }
 
+/// The first camera that draws on the screen shows the world. What later ones and the overlay draw over it, widgets
+/// and text, has soft edges of its own, which smoothing would only blur.
+const Pass* PassWithEdges(const Frame& frame) {
+    const auto screen = std::ranges::find(frame.passes, nullptr, &Pass::target);
+    if (screen == frame.passes.end() || &*screen == &frame.passes.back()) return nullptr;
+    const auto solid = [](const DrawCall& call) {
+        return call.state.geometry == Geometry::Mesh || call.state.geometry == Geometry::Solid;
+    };
+    return std::ranges::any_of(screen->calls, solid) ? &*screen : nullptr;
+}
+
 }  // namespace
 
 struct Painter::State {
@@ -85,8 +103,10 @@ struct Painter::State {
     const Texture white{{}, {255, 255, 255, 255}};
     GlGeometry geometry;
     GlPrograms programs;
+    const GlEdgeFilter edges;
     std::optional<GlSurface> picture;
-    std::optional<GlSurface> multisampled;
+    /// The world before its edges are smoothed, with the picture's depth.
+    std::optional<GlSurface> unfiltered;
     SmoothingGovernor governor;
     Rehearsal rehearsal;
     Frame frame;
@@ -94,15 +114,14 @@ struct Painter::State {
 
 void Painter::State::Resize(int width, int height) {
     if (picture && picture->width == width && picture->height == height) return;
-    picture.emplace(width, height, 0);
-    multisampled.emplace(width, height, kSamples);
+    picture.emplace(width, height);
+    unfiltered.emplace(*picture);
 }
 
 void Painter::State::Rehearse() {
     if (!rehearsal.Next(frame)) return;
     geometry.Upload(frame);
-    Draw(frame.passes.front(), *multisampled);
-    if (software) Draw(frame.passes.front(), *picture);
+    Draw(frame.passes.front(), *picture);
 }
 
 void Painter::State::Draw(const Pass& pass, const GlSurface& screen) {
@@ -132,8 +151,7 @@ Painter::Painter() : state(std::make_unique<State>()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
-    glStencilFunc(GL_NOTEQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    MarkShadows();
 }
 
 Painter::~Painter() {
@@ -152,12 +170,22 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoot
     const FrameStats stats = BuildFrame(state->frame);
     state->geometry.Upload(state->frame);
 
-    const bool smooth = smoothing == Smoothing::Always || state->governor.Smooth();
-    const GlSurface& screen = smooth ? *state->multisampled : *state->picture;
-    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    const bool smooth =
+        smoothing == Smoothing::Always || (smoothing == Smoothing::IfAffordable && state->governor.Smooth());
+    const Pass* withEdges = smooth ? PassWithEdges(state->frame) : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, (withEdges ? *state->unfiltered : *state->picture).framebuffer);
     Clear(kBlack, true);
-    for (const Pass& pass : state->frame.passes) state->Draw(pass, screen);
-    if (smooth) Blit(screen, state->picture->framebuffer, {0, 0, screen.width, screen.height});
+    for (const Pass& pass : state->frame.passes) {
+        if (&pass != withEdges) {
+            state->Draw(pass, *state->picture);
+            continue;
+        }
+        state->Draw(pass, *state->unfiltered);
+        glBindFramebuffer(GL_FRAMEBUFFER, state->picture->framebuffer);
+        glViewport(0, 0, picture.width, picture.height);
+        state->edges.Apply(state->unfiltered->texture);
+        MarkShadows();
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (picture != window) Clear(kBlack, false);
@@ -167,7 +195,7 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoot
     if (state->software && smoothing == Smoothing::IfAffordable) {
         glFinish();
         state->governor.Record(
-            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count(), smooth);
     }
     return stats;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/smoothing.h"
 
 namespace engine {
 
@@ -16,8 +17,6 @@ struct Screenshot {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 };
-
-enum class Smoothing { IfAffordable, Always };
 
 /// Draws the scene with the GL context that is current. Make one after the window, and destroy it first.
 class Painter {

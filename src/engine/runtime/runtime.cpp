@@ -86,16 +86,16 @@ void Runtime::Step() {
     Preferences::Save();
 }
 
-FrameStats Runtime::Draw() {
+FrameStats Runtime::Draw(Smoothing smoothing) {
     if (!window) return MeasureFrame();
-    const FrameStats stats = painter->Paint(window->Framebuffer(), window->Picture());
+    const FrameStats stats = painter->Paint(window->Framebuffer(), window->Picture(), smoothing);
     window->Present();
     return stats;
 }
 
-void Runtime::SaveScreenshot(const std::string& path) {
+void Runtime::SaveScreenshot(const std::string& path, Smoothing smoothing) {
     if (!window) throw std::runtime_error("nothing is being drawn");
-    painter->Paint(window->Framebuffer(), window->Picture(), Smoothing::Always);
+    painter->Paint(window->Framebuffer(), window->Picture(), smoothing);
     painter->SavePng(path);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
+#include "engine/render/smoothing.h"
 
 namespace engine {
 
@@ -35,9 +36,9 @@ public:
     /// One step of 1/60 s. Does nothing once the game has quit.
     void Step();
     /// Shows the present state in the window. Without one it only counts what that would take.
-    FrameStats Draw();
+    FrameStats Draw(Smoothing smoothing = Smoothing::IfAffordable);
     /// Writes the present state as a PNG file. Throws if there is no window, or the file cannot be written.
-    void SaveScreenshot(const std::string& path);
+    void SaveScreenshot(const std::string& path, Smoothing smoothing = Smoothing::Always);
 
     /// Components hear of a change at the beginning of the next step. Losing the focus cancels all touches.
     void SetFocused(bool value);

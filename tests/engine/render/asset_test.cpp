@@ -1,6 +1,5 @@
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
-#include "engine/render/smoothing_governor.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -45,19 +44,6 @@ TEST_F(AssetTest, AnOwnMaterialIsCopiedOnceAndNeverShared) {
     EXPECT_EQ(first->SharedMaterial()->name, "Metal");
     EXPECT_EQ(shared->GetColor("_Color"), kWhite);
     EXPECT_TRUE(shared->IsKeywordEnabled("METALLIC_ON"));
-}
-
-TEST(SmoothingGovernorTest, FollowsTheUsualFrameAndDoesNotWaver) {
-    const struct {
-        float usual;
-        float rare;
-        bool smooth;
-    } stretches[] = {{10, 500, true}, {20, 1, false}, {10, 1, false}, {3, 500, true}};
-    SmoothingGovernor governor;
-    for (const auto& [usual, rare, smooth] : stretches) {
-        for (int frame = 0; frame < 180; ++frame) governor.Record(frame % 20 == 0 ? rare : usual);
-        EXPECT_EQ(governor.Smooth(), smooth) << usual;
-    }
 }
 
 }  // namespace

@@ -136,6 +136,24 @@ TEST_F(PainterTest, ATargetTextureIsUprightInTheSameFrame) {
     EXPECT_EQ(PixelAt({250, 250}), kBluePixel);
 }
 
+TEST_F(PainterTest, SmoothingBlendsTheStairsOfSolidEdgesAndLeavesTheOverlayAlone) {
+    SpawnCamera("background: '#0000ff'");
+    SpawnSquare("position: [0, 0, 5], rotation: [0, 0, 20]", Tinted("Glow", "#ff0000"));
+    const Overlay panel({Overlay::Patch{{60, 60, 240, 240}, {0, 1, 0}}});
+    for (const Smoothing smoothing : {Smoothing::Never, Smoothing::Always}) {
+        painter.Paint(window.Framebuffer(), window.Picture(), smoothing);
+        const Screenshot shot = painter.Capture();
+        int blended = 0, greenish = 0;
+        for (std::size_t i = 0; i < shot.rgb.size(); i += 3) {
+            const auto [r, g, b] = std::tuple{shot.rgb[i], shot.rgb[i + 1], shot.rgb[i + 2]};
+            blended += r > 25 && r < 230 && b > 25 && b < 230;
+            greenish += g > 0 && g < 255;
+        }
+        EXPECT_EQ(blended > 50, smoothing == Smoothing::Always) << blended << " blended pixels";
+        EXPECT_EQ(greenish, 0);
+    }
+}
+
 TEST_F(PainterTest, TheOverlayIsClippedAndShowsGlyphsAddedLater) {
     Texture glyphs({1, 8, TextureFormat::Alpha});
     const Overlay text({{{0, 0, 1080, 1920}, {0, 1, 0}, &glyphs, Rect{0, 1000, 540, 920}}});
