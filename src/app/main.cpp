@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/start.h"
 #include "engine/runtime/runtime.h"
+#include "framework/global.h"
 
 int main(int argc, char** argv) {
     engine::Runtime::Options options;
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
                         "Where saved games are kept (default $XDG_DATA_HOME/marrowvane)");
     commandLine.AddWindowSize(window);
     commandLine.AddFlag("--fullscreen", window.fullscreen, "Fill the display");
+    commandLine.AddFlag("--practice", Global::practiceMenus,
+                        "Open the target-practice menus in place of the combat map");
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
     try {

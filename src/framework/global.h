@@ -40,6 +40,8 @@ public:
     /// The bonus drawn at a target-practice level's entry, by level.
     static inline std::map<int, int> awardDic;
     static inline bool isUseNewUI = true;
+    /// The launch option: the "Game" scene opens the target-practice menus in place of the combat map.
+    static inline bool practiceMenus = false;
     static inline bool isOpenNewGuidance = false;
     /// The level that the rating prompt's event reports.
     static inline int currLevel = 0;

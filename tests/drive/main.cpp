@@ -9,6 +9,7 @@
 #include "drive/commands.h"
 #include "drive/session.h"
 #include "engine/core/text.h"
+#include "framework/global.h"
 #include "services/contrast_test.h"
 #include "support/temp_folder.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     commandLine.AddText("--package", "DIR", options.platform.packageFolder, "The package (default: the game's)");
     commandLine.AddText("--scene", "PATH", scene, fmt::format("The first scene (default {})", scene));
     commandLine.AddText("--features", "N,N,...", features, "The A/B features, in place of the group's own");
+    commandLine.AddFlag("--practice", Global::practiceMenus,
+                        "Open the target-practice menus in place of the combat map");
     commandLine.AddFlag("--render", render, "Draw every step, off screen");
     commandLine.AddFlag("--shots", shots, "Draw only for `shot`, which is much quicker");
     commandLine.AddWindowSize(window);

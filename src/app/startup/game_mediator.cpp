@@ -6,30 +6,51 @@
 #include "framework/core.h"
 #include "framework/facade/app_facade.h"
 #include "framework/facade/events.h"
+#include "framework/global.h"
 #include "framework/state_dispatchers.h"
 #include "gameplay/battle/level_start.h"
 #include "services/contrast_test.h"
 #include "services/gms_ext.h"
 #include "ui/menus/cs_game_view.h"
+#include "ui/menus/game_bg_view.h"
+#include "ui/menus/game_view.h"
 
 using QV::Sound::MuteType;
 
 namespace {
 
 MuteType Flipped(MuteType bit) {
-    return static_cast<MuteType>(static_cast<int>(PlayerProxy::Instance().MuteType()) ^ static_cast<int>(bit));
+    PlayerProxy& proxy = PlayerProxy::Instance();
+    const auto mask = static_cast<MuteType>(static_cast<int>(proxy.MuteType()) ^ static_cast<int>(bit));
+    proxy.SetMuteType(mask);
+    return mask;
 }
 
 }  // namespace
 
 GameMediator::GameMediator(std::string name, engine::Ref<engine::Object> root)
-    : Mediator(std::move(name), root), csGameView(root->GetComponent<CsGameView>()) {}
+    : Mediator(std::move(name), root), csGameView(root->GetComponent<CsGameView>()) {
+    if (Global::practiceMenus) BindPracticeView(root);
+}
+
+void GameMediator::BindPracticeView(engine::Ref<engine::Object> root) {
+    view = root->GetComponentInChildren<GameView>(true);
+    if (!view) return;
+    view->GetObject()->SetActive(true);
+    view->worker = [](const ProChallengeData& level) { LevelStart::TargetPractice(level.ID); };
+    view->workerForPractice = DoJobPractice;
+    view->registerMediator(PlayerProxy::Instance().MuteType(), SwitchBgm, SwitchSound);
+}
 
 std::vector<std::string_view> GameMediator::ListNotificationInterests() const {
     return {EventsEnum::kReady};
 }
 
 void GameMediator::HandleNotification(const Notification&) {
+    if (view) {
+        if (PlayerProxy::Instance().shootParam().phase != ShootPhase::None) return showWinOrLose();
+        return ShowLevels();
+    }
     if (PlayerProxy::Instance().shootParam().phase != ShootPhase::None) {
         showWinOrLose();
     } else if (kestrix::ContrastTest::AddMapPanel()) {
@@ -43,8 +64,14 @@ void GameMediator::showWinOrLose() const {
     PlayerProxy& player = PlayerProxy::Instance();
     const int stage = player.param().choosenFieldID;
     Messenger::Broadcast(Events::kBattleEnd, stage);
+    // The practice view reads the phase, which consuming the result clears.
+    const PlayerShootParam result = player.shootParam();
     player.changeParam();
-    csGameView->showWinOrlose(player.shootParam());
+    if (view) {
+        view->showWinOrlose(result, enterLevel);
+    } else {
+        csGameView->showWinOrlose(player.shootParam());
+    }
     kestrix::GMSExt::LogLevelEnd(stage, player.shootParam().winLose == WinOrLose::Win);
 }
 
@@ -52,7 +79,7 @@ void GameMediator::ShowLevels() const {
     if (!view) return;
     std::vector<const ProChallengeData*> levels;
     for (const auto& [id, level] : kestrix::DataService::Instance().challengeDataCfgs()) levels.push_back(level.get());
-    view->showLevels(std::move(levels), LevelStart::TargetPractice, DoJobPractice);
+    view->showLevels(std::move(levels));
     Messenger::Broadcast(Events::kUiOpen, UIEnum::Level);
 }
 
@@ -66,9 +93,9 @@ void GameMediator::DoJobPractice(int stageId) {
 }
 
 MuteType GameMediator::SwitchBgm() {
-    const auto mask = static_cast<std::int16_t>(PlayerProxy::Instance().MuteType());
-    Core::GameFSM->handleStateChg({.obj = mask}, QV::FSM::GameState::MuteChanged);
-    return Flipped(MuteType::BG);
+    const MuteType mask = Flipped(MuteType::BG);
+    Core::GameFSM->handleStateChg({.obj = static_cast<std::int16_t>(mask)}, QV::FSM::GameState::MuteChanged);
+    return mask;
 }
 
 MuteType GameMediator::SwitchSound() {

@@ -5,20 +5,10 @@
 #include "framework/sound/mute_type.h"
 
 class CsGameView;
-struct ProChallengeData;
+class GameView;
 
-/// What the mediator asks of a main view for target practice.
-class ILevelListView {
-public:
-    using Start = std::function<void(int id)>;
-
-    virtual void showLevels(std::vector<const ProChallengeData*> levels, Start practice, Start combat) = 0;
-
-protected:
-    ~ILevelListView() = default;
-};
-
-/// Decides, on "ready", what the menus show: the result of the last battle, the level map or the main panel.
+/// Decides, on "ready", what the menus show: the result of the last battle, the level map or the main panel. With
+/// the target-practice menus (`Global::practiceMenus`) it binds their main view and drives it instead.
 class GameMediator : public Mediator {
 public:
     GameMediator(std::string name, engine::Ref<engine::Object> root);
@@ -38,15 +28,16 @@ public:
     static void enterLevel();
     static void DoJobPractice(int stageId);
 
-    // Each gives the mute mask with its bit flipped, and stores nothing.
+    // Each flips its kind in the player's mask, saves it and gives it. The music's also starts or stops the music.
     static QV::Sound::MuteType SwitchBgm();
     static QV::Sound::MuteType SwitchSound();
 
-    /// The menu root has none.
-    engine::Ref<ILevelListView> view;
+    /// Empty without the target-practice menus.
+    engine::Ref<GameView> view;
 
 private:
     void showWinOrLose() const;
+    void BindPracticeView(engine::Ref<engine::Object> root);
 
     engine::Ref<CsGameView> csGameView;
 };

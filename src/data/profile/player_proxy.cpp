@@ -29,7 +29,15 @@ void PlayerProxy::SetMaxLevelPractice(int stage) {
 }
 
 Sound::MuteType PlayerProxy::MuteType() const {
-    return SaveManager::Instance().globalConfig.isSoundOn ? Sound::MuteType::None : Sound::MuteType::ALL;
+    const GlobalConfig& config = SaveManager::Instance().globalConfig;
+    return config.isSoundOn ? Sound::MuteTypeCls::FromNumber(config.muteMask) : Sound::MuteType::ALL;
+}
+
+void PlayerProxy::SetMuteType(Sound::MuteType mask) {
+    GlobalConfig& config = SaveManager::Instance().globalConfig;
+    config.isSoundOn = mask != Sound::MuteType::ALL;
+    config.muteMask = config.isSoundOn ? static_cast<int>(mask) : 0;
+    SaveManager::Instance().SaveGloableCfg();
 }
 
 }  // namespace QV::Data

@@ -80,8 +80,10 @@ public:
     /// Does not save.
     void SetMaxLevelPractice(int stage);
 
-    /// What the saved sound switch mutes: nothing or all.
+    /// What the saved switches mute: all while the sound is off, else the kinds that the settings have muted.
     Sound::MuteType MuteType() const;
+    /// Saves at once. Muting both kinds turns the sound off.
+    void SetMuteType(Sound::MuteType mask);
 
     // Target practice keeps no progress: these store nothing, and `asyncSave` never calls back.
     int maxlevel() const { return 1; }

@@ -26,6 +26,7 @@ inline constexpr auto kFields<PlayerConfig> = std::tuple{
 template <>
 inline constexpr auto kFields<GlobalConfig> = std::tuple{
     JsonField("isSoundOn", &GlobalConfig::isSoundOn),
+    JsonField("muteMask", &GlobalConfig::muteMask),
     JsonField("isLogined", &GlobalConfig::isLogined),
     JsonField("guide", &GlobalConfig::guide),
     JsonField("isEvaluate", &GlobalConfig::isEvaluate),

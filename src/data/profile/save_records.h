@@ -35,6 +35,8 @@ struct GlobalConfig {
     std::string ToString() const;
 
     bool isSoundOn = true;
+    /// While the sound is on: the kinds that the settings have muted, a `MuteType`. 0 while it is off.
+    int muteMask = 0;
     bool isLogined = false;
     Guide guide = Guide::None;
     /// The player has accepted the rating prompt.

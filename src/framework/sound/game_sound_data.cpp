@@ -21,10 +21,16 @@ public:
 
     int MuteMask() const override { return static_cast<int>(Data::PlayerProxy::Instance().MuteType()); }
 
-    bool IsSoundOn() const override { return SaveManager::Instance().globalConfig.isSoundOn; }
+    /// Off too while the settings mute the effects.
+    bool IsSoundOn() const override {
+        const GlobalConfig& config = SaveManager::Instance().globalConfig;
+        return config.isSoundOn && (config.muteMask & static_cast<int>(MuteType::SoundEff)) == 0;
+    }
 
+    /// Turning it on unmutes both kinds.
     void SetSoundOn(bool on) override {
         SaveManager::Instance().globalConfig.isSoundOn = on;
+        SaveManager::Instance().globalConfig.muteMask = 0;
         SaveManager::Instance().SaveGloableCfg();
     }
 };

@@ -20,9 +20,12 @@ using Words = std::initializer_list<std::string_view>;
 constexpr std::string_view kSoundMethods[] = {"PlaySound",     "PlaySoundfxOnce", "PlaySoundfxLoop",
                                               "AniEventEnter", "AnimSoundEvt",    "SkillSoundEvt"};
 constexpr std::string_view kEffectMethod = "SkillEffectEvt";
-/// Screens of target practice, to which no menu leads.
-constexpr std::string_view kOptionalTemplates[] = {"UnPack/ShootRoot", "UnPack/ShootRootPanel",
-                                                   "UnPack/LeveLEnterInfo"};
+/// Screens of target practice, to which no menu leads, and the shop and reward screens that its menus open once
+/// they exist: until then those buttons do nothing.
+constexpr std::string_view kOptionalTemplates[] = {"UnPack/ShootRoot",     "UnPack/ShootRootPanel",
+                                                   "UnPack/BackpackPanel", "UnPack/ShopPanel",
+                                                   "UnPack/AdRewardPanel", "UnPack/PhysicalVauleCountDownNew",
+                                                   "UnPack/RewardBoxView", "UnPack/SlotMachine"};
 
 /// A place in a source, and what it asks for.
 struct Mention {

@@ -3,9 +3,14 @@
 #include "engine/scene/object.h"
 #include "framework/mediator_plug.h"
 #include "ui/hud/alert_tips.h"
+#include "ui/hud/award_info.h"
 #include "ui/hud/award_room_manager.h"
+#include "ui/hud/battle_result_panel.h"
 #include "ui/hud/blasting_prompt_ctrl.h"
+#include "ui/hud/countdown_settlement.h"
+#include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/float_damage_text.h"
+#include "ui/hud/game_win_settle.h"
 #include "ui/hud/head_shot_ctrl.h"
 #include "ui/hud/hp_manager.h"
 #include "ui/hud/item_buff_controller.h"
@@ -26,10 +31,13 @@
 #include "ui/hud/practice_heamal_strans.h"
 #include "ui/hud/relive_ad_controller.h"
 #include "ui/hud/score_info.h"
+#include "ui/hud/settle_ani_ctrl.h"
 #include "ui/hud/ui_room.h"
 #include "ui/hud/ui_room_manager.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_tips.h"
+#include "ui/hud/win_or_lose_of_practice.h"
+#include "ui/hud/win_or_lose_panel.h"
 
 void RegisterHudComponents() {
     using engine::RegisterComponents;
@@ -40,6 +48,9 @@ void RegisterHudComponents() {
     RegisterComponents<PausePanelManager, ReliveAdController, PraBattleResultPanel>();
     RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
     RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
+    RegisterComponents<BattleResultPanel, BattleResultItem, WinOrLosePanel, WinOrLoseOfPractice>();
+    RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel, CrownAccessInfo>();
+    RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

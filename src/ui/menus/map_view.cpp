@@ -5,10 +5,16 @@
 #include "data/data_service.h"
 #include "data/profile/player_proxy.h"
 #include "data/records/Stages.pb.h"
+#include "data/records/table_rows.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "framework/global.h"
+#include "ui/menus/challenge_item.h"
 #include "ui/menus/map_page_item.h"
+#include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/scrollable_area_controller.h"
 
 using engine::RectTransform;
@@ -43,6 +49,7 @@ void MapView::Describe(engine::Schema<MapView>& schema) {
 }
 
 void MapView::Start() {
+    if (filled) return;
     std::vector<const StageData*> stages;
     for (const auto& [id, stage] : kestrix::DataService::Instance().stageDatas()) stages.push_back(&*stage);
     showChallenge(stages);
@@ -91,6 +98,62 @@ void MapView::showChallenge(const std::vector<const StageData*>& stages) {
     scroller->InitializeWithData(std::move(pages));
     PlaceMarker(markerPos, markerPage);
     contentHeight = scroller->GetContentSize().y;
+}
+
+void MapView::showChallenge(const std::vector<const ProChallengeData*>& levels,
+                            std::function<void(const ProChallengeData&)> worker) {
+    filled = true;
+    InitItemsPos();
+    currLevel_Sign->SetSprite(sign);
+    currLevel_Sign->SetNativeSize();
+    if (itemsPos.empty() || std::ranges::all_of(itemsPos, [](const auto& places) { return places.empty(); })) return;
+
+    const std::size_t maxL = PlayerProxy::Instance().maxlevel();
+    const std::size_t last = static_cast<std::size_t>(Global::currLevel);
+    // The next level, and the one before it, where the marker stands and comes from.
+    Vec2 next, previous;
+    std::size_t nextPage = 0, previousPage = 0;
+    bool nextPlaced = false, previousPlaced = false;
+
+    std::vector<std::any> pages;
+    std::size_t placed = 0;
+    while (placed < levels.size() && placed < maxL + SHOW_MORE_COUNT) {
+        const std::size_t kind = pages.size() % itemsPos.size();
+        ChallengePageData page{!pages.empty() && kind == 0, Background(kind), {}};
+        for (const Vec2 place : itemsPos[kind]) {
+            if (placed == levels.size()) break;
+            page.ItemsData.push_back({place, levels[placed]});
+            if (placed == maxL) next = place, nextPage = pages.size(), nextPlaced = true;
+            if (placed + 1 == maxL) previous = place, previousPage = pages.size(), previousPlaced = true;
+            ++placed;
+        }
+        pages.emplace_back(std::move(page));
+    }
+    // With every level placed passed, the marker stands where the map ends.
+    if (!nextPlaced) nextPage = pages.size();
+    if (!previousPlaced) previousPage = pages.size();
+
+    NextPageBg->SetSprite(Background(pages.size()));
+    scroller->itemworker = std::move(worker);
+    scroller->Init();
+    scroller->InitializeWithData(std::move(pages));
+    contentHeight = scroller->GetContentSize().y;
+
+    if (const auto clips = CurLevelSign->GetComponent<engine::ClipPlayer>();
+        clips && clips->State("CurLevelSignShow")) {
+        clips->Play("CurLevelSignShow");
+        engine::Tween::Delay(this, clips->Length("CurLevelSignShow") + 0.2f, [clips] {
+            if (clips) clips->Play("CurLevelSignJump");
+        });
+    }
+    if (last != 0 && last == maxL + 1 && previousPlaced) {
+        PlaceMarker(previous, previousPage);
+        const float delay = (currencyAniCtrl ? currencyAniCtrl->GetAniLength() : 0) + 0.1f;
+        const Vec2 target{next.x, next.y + PAGE_HEIGHT * static_cast<float>(nextPage) - 2};
+        engine::Tween::Delay(this, delay, [this, target] { engine::Tween::MoveAnchored(CurLevelSign, target, 0.5f); });
+        return;
+    }
+    PlaceMarker(next, nextPage);
 }
 
 std::shared_ptr<engine::Sprite> MapView::Background(std::size_t index) const {

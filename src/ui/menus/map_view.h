@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
 
 class CurrencyAniCtrl;
+struct ProChallengeData;
 class ScrollableAreaController;
 
 namespace engine {
@@ -41,6 +43,10 @@ public:
     void InitItemsPos();
     /// Fills the map, and scrolls to the next stage.
     void showChallenge(const std::vector<const kestrix::data::StageData*>& stages);
+    /// The target-practice map: the levels up to ten beyond the next one, whole pages, with the marker on the next
+    /// level. `worker` starts a level. A map filled so keeps its levels when it starts.
+    void showChallenge(const std::vector<const ProChallengeData*>& levels,
+                       std::function<void(const ProChallengeData&)> worker);
 
     void Start() override;
     void LateUpdate() override;
@@ -67,7 +73,10 @@ private:
     /// Is made as wide as the view.
     engine::Ref<engine::RectTransform> mPlayerRect;
 
+    static constexpr std::size_t SHOW_MORE_COUNT = 10;
+
     float PAGE_HEIGHT = 0;
+    bool filled = false;
     PageTemplates itemsPos;
     float contentHeight = 0;
 };

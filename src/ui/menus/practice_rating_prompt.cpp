@@ -12,6 +12,7 @@
 #include "framework/scene_tools/object_utils.h"
 #include "gameplay/battle/level_start.h"
 #include "services/gms_ext.h"
+#include "ui/menus/level_entry.h"
 #include "ui/menus/multiple_languages_info.h"
 #include "ui/menus/rating.h"
 
@@ -27,7 +28,7 @@ std::span<const int> PopUpLevels() {
 }  // namespace
 
 void PracticeRatingPrompt::worker(const ProChallengeData& record) {
-    LevelStart::TargetPractice(record.ID);
+    LevelEntry::worker(record);
 }
 
 const LanguageInfoNewVersion* PracticeRatingPrompt::languageInfo() {
@@ -59,10 +60,5 @@ void PracticeRatingPrompt::Close(bool wentToStore) {
 }
 
 void PracticeRatingPrompt::OpenEntryDialogSoon() const {
-    const ProChallengeData* record = kestrix::DataService::Instance().challengeDataCfgs().Find(level);
-    if (!record) return;
-    engine::Tween::Delay(kEntryDialogDelay, [record] {
-        const auto dialog = nudra::Utils::Spawn("UnPack/LeveLEnterInfo");
-        if (dialog) dialog->GetComponent<LevelEntryDialog>()->Open(*record, worker);
-    });
+    LevelEntry::OpenEntryDialogSoon(level);
 }

@@ -18,3 +18,13 @@ engine::Tween CountUp(engine::Ref<engine::Text> text, int from, int to, float se
         text->SetText(GroupDigits(static_cast<int>(std::ceil(std::lerp(from, to, double{progress})))));
     });
 }
+
+int RoundHalfEven(float value) {
+    // The default rounding mode of the floating-point environment is to the nearest, ties to even.
+    return static_cast<int>(std::nearbyint(value));
+}
+
+engine::Tween SettleCountUp(engine::Ref<engine::Text> text, float from, float to, float seconds) {
+    return engine::Tween::Value(text, from, to, seconds,
+                                [text](float value) { text->SetText(std::to_string(RoundHalfEven(value))); });
+}

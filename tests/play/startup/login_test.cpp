@@ -87,7 +87,13 @@ TEST_F(Login, TheMusicFollowsMuteAndLevelChangesButWaitsAfterABattle) {
     AwaitButton();
     EXPECT_EQ(Music(), "BGM_LOBBY");
     SoundController::SetSoundOn(false);
+    // Turning the music back on, with the effects still off, is saved and plays it; off again stops it.
     EXPECT_EQ(GameMediator::SwitchBgm(), QV::Sound::MuteType::SoundEff);
+    Step(2);
+    EXPECT_EQ(Music(), "BGM_LOBBY");
+    EXPECT_EQ(PlayerProxy::Instance().MuteType(), QV::Sound::MuteType::SoundEff);
+    EXPECT_EQ(GameMediator::SwitchBgm(), QV::Sound::MuteType::ALL);
+    Step(2);
     EXPECT_EQ(Music(), "");
     SoundController::SetSoundOn(true);
 

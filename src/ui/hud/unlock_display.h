@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+/// What the older result panel asks of the 3D display that hands out a level's weapons or currency.
+class UnlockDisplay {
+public:
+    virtual void BatchActive(const std::vector<int>& weaponIds) = 0;
+    virtual void RewardCurrency(int dollars, int diamonds) = 0;
+    virtual void PopupAni() = 0;
+    virtual void SetscrollView3DActive(bool active) = 0;
+
+protected:
+    ~UnlockDisplay() = default;
+};
+
+enum class UnlockProgressStyle { CoverOpen, BoxOpen };
+
+/// What it asks of a weapon-unlock progress strip.
+class UnlockProgress {
+public:
+    /// Points the strip at the level; gives the last frame of its place.
+    virtual int SetButtonInfo(int level) = 0;
+    /// Gives the seconds of the clip.
+    virtual float PlayAni(UnlockProgressStyle style) = 0;
+    /// Plays that stretch of the strip's own clip.
+    virtual void PlayFrames(int fromFrame, int toFrame, float speed) = 0;
+
+protected:
+    ~UnlockProgress() = default;
+};
+
+/// What it asks of the buy suggestion.
+class PurchaseSuggestion {
+public:
+    virtual void ExhibitionPurchasable() = 0;
+
+protected:
+    ~PurchaseSuggestion() = default;
+};

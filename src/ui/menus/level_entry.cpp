@@ -1,0 +1,97 @@
+#include "ui/menus/level_entry.h"
+
+#include "data/data_service.h"
+#include "data/profile/player.h"
+#include "data/profile/player_proxy.h"
+#include "data/records/table_rows.h"
+#include "data/ui_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/object.h"
+#include "framework/global.h"
+#include "framework/timers.h"
+#include "gameplay/battle/level_start.h"
+#include "ui/menus/giving_weapons_panel.h"
+#include "ui/menus/menu_spawn.h"
+#include "ui/menus/practice_rating_prompt.h"
+
+namespace LevelEntry {
+
+void worker(const ProChallengeData& record) {
+    LevelStart::TargetPractice(record.ID);
+}
+
+engine::Ref<engine::Object> CreatEnterPanel(const ProChallengeData& record) {
+    const auto dialog = SpawnScreen("UnPack/LeveLEnterInfo");
+    if (!dialog) return nullptr;
+    if (const auto entry = dialog->GetComponent<LevelEntryDialog>()) entry->Open(record, worker);
+    return dialog;
+}
+
+void OpenEntryDialogSoon(int levelId) {
+    const ProChallengeData* record = kestrix::DataService::Instance().challengeDataCfgs().Find(levelId);
+    if (!record) return;
+    engine::Tween::Delay(0.8f, [record] { CreatEnterPanel(*record); });
+}
+
+namespace {
+
+constexpr float kFollowUpDelay = 2.3f;
+
+void OpenGift(int levelId, bool weapon, int weaponId, bool free) {
+    const auto screen = SpawnScreen("UnPack/GiveGiftsPanel");
+    if (!screen) return;
+    const auto panel = screen->GetComponent<GivingWeaponsPanel>();
+    panel->level = levelId;
+    panel->isWeapon = weapon;
+    if (weapon) {
+        panel->OnGiveWeapon(weaponId, free);
+    } else {
+        panel->OnGiveCurrency();
+    }
+}
+
+}  // namespace
+
+void OnPhysicalVauleNone(int levelId) {
+    const int rows = kestrix::DataService::Instance().challengeDataCfgs().size();
+    const int level = std::min(levelId, rows - 1);
+    UIManager::cor = kestrix::Game::DelayedCall(
+        [level] {
+            const Player& player = Player::instance();
+            if (Global::assessmentLevel() == level) {
+                OnPromptEvaluation(level);
+            } else if (level == 25 && !player.IsWeaponOwn(16)) {
+                OpenGift(level, true, 16, true);
+            } else if (level == 38 && !player.IsWeaponOwn(2)) {
+                OpenGift(level, true, 2, true);
+            } else {
+                CreatEnterPanel(level);
+            }
+            UIManager::cor = {};
+        },
+        kFollowUpDelay);
+}
+
+void OnPromptEvaluation(int levelId) {
+    if (levelId == 7 && PlayerProxy::Instance().maxlevel() == 6 && !engine::Preferences::HasKey("AlreadyReceived")) {
+        return OpenGift(levelId, false, 0, false);
+    }
+    if (levelId == 25 && !Player::instance().IsWeaponOwn(16)) return OpenGift(levelId, true, 16, false);
+    if (const auto prompt = SpawnScreen("UnPack/EvaluationOfPromptNew")) {
+        prompt->GetComponent<PracticeRatingPrompt>()->level = levelId;
+    }
+}
+
+void CreatEnterPanel(int levelId) {
+    auto& levels = kestrix::DataService::Instance().challengeDataCfgs();
+    const ProChallengeData* row = levels.Find(levelId);
+    if (!row) return;
+    const bool passed = levelId <= PlayerProxy::Instance().maxlevel();
+    if (passed && row->ConstraintType == Enum_ConstraintType::Time) {
+        if (const ProChallengeData* next = levels.Find(levelId + 1)) row = next;
+    }
+    CreatEnterPanel(*row);
+}
+
+}  // namespace LevelEntry

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_service.h"
+#include "data/profile/physical_contrl.h"
+#include "data/profile/player_proxy.h"
+#include "data/records/table_rows.h"
+#include "data/ui_manager.h"
+#include "engine/platform/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "framework/global.h"
+#include "framework/prvent_multiple_call.h"
+#include "framework/sound/sound_controller.h"
+#include "ui/menus/challenge_item.h"
+#include "ui/menus/enter_view_panel.h"
+#include "ui/menus/game_view.h"
+#include "ui/menus/menu_test.h"
+#include "ui/menus/setting_view.h"
+
+namespace {
+
+using engine::Ref;
+using QV::Sound::MuteType;
+
+/// The "Game" scene of a returning player, with the launch option of the target-practice menus.
+class PracticeMenus : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        PassStages(3);
+        Global::practiceMenus = true;
+        LoadScene("Game");
+        Step(3);
+    }
+    void TearDown() override { Global::practiceMenus = false; }
+
+    static Ref<engine::Button> Level(int id) {
+        const auto cell = engine::FindObject(fmt::format("Level{}/Level", id));
+        return cell ? cell->GetComponent<engine::Button>() : nullptr;
+    }
+    static Ref<EnterViewPanel> Entry() { return engine::FindComponent<EnterViewPanel>(); }
+};
+
+TEST_F(PracticeMenus, OpenOnTheLevelMapWithTheFirstLevelPassedAndTheSecondNext) {
+    ASSERT_TRUE(engine::FindComponent<GameView>());
+    EXPECT_FALSE(Shows("MainMapPanel"));
+    EXPECT_TRUE(Shows("Background/Header/Dollars"));
+    // Whole pages, up to ten levels beyond the next one.
+    for (int id = 1; id <= 20; ++id) {
+        ASSERT_TRUE(Level(id)) << id;
+        EXPECT_EQ(Level(id)->Interactable(), id <= 2) << id;
+    }
+    EXPECT_FALSE(Level(21));
+    EXPECT_EQ(TextOf("Level2/Level/Plates/Plain/Figure"), "2");
+}
+
+TEST_F(PracticeMenus, ALevelOpensItsEntryDialogWhosePlayStartsItOnlyWithStamina) {
+    Press("Level2/Level");
+    ASSERT_TRUE(Entry());
+    EXPECT_EQ(TextOf("LeveLEnterInfo/Panel/Level/Number"), "2");
+
+    PhysicalContrl::physicalVaule = 0;
+    Press("LeveLEnterInfo/Panel/Play");
+    Step(2);
+    EXPECT_FALSE(Entry()) << "without stamina the dialog goes and the level does not start";
+    EXPECT_FALSE(PrventMultipleCall::entry());
+    PrventMultipleCall::reset();
+    // The energy panel is a screen of the shop's piece; until it is there, play without stamina only closes.
+
+    Press("Level2/Level");
+    int started = 0;
+    Entry()->Open(*kestrix::DataService::Instance().challengeDataCfgs().Find(2),
+                  [&](const ProChallengeData& level) { started = level.ID; });
+    PhysicalContrl::physicalVaule = 3;
+    Press("LeveLEnterInfo/Panel/Play");
+    EXPECT_EQ(started, 2);
+}
+
+TEST_F(PracticeMenus, TheSettingsSwitchMusicAndSoundApartAndSaveBoth) {
+    Press("Dock/Gear");
+    StepSeconds(0.5f);
+    const auto music = engine::FindObject("Music/Face/Icon")->GetComponent<engine::Image>();
+    const auto sound = engine::FindObject("Sound/Face/Icon")->GetComponent<engine::Image>();
+    const auto musicOn = music->GetSprite();
+
+    Press("Settings/Panel/Music");
+    EXPECT_NE(music->GetSprite(), musicOn);
+    EXPECT_EQ(PlayerProxy::Instance().MuteType(), MuteType::BG);
+    EXPECT_TRUE(SoundController::IsSoundOn()) << "the effects still sound";
+
+    Press("Settings/Panel/Sound");
+    EXPECT_EQ(PlayerProxy::Instance().MuteType(), MuteType::ALL);
+    EXPECT_FALSE(SoundController::IsSoundOn());
+
+    Press("Settings/Panel/Music");
+    EXPECT_EQ(music->GetSprite(), musicOn);
+    EXPECT_EQ(PlayerProxy::Instance().MuteType(), MuteType::SoundEff);
+
+    const auto saved = nlohmann::json::parse(engine::Files::Read(dataFolder.Path() + "/NudraData.bin").value());
+    EXPECT_EQ(saved["GlobalConfig"]["muteMask"], static_cast<int>(MuteType::SoundEff));
+    EXPECT_EQ(saved["GlobalConfig"]["isSoundOn"], true);
+    (void)sound;
+}
+
+TEST_F(PracticeMenus, TheShopButtonDoesNothingWhileTheShopIsMissing) {
+    Press("Dock/Shop");
+    Step(2);
+    EXPECT_TRUE(engine::FindComponent<GameView>()) << "the menus stay";
+}
+
+}  // namespace
