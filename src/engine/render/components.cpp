@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -13,8 +14,8 @@
 namespace engine {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, Environment, Light, LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer,
-                       SpriteRenderer, TrailRenderer>();
+    RegisterComponents<Camera, Environment, Light, LineRenderer, MeshRenderer, ParticleSystem, Projector,
+                       SkinnedMeshRenderer, SpriteRenderer, TrailRenderer>();
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 #include "gameplay/battle/level_battle_field_loader.h"
 #include "gameplay/battle/match_replay.h"
 #include "gameplay/battle/practice_shoot_view.h"
+#include "gameplay/battle/scene_effects.h"
+#include "gameplay/battle/screen_effects.h"
+#include "gameplay/battle/shadow_projector.h"
 #include "gameplay/battle/shoot.h"
 #include "gameplay/battle/shoot_mediator.h"
 
@@ -17,5 +20,8 @@ void RegisterBattleComponents() {
     engine::RegisterComponents<MatchRecording, MatchPlayback>();
     engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,
                                StadiumPlugin, StadiumPluginEx>();
+    engine::RegisterComponents<ShadowProjector, ShadowPlane, ScanEffectController, ImageFlashEffect, Explosion,
+                               TransformLightProbPower, FantasiticSkyBox, RefreshShader, Tolvik_FX_Delete,
+                               VXXQT_Destroyer, GoldPromptAnimation, MirrorReflection>();
     QV::Entity::MediatorPlug::Define<ShootMediator>(QV::Entity::MediatorEnum::Shoot);
 }

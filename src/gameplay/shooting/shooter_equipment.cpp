@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core.h"
 #include "framework/scene_tools/scene_utils.h"
+#include "gameplay/battle/shadow_projector.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/aim_controller.h"
 #include "gameplay/shooting/archery_adapter.h"
@@ -132,6 +133,9 @@ void Shooter::ArrowLoaded(Ref<ArrowObject> arrow) {
         archery->StartRoutine(archery->LoadBullet(aimCtrl->GetTransform()));
     }
     arrowFxMgr->preLoadWhenArrowOK();
+    if (const auto shadow = arrow ? arrow->GetObject()->GetComponentInChildren<ShadowProjector>(true) : nullptr) {
+        shadow->trackMoving();
+    }
     Set_Load_Status(Shoot_Res_Status::Arrow_Loaded);
 }
 

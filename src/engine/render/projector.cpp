@@ -1,0 +1,62 @@
+#include "engine/render/projector.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+/// A unit square facing back along +z, so that it is seen from the projector.
+std::shared_ptr<Mesh> Square() {
+    static const std::shared_ptr<Mesh> square = [] {
+        auto mesh = std::make_shared<Mesh>();
+        const Vec3 corners[] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        mesh->SetPositions(corners);
+        mesh->SetUvs(uvs);
+        mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+        mesh->RecalculateNormals();
+        return mesh;
+    }();
+    return square;
+}
+
+}  // namespace
+
+void Projector::Describe(Schema<Projector>& schema) {
+    schema.Field("material", &Projector::material)
+        .Field("orthographic", &Projector::orthographic)
+        .Field("orthographicSize", &Projector::orthographicSize)
+        .Field("aspectRatio", &Projector::aspectRatio)
+        .Field("nearClipPlane", &Projector::nearClipPlane)
+        .Field("farClipPlane", &Projector::farClipPlane)
+        .Field("ignoreLayers", &Projector::ignoreLayers);
+}
+
+void Projector::OnCreate() {
+    const Ref<Object> shown = Object::Create("Projection", GetTransform());
+    shown->SetLayer(GetObject()->Layer());
+    patch = shown->AddComponent<MeshRenderer>();
+    patch->SetMesh(Square());
+    patch->SetCastShadow(false);
+    SetMaterial(material);
+    LateUpdate();
+}
+
+void Projector::SetMaterial(std::shared_ptr<Material> value) {
+    material = std::move(value);
+    if (patch) patch->SetMaterial(material);
+}
+
+void Projector::LateUpdate() {
+    if (!patch) return;
+    const Ref<Transform> place = patch->GetTransform();
+    place->SetLocalPosition({0, 0, ReceiverDistance()});
+    place->SetLocalRotation({});
+    place->SetLocalScale({2 * orthographicSize * aspectRatio, 2 * orthographicSize, 1});
+    patch->SetEnabled(static_cast<bool>(material) && ReceiverDistance() >= nearClipPlane);
+}
+
+}  // namespace engine

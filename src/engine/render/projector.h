@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+class Material;
+class MeshRenderer;
+
+/// Casts its material along its forward axis onto a flat receiver, as a shadow or a spot falls on the ground. The
+/// receiver lies square to that axis at `ReceiverDistance` (the far plane unless set), and the patch it lights is the
+/// projector's orthographic window there: 2 × `orthographicSize` high and `aspectRatio` times as wide. The material
+/// maps its main texture over the patch.
+class Projector : public Component {
+public:
+    static void Describe(Schema<Projector>& schema);
+
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    const std::shared_ptr<Material>& GetMaterial() const { return material; }
+    void SetMaterial(std::shared_ptr<Material> value);
+    float OrthographicSize() const { return orthographicSize; }
+    void SetOrthographicSize(float value) { orthographicSize = value; }
+    float AspectRatio() const { return aspectRatio; }
+    void SetAspectRatio(float value) { aspectRatio = value; }
+    float NearClipPlane() const { return nearClipPlane; }
+    void SetNearClipPlane(float value) { nearClipPlane = value; }
+    float FarClipPlane() const { return farClipPlane; }
+    void SetFarClipPlane(float value) { farClipPlane = value; }
+    LayerMask IgnoreLayers() const { return ignoreLayers; }
+    void SetIgnoreLayers(LayerMask value) { ignoreLayers = value; }
+    float ReceiverDistance() const { return receiver > 0 ? receiver : farClipPlane; }
+    /// 0 goes back to the far plane.
+    void SetReceiverDistance(float distance) { receiver = distance; }
+
+private:
+    std::shared_ptr<Material> material;
+    bool orthographic = true;
+    float orthographicSize = 1;
+    float aspectRatio = 1;
+    float nearClipPlane = 0.1f;
+    float farClipPlane = 100;
+    LayerMask ignoreLayers;
+    float receiver = 0;
+
+    Ref<MeshRenderer> patch;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "gameplay/battle/scene_effects.h"
+#include "gameplay/battle/screen_effects.h"
+#include "gameplay/battle/shadow_projector.h"
+#include "support/game/game_test.h"
+#include "support/log_capture.h"
+#include "support/staged_test.h"
+
+using namespace engine;
+using Assets::Script::Utils::ShadowUtils;
+using support::Near;
+
+namespace {
+
+TEST(ShadowFit, TakesTheCornersFromTheOriginAndPullsTheCameraBackToTheNearest) {
+    const Quat down = Quat::Euler(90, 0, 0);
+    const struct {
+        const char* name;
+        Bounds box;
+        Quat turn;
+        float aspect, size, farPlane;
+        Vec3 position;
+    } fits[] = {
+        // No caster: the margin alone, round the origin; looking along +z the nearest corner lies 1 behind.
+        {"margin alone", Bounds::Around(kZero, kOne), {}, 1, 1, 2, {0, 0, -1}},
+        // Far from the origin, the window reaches back to it: the corners are turned as directions.
+        {"far away", Bounds::Around({10, 0, 0}, kOne), {}, 11, 1, 2, {10, 0, -1}},
+        // Looking down, depth is -y: the all-maximum corner is the nearest, but it is taken as the deepest, and the
+        // nearest is left to the others.
+        {"looking down", Bounds::Around({0, 5, 0}, kOne), down, 1, 1, 2, {0, 11, 0}},
+    };
+    for (const auto& fit : fits) {
+        SCOPED_TRACE(fit.name);
+        const ShadowUtils::Fit got = ShadowUtils::LightCameraFit(fit.box, fit.turn);
+        EXPECT_NEAR(got.aspect, fit.aspect, 1e-4f);
+        EXPECT_NEAR(got.size, fit.size, 1e-4f);
+        EXPECT_EQ(got.nearPlane, 0);
+        EXPECT_NEAR(got.farPlane, fit.farPlane, 1e-4f);
+        EXPECT_TRUE(Near(got.position, fit.position));
+    }
+}
+
+class SceneEffects : public support::GameTest {};
+
+TEST_F(SceneEffects, ALampRisesForHalfOfEachSecondAndFallsForTheOtherWithinItsRange) {
+    const Ref<Object> lamp =
+        SpawnYaml("{components: {MeshRenderer: {materials: [Materials/Lit]}, TransformLightProbPower: {}}}");
+    const auto material = lamp->GetComponent<MeshRenderer>()->SharedMaterial();
+    float lowest = 1, highest = 0, atHalf = 0;
+    for (int step = 1; step <= 120; ++step) {
+        Step();
+        const float power = material->GetFloat("_LightProbeInt");
+        lowest = std::min(lowest, power);
+        highest = std::max(highest, power);
+        if (step == 30) atHalf = power;
+    }
+    EXPECT_GE(lowest, 0.4f);
+    EXPECT_LE(highest, 0.7f);
+    EXPECT_NEAR(atHalf, 0.4f + 0.3f * 0.5f, 0.02f);
+    EXPECT_LT(material->GetFloat("_LightProbeInt"), atHalf);
+}
+
+TEST_F(SceneEffects, AFlashThatOutlastsItsIntervalGetsALongerOneOnItsOwnCopy) {
+    const support::LogCapture log;
+    const Ref<Object> badge = SpawnYaml(
+        "{rect: {size: [100, 100]}, components: {Image: {}, ImageFlashEffect: {Material: Materials/Flash, "
+        "Duration: 4, Interval: 3}}}");
+    EXPECT_TRUE(log.Contains("Duration need less Interval"));
+    const auto shown = badge->GetComponent<Image>()->GetMaterial();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown, Resources::Load<Material>("Materials/Flash"));
+    EXPECT_EQ(shown->GetFloat("_LightInterval"), 4.5f);
+}
+
+TEST_F(SceneEffects, ThingsThatGoTakeTheirTimeOrLeaveTheirWreck) {
+    const Ref<Object> spark = SpawnYaml("{components: {Tolvik_FX_Delete: {DeleteTime: 1}}}");
+    const Ref<Object> plain = SpawnYaml("{components: {VXXQT_Destroyer: {}}}");
+    const Ref<Object> vase = SpawnYaml(
+        "{name: Vase, position: [3, 0, 0], components: {VXXQT_Destroyer: {DestroyedPrefab: res:UnPack/ShadowPlane}}}");
+    Step();
+    plain->GetComponent<VXXQT_Destroyer>()->ToDestroy();
+    vase->GetComponent<VXXQT_Destroyer>()->ToDestroy();
+    vase->GetComponent<VXXQT_Destroyer>()->ToDestroy();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(plain);
+    EXPECT_FALSE(vase);
+    EXPECT_EQ(FindComponents<SpriteRenderer>().size(), 1u);
+    EXPECT_TRUE(spark);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(spark);
+}
+
+TEST_F(SceneEffects, AScanSweepsOutForItsTimeAndStartsAgainAtRest) {
+    const Ref<Object> eye =
+        SpawnYaml("{components: {Camera: {}, ScanEffectController: {velocity: 10, scanDuring: 1}}}");
+    const auto scan = eye->GetComponent<ScanEffectController>();
+    Step();
+    EXPECT_FALSE(ScanEffectController::IsScanning());
+    ScanEffectController::BeginScan();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(scan->Distance(), 5, 0.3f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(ScanEffectController::IsScanning());
+    EXPECT_EQ(scan->Distance(), 0);
+}
+
+}  // namespace
