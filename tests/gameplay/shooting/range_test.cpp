@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <array>
 
+#include "components/range_host.h"
 #include "components/shooting_range.h"
+#include "data/config_proxies.h"
+#include "data/data_service.h"
 #include "data/records/Weapons.pb.h"
 #include "gameplay/shooting/arrow_object.h"
 #include "gameplay/shooting/bullet_controller.h"
 #include "gameplay/shooting/local_move_camera.h"
 #include "gameplay/shooting/shoot_data.h"
+#include "gameplay/targets/target_manager.h"
+#include "gameplay/targets/target_object.h"
 #include "touch_test.h"
 
 using namespace engine;
@@ -114,6 +119,25 @@ TEST_F(Archery, ACrossbowLoosesAnArrowThatStaysInTheDummy) {
     EXPECT_TRUE(seen.trailed);
     EXPECT_TRUE(seen.arrow);
     EXPECT_NEAR(seen.restsAt, 45, 2);
+}
+
+TEST_F(Range, ARifleShotIntoTheGoldOfARingBoardScoresTen) {
+    Enter("Tests/RifleRange");
+    QV::Data::TargetScoreProxy rings;
+    ASSERT_TRUE(rings.loadFromConfig());
+    static_cast<RangeHost&>(TargetManager::Instance()->Host()).ringScores = &rings;
+    // Between the eye and the dummy, with the middle of its face under the crosshair.
+    const auto board = TargetManager::Instance()->LoadTree(
+        nullptr, kestrix::DataService::Instance().targetDataCfgs().At(5001), nullptr, 0, "");
+    board->SetPos(0, 5 - 2.3f, 30);
+    board->Activate();
+
+    Shoulder();
+    Lift();
+    ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying && range->closedShots == 1; }));
+    ASSERT_EQ(Shooting().curShoot()->listResults.size(), 1u);
+    EXPECT_EQ(Shooting().curShoot()->listResults[0].id, board->ID());
+    EXPECT_EQ(Shooting().curShoot()->listResults[0].hitScore, 10);
 }
 
 TEST_F(Range, LettingGoTooEarlyOrOverTheCancelAreaFiresNothing) {
