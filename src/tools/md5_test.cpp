@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "data/proto_serializer.h"
+#include <set>
+
+#include "data/install/install_manifest.h"
 #include "data/records/engine_cfg.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "framework/device_info.h"
 #include "framework/util/file_utils.h"
-#include "framework/util/message_digest_algorithm.h"
 #include "tools/tool_files.h"
 
 namespace QV::Test {
@@ -27,54 +28,47 @@ std::vector<std::string> BundlesBelow(const std::filesystem::path& folder) {
 
 ProManifestFamily CollectBundles(const std::filesystem::path& folder, const Progress& progress) {
     const auto files = BundlesBelow(folder);
-    ProManifestFamily manifest;
-    manifest.newContainer(static_cast<int>(files.size()));
+    std::vector<InstallManifest::Entry> entries;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        auto item = std::make_shared<ProAB_Item>();
-        item->name = std::filesystem::path(files[i]).filename().string();
-        item->md5 = MessageDigest_Algorithm::getFileMd5Hash(files[i]);
-        manifest.addElement(item);
+        const auto name = std::filesystem::path(files[i]).lexically_relative(folder).generic_string();
+        entries.push_back(InstallManifest::OfFile(name, files[i]));
         if (progress) progress(i + 1, files.size());
     }
-    return manifest;
+    return InstallManifest::Make(entries);
 }
 
 void generateAbMd5(const std::filesystem::path& folder, const Progress& progress) {
-    const auto bytes = Data::ProtoSerializer::serializeProtoObject(CollectBundles(folder, progress));
+    const auto manifest = CollectBundles(folder, progress);
+    const auto bytes = InstallManifest::Encode(manifest);
     engine::Log::Info("len - {}", bytes.size());
     const auto file = folder / kEngineCfg;
     std::string text;
     if (std::filesystem::exists(file)) text = ReadWholeFile(file);
-    const auto withManifest = Data::EngineCfg::WithManifest(text, bytes);
-    WriteWholeFile(file, withManifest ? *withManifest : bytes);
+    const auto placed = InstallManifest::Place(text, manifest);
+    WriteWholeFile(file, placed ? *placed : bytes);
 }
 
 BundleCheck CheckBundles(const std::filesystem::path& folder, const Progress& progress) {
     const auto text = ReadWholeFile(folder / kEngineCfg);
     if (!Data::EngineCfg::Parse(text)) throw ToolFileError(kEngineCfg.string() + " holds no engine configuration");
-    const auto json = Data::EngineCfg::WithManifest(text, "");
-    std::shared_ptr<ProManifestFamily> manifest;
-    try {
-        manifest = Data::ProtoSerializer::deserializeProtoObj<ProManifestFamily>(text.substr(json->size()));
-    } catch (const std::exception& error) {
-        throw ToolFileError(kEngineCfg.string() + " holds a damaged manifest: " + error.what());
-    }
-    const auto listed = CollectBundles(folder, progress);
+    const auto listed = InstallManifest::Take(text);
+    if (!listed) throw ToolFileError(kEngineCfg.string() + " holds no manifest, or a damaged one");
     BundleCheck check;
-    for (const auto& item : manifest->F) {
-        const auto found =
-            std::find_if(listed.F.begin(), listed.F.end(), [&](const auto& one) { return one->name == item->name; });
-        if (found == listed.F.end()) {
-            check.missing.push_back(item->name);
-        } else if ((*found)->md5 != item->md5 || item->md5.empty()) {
-            check.damaged.push_back(item->name);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < listed->size(); ++i) {
+        const auto& entry = (*listed)[i];
+        names.insert(entry.name);
+        const auto path = Within(folder, entry.name);
+        if (!std::filesystem::exists(path)) {
+            check.missing.push_back(entry.name);
+        } else if (entry.md5.empty() || InstallManifest::OfFile(entry.name, path.string()).md5 != entry.md5) {
+            check.damaged.push_back(entry.name);
         }
+        if (progress) progress(i + 1, listed->size());
     }
-    for (const auto& one : listed.F) {
-        if (std::none_of(manifest->F.begin(), manifest->F.end(),
-                         [&](const auto& item) { return item->name == one->name; })) {
-            check.unlisted.push_back(one->name);
-        }
+    for (const auto& file : BundlesBelow(folder)) {
+        const auto name = std::filesystem::path(file).lexically_relative(folder).generic_string();
+        if (!names.contains(name)) check.unlisted.push_back(name);
     }
     return check;
 }

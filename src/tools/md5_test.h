@@ -13,7 +13,8 @@ namespace QV::Test {
 /// Told how many of how many bundles are done.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-/// The digest of every ".ab" file in the folder and below it, in the order of their paths.
+/// The digest of every ".ab" file in the folder and below it, in the order of their paths. Each is named by its path
+/// below the folder, as the game names its installed files when it checks them.
 ProManifestFamily CollectBundles(const std::filesystem::path& folder, const Progress& progress = {});
 
 /// Writes the digests of the bundles below `folder` into "ReadWritePath/Config/Engine.cfg" there, behind the whole
@@ -31,8 +32,8 @@ struct BundleCheck {
     bool Passed() const { return damaged.empty() && missing.empty() && unlisted.empty(); }
 };
 
-/// Checks the bundles below `folder` against the manifest in its "Engine.cfg". Throws when the file holds no engine
-/// configuration or no readable manifest.
+/// Checks the bundles below `folder` against the manifest in its "Engine.cfg", as the game checks its installed files.
+/// Throws when the file holds no engine configuration or no readable manifest.
 BundleCheck CheckBundles(const std::filesystem::path& folder, const Progress& progress = {});
 
 }  // namespace QV::Test

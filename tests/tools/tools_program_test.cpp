@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "data/install/install_manifest.h"
 #include "data/proto_serializer.h"
 #include "data/records/FieldData.pb.h"
 #include "data/records/engine_cfg.h"
@@ -158,9 +159,12 @@ TEST(ToolsProgram, TheBundleManifestFollowsTheWholeConfigurationAndCatchesADamag
     ASSERT_TRUE(file.starts_with(json));
     const auto manifest = QV::Data::ProtoSerializer::deserializeProtoObj<ProManifestFamily>(file.substr(json.size()));
     ASSERT_EQ(manifest->F.size(), 3U);
-    EXPECT_EQ(manifest->F[0]->name, "arm01.ab");
+    EXPECT_EQ(manifest->F[0]->name, "Arm/arm01.ab");
     EXPECT_EQ(manifest->F[0]->md5, "35D6D33467AAE9A2E3DCCB4B6B027878");  // of "three"
     EXPECT_TRUE(Has(written.errors, fmt::format("len - {}", file.size() - json.size())));
+    const auto entries = InstallManifest::Take(file);  // as the game reads it when it checks its files
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->at(2).name, "Target/cmsdefault.ab");
     const auto cfg = QV::Data::EngineCfg::Parse(file);
     ASSERT_TRUE(cfg);
     EXPECT_EQ(cfg->FrameRate, 30);
@@ -174,9 +178,9 @@ TEST(ToolsProgram, TheBundleManifestFollowsTheWholeConfigurationAndCatchesADamag
     folder.Write("Target/extra.ab", "four");
     const auto check = Tools({"verify", folder.Path()});
     EXPECT_EQ(check.exitCode, 2);
-    EXPECT_TRUE(Has(check.output, "damaged: archery.ab"));
-    EXPECT_TRUE(Has(check.output, "missing: arm01.ab"));
-    EXPECT_TRUE(Has(check.output, "not in the manifest: extra.ab"));
+    EXPECT_TRUE(Has(check.output, "damaged: BG/archery.ab"));
+    EXPECT_TRUE(Has(check.output, "missing: Arm/arm01.ab"));
+    EXPECT_TRUE(Has(check.output, "not in the manifest: Target/extra.ab"));
 }
 
 TEST(ToolsProgram, AManifestFillsAConfigurationWithoutAnObject) {
