@@ -10,6 +10,7 @@
 #include "gameplay/shooting/components.h"
 #include "gameplay/targets/components.h"
 #include "services/components.h"
+#include "tools/components.h"
 #include "ui/hud/components.h"
 #include "ui/menus/components.h"
 #include "ui/shop/components.h"
@@ -30,4 +31,5 @@ void RegisterGameComponents() {
     RegisterMenuComponents();
     RegisterShopComponents();
     RegisterStartupComponents();
+    RegisterToolComponents();
 }

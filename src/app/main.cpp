@@ -6,6 +6,7 @@
 #include "app/start.h"
 #include "engine/runtime/runtime.h"
 #include "framework/global.h"
+#include "tools/debug_overlays.h"
 
 int main(int argc, char** argv) {
     engine::Runtime::Options options;
@@ -20,10 +21,13 @@ int main(int argc, char** argv) {
     commandLine.AddFlag("--fullscreen", window.fullscreen, "Fill the display");
     commandLine.AddFlag("--practice", Global::practiceMenus,
                         "Open the target-practice menus in place of the combat map");
+    bool overlays = false;
+    commandLine.AddFlag("--overlays", overlays, "Show the developer's log console, frame rate and A/B group");
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
     try {
         engine::Runtime runtime(options);
+        if (overlays) QV::Test::ShowDevOverlays();
         StartGame();
         runtime.Play();
         return EXIT_SUCCESS;

@@ -12,6 +12,7 @@
 #include "framework/global.h"
 #include "services/contrast_test.h"
 #include "support/temp_folder.h"
+#include "tools/debug_overlays.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
                         "Open the target-practice menus in place of the combat map");
     commandLine.AddFlag("--render", render, "Draw every step, off screen");
     commandLine.AddFlag("--shots", shots, "Draw only for `shot`, which is much quicker");
+    bool overlays = false;
+    commandLine.AddFlag("--overlays", overlays, "Show the developer's log console, frame rate and A/B group");
     commandLine.AddWindowSize(window);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
     if (!features.empty() && !OverrideFeatures(features))
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
         if (options.platform.dataFolder.empty()) options.platform.dataFolder = ownDataFolder.emplace().Path();
         drive::Session session(options, render);
         RegisterTestComponents();
+        if (overlays) QV::Test::ShowDevOverlays();
         StartGame(scene);
         for (std::string line; std::getline(std::cin, line);) std::cout << drive::Answer(session, line) << std::endl;
         return EXIT_SUCCESS;

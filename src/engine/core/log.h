@@ -32,6 +32,10 @@ public:
     static int ErrorCount();
     /// Takes the place of standard error; an empty sink restores it. A sink must not log.
     static void SetSink(Sink sink);
+
+    /// Hears every line besides the sink, on the thread that logs it, until `Unlisten`. A listener must not log.
+    static int Listen(Sink listener);
+    static void Unlisten(int id);
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ FrameStats Runtime::Draw(Smoothing smoothing) {
     if (!window) return MeasureFrame();
     const FrameStats stats = painter->Paint(window->Framebuffer(), window->Picture(), smoothing);
     window->Present();
+    ++drawnFrames;
     return stats;
 }
 

@@ -45,6 +45,9 @@ public:
     /// Likewise. A paused game, as in the background of a phone, sits its steps out.
     void SetPaused(bool value);
 
+    /// How many frames have been shown in the window so far.
+    static long DrawnFrames() { return drawnFrames; }
+
     /// True once a step has ended with a request to quit; components have had their hook by then.
     bool HasQuit() const { return hasQuit; }
 
@@ -64,6 +67,7 @@ private:
     Announced focused{true, true};
     Announced paused{false, false};
     bool hasQuit = false;
+    static inline long drawnFrames = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,9 @@
+#include "tools/components.h"
+
+#include "engine/scene/object.h"
+#include "tools/debug_overlays.h"
+#include "tools/md5_test.h"
+
+void RegisterToolComponents() {
+    engine::RegisterComponents<kestrix::ShowLog, nudra::FPSCtrl, ShowABTestCtrl, Md5Test>();
+}
