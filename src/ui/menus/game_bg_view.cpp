@@ -25,18 +25,13 @@ void GameBGView::Describe(engine::Schema<GameBGView>& schema) {
         .Field("diamondTxt", &GameBGView::diamondTxt)
         .Field("ani", &GameBGView::ani)
         .Field("tipPoint", &GameBGView::tipPoint)
-        .Field("goDiamond", &GameBGView::goDiamond)
-        .Field("header", &GameBGView::header);
+        .Field("goDiamond", &GameBGView::goDiamond);
 }
 
 void GameBGView::Start() {
     // As an overlay it would hide the screens that stand before the camera.
     GetComponent<engine::Canvas>()->SetWorldCamera(engine::Camera::Main());
     if (FramerateController::preScene == SceneName::SplashScene) PlayAni();
-}
-
-void GameBGView::ShowHeader() {
-    if (header) header->SetActive(true);
 }
 
 void GameBGView::PlayAni() {

@@ -24,8 +24,6 @@ public:
     /// Shows or hides the shop's marker.
     void CheckWeaponState();
     void showWinOrLoseBg(const PlayerShootParam& param);
-    /// The header is off until the target-practice menus, which show its currencies, turn it on.
-    void ShowHeader();
 
     void OnEnable() override { Refresh(); }
     void Start() override;
@@ -35,5 +33,5 @@ private:
     std::shared_ptr<engine::Sprite> winBg, loseBg;
     engine::Ref<engine::Text> dollarTxt, diamondTxt;
     engine::Ref<engine::ClipPlayer> ani;
-    engine::Ref<engine::Object> tipPoint, goDiamond, header;
+    engine::Ref<engine::Object> tipPoint, goDiamond;
 };

@@ -35,7 +35,6 @@ void GameView::Describe(engine::Schema<GameView>& schema) {
 }
 
 void GameView::OnCreate() {
-    if (bGView) bGView->ShowHeader();
     // A weapon won in a battle is a practice weapon: the saved combat gun stays as it is.
     if (UIManager::CurrUseWeapon() != 0) UIManager::SetCurrUseWeapon(0);
 }

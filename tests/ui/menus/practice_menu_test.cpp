@@ -46,7 +46,7 @@ protected:
 TEST_F(PracticeMenus, OpenOnTheLevelMapWithTheFirstLevelPassedAndTheSecondNext) {
     ASSERT_TRUE(engine::FindComponent<GameView>());
     EXPECT_FALSE(Shows("MainMapPanel"));
-    EXPECT_TRUE(Shows("Background/Header/Dollars"));
+    EXPECT_TRUE(Shows("Practice/Content/Header/Dollars"));
     // Whole pages, up to ten levels beyond the next one.
     for (int id = 1; id <= 20; ++id) {
         ASSERT_TRUE(Level(id)) << id;
