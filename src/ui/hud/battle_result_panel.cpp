@@ -371,7 +371,7 @@ void BattleResultPanel::ShowParentContent() {
 void BattleResultPanel::BackBtnOnClick() {
     ShowParentContent();
     Tween::Cancel(PosItem);
-    engine::DestroyNow(GetObject());
+    engine::Destroy(GetObject());
     AppFacade::Instance().SendNotification(EventsEnum::kReady);
 }
 
@@ -390,7 +390,7 @@ void BattleResultPanel::EnterLevelOnClick() {
 void BattleResultPanel::LevelSwitch(int level) {
     Global::currLevel = level;
     LevelEntry::OnPhysicalVauleNone(level);
-    engine::DestroyNow(GetObject());
+    engine::Destroy(GetObject());
     AppFacade::Instance().SendNotification(EventsEnum::kReady);
 }
 

@@ -123,7 +123,10 @@ void WinOrLoseOfPractice::OnPlay() {
 }
 
 void WinOrLoseOfPractice::EnterMainPanel() {
-    engine::DestroyNow(GetObject());
+    // The content of the view that opened it shows again, or the menus would come back blank.
+    const auto parent = GetTransform()->Parent();
+    if (const auto content = parent ? parent->Child(0) : nullptr) content->GetObject()->SetActive(true);
+    engine::Destroy(GetObject());
     if (go_fx_left) engine::Destroy(go_fx_left);
     if (go_fx_right) engine::Destroy(go_fx_right);
     AppFacade::Instance().SendNotification(EventsEnum::kReady);

@@ -243,7 +243,7 @@ void WinOrLosePanel::BackBtnOnClick() {
         return;
     }
     ShowParentContent();
-    engine::DestroyNow(GetObject());
+    engine::Destroy(GetObject());
     AppFacade::Instance().SendNotification(EventsEnum::kReady);
 }
 
@@ -262,7 +262,7 @@ void WinOrLosePanel::enterLevelOnClick() {
 void WinOrLosePanel::LevelSwitch(int level) {
     Global::currLevel = level;
     LevelEntry::OnPhysicalVauleNone(level);
-    engine::DestroyNow(GetObject());
+    engine::Destroy(GetObject());
     AppFacade::Instance().SendNotification(EventsEnum::kReady);
 }
 

@@ -180,7 +180,7 @@ void EnterViewPanel::OnEnterLevel() {
         return;
     }
     SpawnScreen("UnPack/PhysicalVauleCountDownNew");
-    engine::DestroyNow(GetObject());
+    engine::Destroy(GetObject());
 }
 
 void EnterViewPanel::CloseSelf() {
