@@ -50,8 +50,10 @@ TEST_F(Dollars, TheHeaderMarksAWeaponInStockThatCostsThemAllOrMore) {
     weapon.set_price(5000);
     Player::instance().SetWeaponsEntry(40, kestrix::data::InStock);
     UIManager::isOpenBackPack = true;
-    const auto header = Spawn("UnPack/GameRootNew")->GetComponentInChildren<GameBGView>();
-    header->GetTransform()->Find("Header")->GetObject()->SetActive(true);
+    const auto root = Spawn("UnPack/GameRootNew");
+    const auto header = root->GetComponentInChildren<GameBGView>();
+    // The header is that of the practice menus.
+    root->GetTransform()->Find("Practice")->GetObject()->SetActive(true);
 
     for (const int dollars : {5000, 5001}) {
         Player::instance().SetDollars(dollars);
