@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/game_options.h"
 #include "app/start.h"
 #include "engine/runtime/runtime.h"
-#include "framework/global.h"
 #include "tools/debug_overlays.h"
 
 int main(int argc, char** argv) {
@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
                         "Where saved games are kept (default $XDG_DATA_HOME/marrowvane)");
     commandLine.AddWindowSize(window);
     commandLine.AddFlag("--fullscreen", window.fullscreen, "Fill the display");
-    commandLine.AddFlag("--practice", Global::practiceMenus,
-                        "Open the target-practice menus in place of the combat map");
     bool overlays = false;
     commandLine.AddFlag("--overlays", overlays, "Show the developer's log console, frame rate and A/B group");
+    GameOptions gameOptions;
+    gameOptions.AddTo(commandLine);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+    gameOptions.Apply();
 
     try {
         engine::Runtime runtime(options);

@@ -11,6 +11,9 @@
 #include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/shooting/crosshair_object.h"
+#include "gameplay/shooting/drag_processor.h"
+#include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 
@@ -33,6 +36,10 @@ constexpr float kPatienceSeconds = 5;
 constexpr float kHandSpeed = 1800;
 /// The share of the way to its goal that it goes in one step.
 constexpr float kHandGain = 0.16f;
+/// A rifle's aim glides on after the finger: a steadier hand keeps it from swinging past.
+constexpr float kPracticeHandGain = 0.06f;
+constexpr float kPracticeDamping = 1.4f;
+constexpr float kPracticeThumbShift = 360;
 constexpr float kTremor = 30;
 constexpr float kTremorSeconds = 0.35f;
 /// Where the thumb rests, and how far it reaches before it has to be set down anew.
@@ -93,6 +100,7 @@ void Bot::Think() {
     }
     if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) return Lift();
     if (AnswerPanel()) return;
+    if (battle->gameType == GameType::TargetPractice) return PlayPractice(*battle);
 
     if (const auto sighting = ChooseTarget()) {
         Attack(*sighting);
@@ -104,8 +112,9 @@ void Bot::Think() {
 bool Bot::AnswerPanel() {
     const auto buttons = engine::Interface::Pressables();
     const auto answer = std::ranges::find_if(buttons, [](const engine::Pressable& button) {
-        const bool declines =
-            button.object->Name() == "Close" && button.object->Path().find("RelivePanel") != std::string::npos;
+        const std::string path = button.object->Path();
+        const bool declines = button.object->Name() == "Close" && (path.find("RelivePanel") != std::string::npos ||
+                                                                    path.find("Resurrection") != std::string::npos);
         return button.interactable && !button.covered && (declines || button.object->Name() == "Take");
     });
     if (answer == buttons.end()) {
@@ -177,6 +186,92 @@ void Bot::LookAround() {
     const Camera& eye = *Camera::Main();
     const Vec2 goal = eye.WorldToScreenPoint(eye.GetTransform()->Position() + Vec3{side * kGlanceWidth, -3, 60}).XY();
     if (Distance(goal, Crosshair()) > kSettled) Steer(goal);
+}
+
+void Bot::PlayPractice(const ShootMediator& battle) {
+    /// How near the crosshair must be, and for how long, before it lets go; and when it gives up holding still.
+    constexpr float kSteady = 12;
+    constexpr float kSteadySeconds = 0.35f;
+    constexpr float kLongestDrawSeconds = 7;
+
+    const Shooter& shooter = *battle.baseView->shooter;
+    const bool ready = QV::Util::DragProcessor::IsActivated && !shooter.isStopShoot && !shooter.bulletFlying;
+    if (!finger && (!ready || shooter.Status() != Shoot_Status::Idle || Now() < liftedAt + kReactionSeconds)) return;
+
+    // It picks the nearest target that it has seen, and keeps to it until it falls.
+    if (!quarry || !quarry->IsActivated() || !quarry->isRealTarget) {
+        quarry = nullptr;
+        float nearest = 0;
+        for (const auto& target : battle.baseView->targetMgr->foundRealTarget(battle.CurPlayer->curRound)) {
+            if (!target || !Bullseye(*target) || !HasReactedTo(*target)) continue;
+            if (!quarry || target->getWorldPos().z < nearest) quarry = target, nearest = target->getWorldPos().z;
+        }
+    }
+
+    if (!finger) {
+        drawnAt = Now();
+        steadySince.reset();
+        lastError.reset();
+        // The thumb goes down on the side away from the target, to have room for the drag towards it.
+        const auto seen = quarry ? Bullseye(*quarry) : std::nullopt;
+        const float side = seen ? (seen->x < Crosshair().x ? 1.0f : -1.0f) : 0.0f;
+        finger = kRest + Vec2{side * kPracticeThumbShift, 0};
+        return Input::QueueTouchDown(*finger);
+    }
+    // A round that waits for the first aim shows its targets once the scope is up.
+    const bool zoomed = shooter.aimStatus() == Aiming_Status::Aim_End;
+    if (const auto bull = quarry ? BullseyeCentre(*quarry) : std::nullopt) {
+        if (Now() >= nextTremor) {
+            tremor = random.InsideUnitSphere().XY() * (kTremor / 4);
+            nextTremor = Now() + kTremorSeconds;
+        }
+        // The shot goes from the eye through the crosshair, which turns with the gun; the view turns only once the
+        // gun has turned as far as it goes.
+        const Camera& eye = *Camera::Main();
+        const Vec3 shown = eye.WorldToScreenPoint(*bull);
+        const Vec2 aim = shown.XY() + tremor;
+        const Vec2 crosshair =
+            shooter.crosshairCtrl ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
+                                  : Crosshair();
+        if (shown.z > 0 && Distance(aim, crosshair) > kSteady) {
+            steadySince.reset();
+            // It eases off as the crosshair closes in, so that the gliding aim does not carry it past.
+            const Vec2 error = aim - crosshair;
+            const Vec2 closing = lastError ? error - *lastError : Vec2{};
+            lastError = error;
+            const Vec2 wanted = error * kPracticeHandGain + closing * kPracticeDamping;
+            *finger += wanted.Normalized() * std::min(wanted.Length(), kHandSpeed * engine::Time::kStepSeconds);
+            return Input::QueueTouchMove(*finger);
+        }
+        lastError.reset();
+        if (!steadySince) steadySince = Now();
+    }
+    const bool steady = zoomed && steadySince && Now() - *steadySince >= kSteadySeconds;
+    if (steady || (zoomed && !quarry && Now() - drawnAt > 2 * kReactionSeconds) || Now() - drawnAt > kLongestDrawSeconds) {
+        Lift();
+    }
+}
+
+std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {
+    const auto rings = target.FindNode("score");
+    std::optional<Vec3> best;
+    int bestScore = -1;
+    for (const auto& collider :
+         rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>() : std::vector<Ref<engine::Collider>>{}) {
+        const int score = target.getScore(target.getScoreIndex(collider));
+        if (score > bestScore) best = collider->Bounds().Center(), bestScore = score;
+    }
+    return best;
+}
+
+std::optional<Vec2> Bot::Bullseye(const TargetObject& target) const {
+    const Camera& eye = *Camera::Main();
+    const auto rings = target.FindNode("score");
+    for (const auto& collider :
+         rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>() : std::vector<Ref<engine::Collider>>{}) {
+        if (const auto point = Glimpse(eye, target, collider)) return point;
+    }
+    return std::nullopt;
 }
 
 void Bot::Steer(Vec2 point) {

@@ -6,12 +6,15 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 
+class ShootMediator;
 class TargetObject;
 
 namespace drive {
 
 /// Plays a battle as a fair player does: it knows only what the screen shows, needs a moment to react, aims with a
 /// hand's speed and error, and acts by touches alone. It shoots bullets first, takes awards and declines revives.
+/// On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it there a moment, and
+/// lets go; it declines the offer of more shots.
 class Bot {
 public:
     explicit Bot(std::uint64_t seed) : random(seed) {}
@@ -39,6 +42,11 @@ private:
     };
 
     bool AnswerPanel();
+    void PlayPractice(const ShootMediator& battle);
+    /// Where some scoring part of a target shows on the screen, if one does.
+    std::optional<engine::Vec2> Bullseye(const TargetObject& target) const;
+    /// The middle of its best-scoring part.
+    std::optional<engine::Vec3> BullseyeCentre(const TargetObject& target) const;
     std::optional<Sighting> ChooseTarget();
     bool HasReactedTo(const TargetObject& target);
     void Attack(const Sighting& sighting);
@@ -59,6 +67,10 @@ private:
     float lastProgress = 0;
     float lastAttack = 0;
 
+    /// A shot on a shooting ground: since when the finger has been down, and since when the aim has held still.
+    float drawnAt = 0;
+    std::optional<float> steadySince;
+    std::optional<engine::Vec2> lastError;
     std::optional<engine::Vec2> finger;
     float liftedAt = 0;
     engine::Vec2 tremor;

@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/game_options.h"
 #include "app/start.h"
 #include "components/components.h"
 #include "drive/commands.h"
 #include "drive/session.h"
 #include "engine/core/text.h"
-#include "framework/global.h"
 #include "services/contrast_test.h"
 #include "support/temp_folder.h"
 #include "tools/debug_overlays.h"
@@ -48,14 +48,15 @@ int main(int argc, char** argv) {
     commandLine.AddText("--package", "DIR", options.platform.packageFolder, "The package (default: the game's)");
     commandLine.AddText("--scene", "PATH", scene, fmt::format("The first scene (default {})", scene));
     commandLine.AddText("--features", "N,N,...", features, "The A/B features, in place of the group's own");
-    commandLine.AddFlag("--practice", Global::practiceMenus,
-                        "Open the target-practice menus in place of the combat map");
     commandLine.AddFlag("--render", render, "Draw every step, off screen");
     commandLine.AddFlag("--shots", shots, "Draw only for `shot`, which is much quicker");
     bool overlays = false;
     commandLine.AddFlag("--overlays", overlays, "Show the developer's log console, frame rate and A/B group");
     commandLine.AddWindowSize(window);
+    GameOptions gameOptions;
+    gameOptions.AddTo(commandLine);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+    gameOptions.Apply();
     if (!features.empty() && !OverrideFeatures(features))
         return commandLine.Refuse("--features takes numbers: 5,10,22");
 

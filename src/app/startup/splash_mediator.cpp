@@ -1,12 +1,14 @@
 #include "app/startup/splash_mediator.h"
 
 #include "app/startup/error_view.h"
+#include "app/startup/launch_options.h"
 #include "app/startup/splash_view.h"
 #include "data/config_proxies.h"
 #include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/install/copy_on_install.h"
 #include "data/loading/res_loader_mgr.h"
+#include "data/profile/player.h"
 #include "data/profile/version_upgrade_adapter.h"
 #include "engine/scene/scene.h"
 #include "framework/core.h"
@@ -14,6 +16,7 @@
 #include "framework/facade/events.h"
 #include "framework/scene_name.h"
 #include "framework/sound/sound_manager.h"
+#include "tools/editor_battle_level_proxy.h"
 
 namespace {
 
@@ -26,6 +29,30 @@ void CheckTables() {
         data.fieldDataCfgs().empty() || data.fieldShapeCfgs().empty()) {
         throw std::runtime_error("rows are missing");
     }
+}
+
+/// The scene in which a level asked for on the command line is played, when its field is not a scene itself.
+constexpr char kPracticeLevelScene[] = "Tools/PracticeLevel";
+
+/// Places the battle helper with the rows of that level, once the scene that it plays in has loaded. False, with the
+/// reason logged, when the tables have no such level.
+bool LaunchPracticeLevel(int levelId) {
+    kestrix::DataService& tables = kestrix::DataService::Instance();
+    const ProChallengeData* challenge = tables.challengeDataCfgs().Find(levelId);
+    const ProFieldDataCfg* field = challenge ? tables.fieldDataCfgs().Find(challenge->FieldID) : nullptr;
+    if (!field || !tables.levels().Contains(levelId)) {
+        engine::Log::Error("There is no target-practice level {}", levelId);
+        return false;
+    }
+
+    Player::instance().InItData();
+    Core::ResLoader->LoadSceneAsync(kPracticeLevelScene, ResCacheMode::Prefab, nullptr,
+                                    [challenge = *challenge, field = *field](const std::string&) {
+                                        const auto helper = engine::Object::Create("EditorBattleLevel");
+                                        helper->AddComponent<kestrix::EditorBattleLevelProxy>()->SetRows(challenge,
+                                                                                                         field);
+                                    });
+    return true;
 }
 
 }  // namespace
@@ -60,10 +87,12 @@ void SplashMediator::ShowLogin() {
         CopyOnInstall::DiscardTag();
         return ErrorView::Show();
     }
+    kestrix::VersionUpgradeAdapter::CheckWeapons();
+    if (LaunchOptions::practiceLevel > 0 && LaunchPracticeLevel(std::exchange(LaunchOptions::practiceLevel, 0))) return;
+
     Core::Sound->PlayBGM(static_cast<int>(QV::Sound::SoundEnum::BGM_LOBBY), true);
     Core::Sound->PlaySoundfx(kLoginSound, false);
     splash->showLogin();
     splash->SwitchBtn(true);
     Messenger::Broadcast(Events::kUiOpen, UIEnum::Start);
-    kestrix::VersionUpgradeAdapter::CheckWeapons();
 }

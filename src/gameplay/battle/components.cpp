@@ -13,9 +13,10 @@
 #include "gameplay/battle/shadow_projector.h"
 #include "gameplay/battle/shoot.h"
 #include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/battle/shoot_view.h"
 
 void RegisterBattleComponents() {
-    engine::RegisterComponents<Shoot, BaseShootView, PracticeShootView, kestrix::LevelBattleManager>();
+    engine::RegisterComponents<Shoot, BaseShootView, PracticeShootView, ShootView, kestrix::LevelBattleManager>();
     engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl>();
     engine::RegisterComponents<MatchRecording, MatchPlayback>();
     engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,

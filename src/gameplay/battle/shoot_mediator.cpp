@@ -16,6 +16,7 @@
 #include "framework/timers.h"
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/practice_shoot_view.h"
+#include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shooter.h"
 #include "services/attribution_helper.h"
@@ -57,8 +58,8 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::Object> view)
     baseView->RegPlugin(this, [this] { RoundFinish(); });
     if (gameType == GameType::ActualCombat) {
         practiceView = baseView.As<PracticeShootView>();
-    } else {
-        practiceRules = baseView.As<TargetPracticeRules>();
+    } else if ((shootView = baseView.As<ShootView>())) {
+        shootView->OnElapsedTimeUpdate = [this](float elapsed) { OnElapsedTimeUpdate(elapsed); };
     }
 }
 
@@ -100,12 +101,8 @@ void ShootMediator::SetMaxRound(int lastRound) {
 }
 
 void ShootMediator::RoundFinish() {
-    if (practiceRules) return practiceRules->OnRoundFinished();
+    if (gameType == GameType::TargetPractice) return OnRoundFinished();
     baseView->shooter->bulletFlying = false;
-}
-
-void ShootMediator::OnTargetAutoDestory() {
-    if (practiceRules) practiceRules->OnTargetAutoDestory();
 }
 
 void ShootMediator::MatchEnd() {
@@ -113,17 +110,20 @@ void ShootMediator::MatchEnd() {
     CloseMatch();
 
     const BattleRoomManager& rooms = BattleRoomManager::Instance();
-    const bool beaten = CurPlayer->isDie() && !rooms.IsUnlimitedFirepower();
+    const bool practice = gameType == GameType::TargetPractice;
+    const bool beaten = practice ? practiceFailed : CurPlayer->isDie() && !rooms.IsUnlimitedFirepower();
     ReportEnd(beaten);
 
-    PlayerShootParam result;
-    result.winLose = beaten ? WinOrLose::Lose : WinOrLose::Win;
-    result.phase = beaten ? ShootPhase::Fail : ShootPhase::Gold;
+    PlayerShootParam result = practice ? PracticeResult(beaten) : PlayerShootParam{};
+    if (!practice) {
+        result.winLose = beaten ? WinOrLose::Lose : WinOrLose::Win;
+        result.phase = beaten ? ShootPhase::Fail : ShootPhase::Gold;
+        result.stageId = rooms.mStageData ? rooms.mStageData->id() : 0;
+    }
     result.residueHp = CurPlayer->curHp;
     result.currlevel = challenge->ID;
     result.killEnemeys = CurPlayer->kill;
     result.headShot = CurPlayer->headShot;
-    result.stageId = gameType == GameType::ActualCombat && rooms.mStageData ? rooms.mStageData->id() : 0;
     PlayerProxy::Instance().SetShootParam(result);
     PlayerProxy::Instance().forBGPhase = result.phase;
 

@@ -13,6 +13,10 @@
 
 class BaseShootView;
 class PracticeShootView;
+class ShootView;
+struct PlayerShootParam;
+class TargetObject;
+struct ShootData;
 
 namespace kestrix::data {
 class Currency;
@@ -20,17 +24,6 @@ class Currency;
 namespace QV::Record {
 class WatchMatchExporter;
 }
-
-/// What scores the shots of a target-practice level and moves it on. That mode's view implements it.
-class TargetPracticeRules {
-public:
-    virtual ~TargetPracticeRules() = default;
-
-    /// The camera has followed a shot to its end.
-    virtual void OnRoundFinished() = 0;
-    /// A target has left by itself.
-    virtual void OnTargetAutoDestory() = 0;
-};
 
 /// One battle of either mode, from the creation of its root panel to the return to the menus. It owns the player's
 /// state, starts the view's loading and writes the result.
@@ -77,9 +70,27 @@ public:
     void OnReceiveAward(int bulletCount) { CurPlayer->initedArrowCnt = bulletCount; }
     void OnReceiveTime(int time) { CurPlayer->initedSecord += time; }
 
+    // Target practice: shoot_mediator_practice.cpp.
+
+    /// The camera has followed a target-practice shot to its end: it is scored, and the level moves on or ends.
+    void OnRoundFinished();
+    void OnHitTheTarget(const ShootData& shootData);
+    void ShowMiss(engine::Ref<TargetObject> obstacle);
+    void ShowRingNum(int num, int countOfHit, bool isMakeAchievement);
+    /// What follows a shot, or a target that has left by itself (`costBullet` false).
+    void NextRoundStart(bool costBullet);
+    /// Spends a point of stamina.
+    static void OnFail();
+    void PhysiclVauleReduceOfFail();
+    /// After a watched advertisement: three more shots.
+    void OnPlayAD();
+    void OnElapsedTimeUpdate(float elapsedTime);
+
     engine::Ref<BaseShootView> baseView;
     /// The same view in a combat stage; empty in target practice.
     engine::Ref<PracticeShootView> practiceView;
+    /// The same view in target practice; empty in a combat stage. (`view` is the base's: the root panel.)
+    engine::Ref<ShootView> shootView;
     const ProChallengeData* challenge = nullptr;
     std::shared_ptr<PlayerInfo> CurPlayer;
     GameType gameType = GameType::TargetPractice;
@@ -105,7 +116,11 @@ private:
     void CloseMatch();
     void Leave(LeaveJob job);
 
-    engine::Ref<TargetPracticeRules> practiceRules;
+    /// What a finished target-practice level leaves for its result screen.
+    PlayerShootParam PracticeResult(bool failed) const;
+
+    /// The level was failed: its result carries no medal.
+    bool practiceFailed = false;
     bool matchEnded = false;
     bool leaving = false;
     engine::RoutineHandle pendingGameOver;

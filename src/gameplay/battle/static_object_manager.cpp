@@ -178,7 +178,9 @@ Routine LoadFieldBeforeJumpSceneForPractice(int stageId) {
     SetLoadingScreen("out");
 }
 
-int PracticeWeapon(data::WeaponType type) {
+}  // namespace
+
+int StaticObjectManager::PracticeWeapon(data::WeaponType type) {
     const auto& weapons = DataService::Instance().weapons();
     if (type == data::Shotgun && !Player::instance().IsWeaponOwn(kLoanShotgun) && weapons.Contains(kLoanShotgun)) {
         return kLoanShotgun;
@@ -190,6 +192,8 @@ int PracticeWeapon(data::WeaponType type) {
     }
     throw std::runtime_error("there is no weapon of the type " + data::WeaponType_Name(type));
 }
+
+namespace {
 
 std::string CrosshairFor(data::WeaponType type) {
     if (type == data::Shotgun) return "CrosshairShotgun";
@@ -228,7 +232,7 @@ Routine LoadFieldBeforeJumpScene(PracticeLoad load) {
 Routine LoadPracticeLevel(int levelId) {
     const ProFieldShapeDataCfg& shape = RequireFieldRows(levelId);
     const data::Level& level = DataService::Instance().levels().At(levelId);
-    const int weaponId = PracticeWeapon(level.fittedweapon());
+    const int weaponId = Loader::PracticeWeapon(level.fittedweapon());
     kestrix::GMSExt::LogWeaponUse(weaponId);
 
     const PracticeLoad load{.method = static_cast<LoadMethod>(shape.LoadMethod),
@@ -241,7 +245,7 @@ Routine LoadPracticeLevel(int levelId) {
 }
 
 Routine LoadPracticeWithWeaponOf(data::WeaponType type, PracticeLoad load) {
-    load.weaponId = PracticeWeapon(type);
+    load.weaponId = Loader::PracticeWeapon(type);
     co_await LoadFieldBeforeJumpScene(load);
 }
 
@@ -289,5 +293,7 @@ void StaticObjectManager::Abandon(const std::string& reason) {
 }
 
 void StaticObjectManager::safeFree() {
+    // The field outlasts the battle's scene; the menus would show it through their own.
+    if (lastingField.object) lastingField.object->SetActive(false);
     goField = nullptr;
 }

@@ -48,9 +48,12 @@ public:
     static engine::Routine PreLoadField(LoadMethod method, std::string shootSceneName);
     /// The same with next to no wait for the screen, and with a scene's progress reported.
     static engine::Routine preLoadField(const ProFieldShapeDataCfg* fieldShapeCfg);
+    /// The weapon that a level of that type lends: the loan shotgun until it is owned, else the one in use, else the
+    /// first of the type. Nothing is saved. Throws when there is none.
+    static int PracticeWeapon(kestrix::data::WeaponType type);
     /// Gives up a battle that cannot be loaded or go on.
     static void Abandon(const std::string& reason);
-    /// Forgets the kept field.
+    /// Forgets the kept field, and hides it until a battle needs it again.
     static void safeFree();
 
     /// Shows the kept arm or bow, if there is one. `Crosshair` stands for the bow too.

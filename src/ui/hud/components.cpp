@@ -10,6 +10,7 @@
 #include "ui/hud/countdown_settlement.h"
 #include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/float_damage_text.h"
+#include "ui/hud/game_count_down.h"
 #include "ui/hud/game_win_settle.h"
 #include "ui/hud/head_shot_ctrl.h"
 #include "ui/hud/hp_manager.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/loading_slide.h"
 #include "ui/hud/loading_ui.h"
 #include "ui/hud/loading_view.h"
+#include "ui/hud/magazine_clip_controller.h"
 #include "ui/hud/mesh_item.h"
 #include "ui/hud/pause_ctrl.h"
 #include "ui/hud/pause_manager.h"
@@ -30,12 +32,14 @@
 #include "ui/hud/pra_battle_result_panel.h"
 #include "ui/hud/practice_heamal_strans.h"
 #include "ui/hud/relive_ad_controller.h"
+#include "ui/hud/resurrection_panel.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/settle_ani_ctrl.h"
 #include "ui/hud/ui_room.h"
 #include "ui/hud/ui_room_manager.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_tips.h"
+#include "ui/hud/ui_wind_indicator.h"
 #include "ui/hud/win_or_lose_of_practice.h"
 #include "ui/hud/win_or_lose_panel.h"
 
@@ -51,6 +55,7 @@ void RegisterHudComponents() {
     RegisterComponents<BattleResultPanel, BattleResultItem, WinOrLosePanel, WinOrLoseOfPractice>();
     RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel, CrownAccessInfo>();
     RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo>();
+    RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

@@ -1,0 +1,18 @@
+#include "app/game_options.h"
+
+#include <limits>
+
+#include "app/command_line.h"
+#include "app/startup/launch_options.h"
+#include "framework/global.h"
+
+void GameOptions::AddTo(CommandLine& commandLine) {
+    commandLine.AddFlag("--practice", Global::practiceMenus, "Open the target-practice menus in place of the combat map");
+    commandLine.AddNumber("--practice-level", "N", practiceLevel,
+                          "Go past the login straight into target-practice level N");
+}
+
+void GameOptions::Apply() const {
+    const bool fits = practiceLevel <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    LaunchOptions::practiceLevel = fits ? static_cast<int>(practiceLevel) : 0;
+}

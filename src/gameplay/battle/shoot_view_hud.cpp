@@ -1,0 +1,129 @@
+// The only source of the target-practice view that knows the screen's widgets.
+#include "data/records/Levels.pb.h"
+#include "data/records/table_rows.h"
+#include "gameplay/battle/player_info.h"
+#include "gameplay/battle/reward_random_info.h"
+#include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/battle/shoot_view.h"
+#include "ui/hud/game_count_down.h"
+#include "ui/hud/magazine_clip_controller.h"
+#include "ui/hud/pause_manager.h"
+#include "ui/hud/resurrection_panel.h"
+#include "ui/hud/score_info.h"
+#include "ui/hud/ui_shoot_result.h"
+#include "ui/hud/ui_wind_indicator.h"
+
+namespace {
+
+/// A won weapon is swapped in before the level starts.
+constexpr float kWeaponRewardSeconds = 2;
+
+}  // namespace
+
+void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
+    using View = ShootView;
+    schema.Field("countDown", &View::countDown)
+        .Field("countDownstart", &View::countDownstart)
+        .Field("scoreView", &View::scoreView)
+        .Field("mResurrectPanel", &View::mResurrectPanel)
+        .Field("ringUI", &View::ringUI)
+        .Field("windUI", &View::windUI)
+        .Field("pauseMgr", &View::pauseMgr)
+        .Field("clipController", &View::clipController);
+}
+
+void ShootView::InitWindIndicator() {
+    if (windUI) windUI->OnInit();
+}
+
+void ShootView::InitWidgets(const ProChallengeData& challengeCfg, int copper, int silver, int gold) {
+    clipController->OnInit(challengeCfg, weaponType);
+    if (IsTimed()) return;
+    const auto bar = TargetScoreStar->Child(hasCrown ? 0 : 1);
+    bar->GetObject()->SetActive(true);
+    scoreView = bar->GetComponent<ScoreInfo>();
+    if (scoreView) scoreView->Init(gold, copper, silver, gold, challengeCfg.ID, hasCrown);
+}
+
+void ShootView::ShowWind(engine::Vec3 wind) {
+    if (windUI) windUI->showWindUI(wind);
+}
+
+void ShootView::showCurrent(const PlayerInfo& curPlayer, bool isVessaDie) {
+    clipController->ShowCurrBullets(curPlayer.curArrow, curPlayer.bulletsInClip);
+    if (!IsTimed() && scoreView) scoreView->showCurrentScore(curPlayer, isVessaDie);
+}
+
+float ShootView::ShowMissWord() {
+    return ringUI->showMiss();
+}
+
+float ShootView::ShowRingWord(int num, int countOfHit, bool isMakeAchievement) {
+    return ringUI->ShowRingNum(num, countOfHit, isMakeAchievement, weaponType);
+}
+
+bool ShootView::OfferResurrection(std::function<void()> onPlayAD, std::function<void()> quit) {
+    AimCancel(false);
+    mResurrectPanel->OnFail(std::move(onPlayAD), std::move(quit));
+    mResurrectPanel->OnShow();
+    return true;
+}
+
+void ShootView::ShowFilledClip() {
+    clipController->OnFillBullets(CurPlayer().bulletsInClip, CurPlayer());
+}
+
+void ShootView::RewardShots(int count) {
+    mMediator->OnReceiveAward(clipController->OnRewardBulltes(count, CurPlayer()));
+}
+
+void ShootView::PlayStartCountdown(float delay) {
+    m_ani = countDownstart->PlayCountDownAni(delay);
+}
+
+float ShootView::StartCountdownLength() const {
+    return countDownstart->GetAniLength();
+}
+
+void ShootView::PauseStartCountdown(bool isPause) {
+    countDownstart->PauseAni(isPause);
+}
+
+bool ShootView::ClockShown() const {
+    return countDown->GetObject()->ActiveSelf();
+}
+
+void ShootView::ShowClockInPlaceOfScore() {
+    countDown->GetObject()->SetActive(true);
+    TargetScoreStar->GetObject()->SetActive(false);
+}
+
+void ShootView::ShowClock(int secondsLeft, float share) {
+    countDown->OnCountDown(static_cast<float>(secondsLeft), share);
+}
+
+float ShootView::ShowLotteryReward() {
+    switch (RewardRandomInfo::CheckReward(proChallengData->ID)) {
+        case LotteryResults::RewardWeapon: return kWeaponRewardSeconds;
+        case LotteryResults::RewardBuff:
+        case LotteryResults::RewardNone: return 0;
+    }
+    return 0;
+}
+
+void ShootView::ShowTargetCount(int) {}
+void ShootView::ShowTapTips(bool) {}
+void ShootView::TellCounterReady() {}
+void ShootView::InitCounterForWave(int) {}
+void ShootView::PauseTargetCounters(bool) {}
+void ShootView::BindTouchTips() {}
+void ShootView::InterruptTouchTips() {}
+void ShootView::FallKey(engine::Vec3) {}
+
+void ShootView::ShowObstacleInfo(const std::string&, engine::Ref<kestrix::TargetController>, Job doJob) {
+    if (doJob) doJob();
+}
+void ShootView::OnRealTargetHit(engine::Ref<TargetObject>) {}
+void ShootView::FloatCurrency(const kestrix::data::Currency&, engine::Ref<TargetObject>) {}
+void ShootView::FloatCombo(engine::Vec3) {}
+void ShootView::FloatEnergon(engine::Vec3) {}
