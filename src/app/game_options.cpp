@@ -7,7 +7,8 @@
 #include "framework/global.h"
 
 void GameOptions::AddTo(CommandLine& commandLine) {
-    commandLine.AddFlag("--practice", Global::practiceMenus, "Open the target-practice menus in place of the combat map");
+    commandLine.AddFlag("--practice", Global::practiceMenus,
+                        "Open the target-practice menus in place of the combat map");
     commandLine.AddNumber("--practice-level", "N", practiceLevel,
                           "Go past the login straight into target-practice level N");
 }

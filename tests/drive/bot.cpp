@@ -114,7 +114,7 @@ bool Bot::AnswerPanel() {
     const auto answer = std::ranges::find_if(buttons, [](const engine::Pressable& button) {
         const std::string path = button.object->Path();
         const bool declines = button.object->Name() == "Close" && (path.find("RelivePanel") != std::string::npos ||
-                                                                    path.find("Resurrection") != std::string::npos);
+                                                                   path.find("Resurrection") != std::string::npos);
         return button.interactable && !button.covered && (declines || button.object->Name() == "Take");
     });
     if (answer == buttons.end()) {
@@ -230,9 +230,9 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         const Camera& eye = *Camera::Main();
         const Vec3 shown = eye.WorldToScreenPoint(*bull);
         const Vec2 aim = shown.XY() + tremor;
-        const Vec2 crosshair =
-            shooter.crosshairCtrl ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
-                                  : Crosshair();
+        const Vec2 crosshair = shooter.crosshairCtrl
+                                   ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
+                                   : Crosshair();
         if (shown.z > 0 && Distance(aim, crosshair) > kSteady) {
             steadySince.reset();
             // It eases off as the crosshair closes in, so that the gliding aim does not carry it past.
@@ -247,7 +247,8 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         if (!steadySince) steadySince = Now();
     }
     const bool steady = zoomed && steadySince && Now() - *steadySince >= kSteadySeconds;
-    if (steady || (zoomed && !quarry && Now() - drawnAt > 2 * kReactionSeconds) || Now() - drawnAt > kLongestDrawSeconds) {
+    if (steady || (zoomed && !quarry && Now() - drawnAt > 2 * kReactionSeconds) ||
+        Now() - drawnAt > kLongestDrawSeconds) {
         Lift();
     }
 }
@@ -256,8 +257,8 @@ std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {
     const auto rings = target.FindNode("score");
     std::optional<Vec3> best;
     int bestScore = -1;
-    for (const auto& collider :
-         rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>() : std::vector<Ref<engine::Collider>>{}) {
+    for (const auto& collider : rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>()
+                                      : std::vector<Ref<engine::Collider>>{}) {
         const int score = target.getScore(target.getScoreIndex(collider));
         if (score > bestScore) best = collider->Bounds().Center(), bestScore = score;
     }
@@ -267,8 +268,8 @@ std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {
 std::optional<Vec2> Bot::Bullseye(const TargetObject& target) const {
     const Camera& eye = *Camera::Main();
     const auto rings = target.FindNode("score");
-    for (const auto& collider :
-         rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>() : std::vector<Ref<engine::Collider>>{}) {
+    for (const auto& collider : rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>()
+                                      : std::vector<Ref<engine::Collider>>{}) {
         if (const auto point = Glimpse(eye, target, collider)) return point;
     }
     return std::nullopt;

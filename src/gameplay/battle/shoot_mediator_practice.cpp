@@ -64,8 +64,9 @@ namespace ShootResultSound {
 void PlayScoreSounds(const Statistic& analyse, int numberOfHitted, int totalScore) {
     const std::shared_ptr<ShootData> last = analyse.getCurRound();
     const int first = last && !last->listResults.empty() ? last->listResults.front().hitScore : 0;
-    const PracticeRules::Announcement said = PracticeRules::Announce(
-        static_cast<bool>(last), analyse.multiTarget, first, numberOfHitted, totalScore, engine::Random::Range(0, 2) == 1);
+    const PracticeRules::Announcement said =
+        PracticeRules::Announce(static_cast<bool>(last), analyse.multiTarget, first, numberOfHitted, totalScore,
+                                engine::Random::Range(0, 2) == 1);
     const SoundEnum voice = VoiceOf(said);
     if (voice != SoundEnum::None) QV::Sound::SoundManager::Instance().PlaySoundfx(voice, false);
 }
@@ -270,7 +271,8 @@ PlayerShootParam ShootMediator::PracticeResult(bool failed) const {
     PlayerShootParam result;
     result.winLose = failed ? WinOrLose::Lose : WinOrLose::Win;
     // A timed level counts no score: its result is what its targets earned.
-    result.phase = IsTimed(*challenge) ? ShootPhase::Gold : PracticeRules::MedalFor(CurPlayer->curScore, medals, failed);
+    result.phase =
+        IsTimed(*challenge) ? ShootPhase::Gold : PracticeRules::MedalFor(CurPlayer->curScore, medals, failed);
     result.score = CurPlayer->curScore;
     result.arrowed = CurPlayer->curArrow;
     result.CopperScore = medals.copper;

@@ -1,11 +1,11 @@
 #include "gameplay/battle/shoot_view.h"
 
 #include "data/data_service.h"
-#include "data/ui_manager.h"
 #include "data/records/Levels.pb.h"
 #include "data/records/table_rows.h"
-#include "engine/core/text.h"
+#include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

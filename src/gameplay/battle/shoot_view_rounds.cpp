@@ -192,7 +192,6 @@ void ShootView::OnLevelEnd(int costBullets) {
     shooter->armCtrl->OnExit();
 }
 
-void ShootView::ShowObstacleCue(const std::string& name, engine::Ref<kestrix::TargetController> targetCtrl,
-                                Job doJob) {
+void ShootView::ShowObstacleCue(const std::string& name, engine::Ref<kestrix::TargetController> targetCtrl, Job doJob) {
     ShowObstacleInfo(name, targetCtrl, std::move(doJob));
 }

@@ -286,6 +286,7 @@ TEST_F(CombatStage, TargetPracticeLendsItsGunForTheBattleAndLeavesTheSavedOneAlo
     const support::LogCapture log;
     ASSERT_TRUE(LevelStart::TargetPractice(kLevel));
     ASSERT_TRUE(StepUntil([&] { return log.Contains("abandoned") || ShootMediator::Current(); }));
+    ASSERT_FALSE(log.Contains("abandoned")) << log.Text();
     EXPECT_EQ(StaticObjectManager::practiceWeaponId, kFirstShotgun);
     EXPECT_EQ(Player::instance().GetWeaponInUseCS(), combatWeapon);
 }

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "data/data_core.h"
+#include "data/profile/physical_contrl.h"
+#include "data/profile/player.h"
+#include "data/profile/player_proxy.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/battle/level_start.h"
+#include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/battle/shoot_view.h"
+#include "gameplay/shooting/shoot_data.h"
+#include "support/game/game_test.h"
+#include "support/log_capture.h"
+
+namespace {
+
+/// A shipped target-practice level, entered as the menus enter it. The tests shoot with records that no aim made: a
+/// shot's rings are what the projectile camera hands to the round rules when it has followed the shot to its end.
+class PracticeLevel : public support::GameTest {
+protected:
+    PracticeLevel() {
+        LoadScene("Splash");
+        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
+        StepSeconds(2);
+        Player::instance().InItData();
+    }
+
+    /// Fails the test when the battle is abandoned instead of started.
+    void Enter(int level) {
+        ASSERT_TRUE(LevelStart::TargetPractice(level));
+        ASSERT_TRUE(StepUntil([&] { return log.Contains("abandoned") || ShootMediator::Current(); }));
+        ASSERT_FALSE(log.Contains("abandoned")) << log.Text();
+        battle = ShootMediator::Current();
+        ASSERT_TRUE(battle->shootView);
+        // The field's entry, and for a timed level its countdown, come first.
+        StepSeconds(4);
+    }
+
+    void Shoot(std::initializer_list<int> rings) {
+        PlayerInfo& player = *battle->CurPlayer;
+        const auto shot = ShootData::GetData({}, {0, 0, 30}, {0, 0, 30}, {0, 0, 15}, 0.1f, EnvMaterials::None,
+                                             HitObjectType::None, player.curRound);
+        for (const int ring : rings) {
+            ShootResult result;
+            result.hitScore = ring;
+            shot->listResults.push_back(result);
+        }
+        player.CostBullet();
+        player.SetCurShoot(shot);
+        battle->RoundFinish();
+        StepSeconds(1);
+    }
+
+    static PlayerShootParam Result() { return PlayerProxy::Instance().shootParam(); }
+
+    support::LogCapture log;
+    ShootMediator* battle = nullptr;
+};
+
+TEST_F(PracticeLevel, ScoresARingHitOnTheScoreBarAndShowsItsValue) {
+    Enter(102);
+    Shoot({7});
+    EXPECT_EQ(battle->CurPlayer->curScore, 7);
+    EXPECT_EQ(TextOf("Scores/Crown/Score"), "7");
+    EXPECT_EQ(TextOf("ShotResult/Common/Score"), "7");
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "4");
+
+    Shoot({-1});
+    EXPECT_EQ(battle->CurPlayer->curScore, 7);
+    EXPECT_EQ(TextOf("ShotResult/Common/Miss"), "MISS");
+    EXPECT_FALSE(battle->MatchEnded());
+}
+
+TEST_F(PracticeLevel, EndsACountLevelWhenItsShotsAreSpentWithTheMedalOfItsScore) {
+    Enter(102);
+    for (const int ring : {4, 4, 4, -1}) Shoot({ring});
+    EXPECT_FALSE(battle->MatchEnded());
+    Shoot({-1});
+
+    ASSERT_TRUE(battle->MatchEnded());
+    EXPECT_EQ(Result().phase, ShootPhase::Copper);
+    EXPECT_EQ(Result().winLose, WinOrLose::Win);
+    EXPECT_EQ(Result().score, 12);
+    EXPECT_EQ(Result().arrowed, 5);
+    EXPECT_EQ(Result().GoldScore, 18);
+    EXPECT_TRUE(StepUntil([] { return engine::Scenes::ActiveName() == "Game"; }));
+}
+
+TEST_F(PracticeLevel, EndsAtOnceOnTheLastThresholdWithShotsAndTargetsLeft) {
+    Enter(105);
+    Shoot({28});
+    ASSERT_TRUE(battle->MatchEnded());
+    EXPECT_EQ(Result().phase, ShootPhase::Gold);
+    EXPECT_EQ(Result().residueBullets, 5);
+}
+
+TEST_F(PracticeLevel, OffersMoreShotsOnceForAVideoAndCostsStaminaWhenDeclined) {
+    Enter(102);
+    for (int shot = 0; shot < 5; ++shot) Shoot({-1});
+    ASSERT_FALSE(battle->MatchEnded());
+    ASSERT_TRUE(Shows("Resurrection/Panel"));
+    EXPECT_EQ(TextOf("Resurrection/Panel/Content/Shots"), "+3");
+
+    Press("Resurrection/Panel/Content/More");
+    ASSERT_TRUE(StepUntil([] { return !Shows("Resurrection/Panel"); }));
+    EXPECT_EQ(battle->CurPlayer->initedArrowCnt - battle->CurPlayer->curArrow, 3);
+
+    for (int shot = 0; shot < 3; ++shot) Shoot({-1});
+    ASSERT_TRUE(Shows("Resurrection/Panel"));
+    PhysicalContrl::physicalVaule = 3;
+    Press("Resurrection/Panel/Close");
+    ASSERT_TRUE(battle->MatchEnded());
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 2);
+    EXPECT_EQ(Result().phase, ShootPhase::Fail);
+    EXPECT_EQ(Result().winLose, WinOrLose::Lose);
+}
+
+TEST_F(PracticeLevel, EndsATimedLevelASecondAfterItsTimeWithoutScoring) {
+    Enter(106);
+    Shoot({10});
+    EXPECT_EQ(battle->CurPlayer->curScore, 0);
+    EXPECT_TRUE(Shows("Clock"));
+    EXPECT_FALSE(Shows("Scores"));
+
+    StepSeconds(26);
+    EXPECT_FALSE(battle->MatchEnded());
+    ASSERT_TRUE(StepUntil([&] { return battle->MatchEnded(); }, 6));
+    EXPECT_EQ(Result().phase, ShootPhase::Gold);
+    EXPECT_EQ(TextOf("Clock/Time"), "00:00");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "support/game/driver.h"
+
+namespace {
+
+/// The shipped target-practice levels, straight from the command line, as a developer or the next screens start them.
+class PracticeLaunch : public testing::Test {
+protected:
+    static support::Driver Launch(int level, std::vector<std::string> more = {}) {
+        more.insert(more.begin(), {"--practice-level", std::to_string(level)});
+        return support::Driver({.moreArguments = more});
+    }
+
+    static bool OnTheShootingGround(support::Driver& game) {
+        return game.Do("ui").dump().find("ShootRootPanel/Pause") != std::string::npos;
+    }
+};
+
+TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnError) {
+    for (int level = 101; level <= 112; ++level) {
+        SCOPED_TRACE(level);
+        support::Driver game = Launch(level);
+        const auto state = game.Step(420);
+        EXPECT_EQ(state["scene"], "PracticeLevel");
+        EXPECT_TRUE(OnTheShootingGround(game));
+        EXPECT_EQ(game.Step(60)["errors"], 0);
+    }
+}
+
+TEST_F(PracticeLaunch, LetsTheBotPlayALevelToItsEndByTouchesAndReturnToTheMenus) {
+    support::Driver game = Launch(101);
+    game.Step(60);
+    const auto played = game.Do("bot 60");
+    EXPECT_EQ(played["scene"], "Game");
+    EXPECT_EQ(played["errors"], 0);
+    game.Step(200);
+    EXPECT_THAT(game.Do("ui").dump(), testing::HasSubstr("BattleResultPanelVertical"));
+}
+
+}  // namespace
