@@ -2,7 +2,8 @@
 
 import math
 
-from kit import METAL, Pose, Shape, bake_occlusion, blend, box, cone, cylinder, lathe, limb, model, ring, shade, sphere
+from kit import (METAL, Pose, Shape, View, bake_occlusion, blend, box, cone, cylinder, lathe, limb, model, ring, shade,
+                 sphere)
 
 from Monsters.rig import Biped, both, wave
 
@@ -67,6 +68,7 @@ def bystander(m):
     body = person(m)
     clips(m, body)
     bake_occlusion(m, reach=0.5, strength=0.5)
+    m.sprites = {"Practice/Obstacles/Bystander": View((-2.2, 2.3, -8), (0, 1.85, 0), 26, (384, 512))}
 
 
 @model("Practice/Beehive")
@@ -93,3 +95,4 @@ def beehive(m):
         m.node(f"Comb{number + 1}", (x, 2.0, 0), "Parts common", shape=comb)
     m.node("Center", (0, 2.05, 0))
     bake_occlusion(m, reach=0.4, strength=0.45, nodes=["Stand", "Parts outer"])
+    m.sprites = {"Practice/Obstacles/Beehive": View((-1.8, 2.2, -5.5), (0, 1.3, 0), 30, (384, 512))}

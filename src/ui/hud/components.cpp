@@ -18,6 +18,7 @@
 #include "ui/hud/item_buff_tips.h"
 #include "ui/hud/item_tips.h"
 #include "ui/hud/item_tips_controller.h"
+#include "ui/hud/level_key_info.h"
 #include "ui/hud/lifebar_manager.h"
 #include "ui/hud/loading_mediator.h"
 #include "ui/hud/loading_slide.h"
@@ -25,6 +26,7 @@
 #include "ui/hud/loading_view.h"
 #include "ui/hud/magazine_clip_controller.h"
 #include "ui/hud/mesh_item.h"
+#include "ui/hud/obstacle_info.h"
 #include "ui/hud/pause_ctrl.h"
 #include "ui/hud/pause_manager.h"
 #include "ui/hud/pause_panel_manager.h"
@@ -54,7 +56,7 @@ void RegisterHudComponents() {
     RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
     RegisterComponents<BattleResultPanel, BattleResultItem, WinOrLosePanel, WinOrLoseOfPractice>();
     RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel, CrownAccessInfo>();
-    RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo>();
+    RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ObstacleInfo, LevelKeyInfo>();
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
