@@ -13,6 +13,7 @@
 #include "tools/components.h"
 #include "ui/hud/components.h"
 #include "ui/menus/components.h"
+#include "ui/record/components.h"
 #include "ui/shop/components.h"
 #include "ui/widgets/components.h"
 
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     RegisterWidgetComponents();
     RegisterHudComponents();
     RegisterMenuComponents();
+    RegisterRecordComponents();
     RegisterShopComponents();
     RegisterStartupComponents();
     RegisterToolComponents();

@@ -8,13 +8,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/facade/app_facade.h"
+#include "framework/scene_name.h"
 #include "gameplay/shooting/drag_processor.h"
 #include "replay/harness/socket_engine.h"
 #include "replay/record/record_names.h"
 
 namespace {
 
-constexpr std::string_view kRecScene = "Rec";
 constexpr float kHandOverDelay = 0.1f;
 
 /// The full path of an envelope named by its full path or relative to the record folder; nothing outside it.
@@ -62,12 +62,13 @@ void GameVideoReceiver::receiver(const std::string& fileName) {
 }
 
 void GameVideoReceiver::closeShootView() {
-    if (engine::Scenes::ActiveName() == kRecScene) return recRealStart();
+    if (engine::Scenes::ActiveName() == SceneName::RecScene) return recRealStart();
     QV::Util::DragProcessor::SimuInput = nullptr;
     AppFacade::Instance().SendNotification(EventsEnum::kFree);
     engine::Tween::CancelAll();
-    QV::Loader::ResLoaderMgr::Instance().LoadSceneAsync(std::string(kRecScene), QV::Loader::ResCacheMode::Prefab,
-                                                        nullptr, [self = engine::Ref(this)](const std::string& name) {
+    QV::Loader::ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::RecScene),
+                                                        QV::Loader::ResCacheMode::Prefab, nullptr,
+                                                        [self = engine::Ref(this)](const std::string& name) {
                                                             if (self) self->recStart(name);
                                                         });
 }

@@ -1,12 +1,18 @@
 #include "gameplay/battle/match_replay.h"
 
+#include <algorithm>
+
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/scene_utils.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/drag_processor.h"
+#include "gameplay/shooting/input_helper.h"
+#include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shooter.h"
+#include "gameplay/shooting/statistic.h"
+#include "gameplay/shooting/wind_manager.h"
 #include "replay/playback/simulate_touch_input.h"
 #include "replay/record/shoot_fps.h"
 #include "replay/record/watch_match_exporter.h"
@@ -24,6 +30,9 @@ namespace {
 constexpr std::string_view kTouchThroughTag = "miss";
 constexpr std::string_view kCancelAreaTag = "Finish";
 
+/// The match's score when the present round began, since a round's record holds its own score.
+int scoreBeforeRound = 0;
+
 bool Watching(const ShootMediator& battle) {
     return battle.gameType == GameType::TargetPractice && battle.CurPlayer && battle.CurPlayer->mode == GameMode::Watch;
 }
@@ -35,14 +44,19 @@ bool Recording(const ShootMediator& battle) {
 
 /// Hands the record's touches to the shooter as its own drag input would.
 void PlayInto(SimulateTouchInput& playback, engine::Ref<Shooter> shooter) {
+    namespace InputHelper = QV::Util::InputHelper;
     const auto begin = [](engine::Vec3 pos) {
+        InputHelper::SimulateTouch(pos.XY());
         DragProcessor::DragStartPos = pos;
         DragProcessor::OnDragStart(pos);
     };
+    // The aim follows the finger's movement from step to step, which the second value gives.
     const auto step = [](QV::Protobuf::ProVec2 at, QV::Protobuf::ProVec2) {
+        InputHelper::SimulateTouch({at.x, at.y});
         DragProcessor::OnDragging({at.x, at.y, 0});
     };
     const auto end = [shooter](engine::Vec3 pos) {
+        InputHelper::SimulateLift();
         bool letGo = false;
         const int watch = shooter ? shooter->OnStatusChanged.Add(
                                         [&](Shoot_Status status) { letGo = letGo || status == Shoot_Status::Loosing; })
@@ -76,6 +90,7 @@ void MatchReplay::OnBattleStart(ShootMediator& battle, engine::Ref<Shooter> shoo
         QV::Record::ShootFps::Instance().Start();
         battle.wmExporter->MatchBegin(player.arm_id, player.bow_id, player.crosshair_id, player.arrow_id,
                                       player.choosenFieldID);
+        OnRoundBegin(battle, player.curRound, WindManager::Instance().getActivatedWind());
         if (shooter) shooter->GetObject()->GetOrAddComponent<MatchRecording>();
     } else if (Watching(battle) && shooter && QV::Record::WatchMatchImporter::getInstance().matchBegin()) {
         auto playback = std::make_shared<SimulateTouchInput>();
@@ -84,7 +99,10 @@ void MatchReplay::OnBattleStart(ShootMediator& battle, engine::Ref<Shooter> shoo
             const auto running = weak.lock();
             return !running || !running->doQuitWork || running->doQuitWork();
         };
-        playback->onFinished = [] { DragProcessor::SimuInput = nullptr; };
+        playback->onFinished = [] {
+            DragProcessor::SimuInput = nullptr;
+            QV::Util::InputHelper::EndSimulation();
+        };
         // Half a step ahead, so that an input lands in the step that it was recorded in, whatever the rounding.
         playback->StartSimulate(engine::Time::Now() - engine::Time::kStepSeconds / 2);
         DragProcessor::SimuInput = playback;
@@ -93,11 +111,13 @@ void MatchReplay::OnBattleStart(ShootMediator& battle, engine::Ref<Shooter> shoo
 }
 
 void MatchReplay::OnRoundBegin(ShootMediator& battle, int round, engine::Vec3 wind) {
-    if (battle.wmExporter) battle.wmExporter->RoundBegin(round, wind);
+    if (!battle.wmExporter) return;
+    battle.wmExporter->RoundBegin(round, wind);
+    scoreBeforeRound = battle.CurPlayer->curScore;
 }
 
 void MatchReplay::OnRoundEnd(ShootMediator& battle, int score) {
-    if (battle.wmExporter) battle.wmExporter->RoundEnd(score);
+    if (battle.wmExporter) battle.wmExporter->RoundEnd(score - scoreBeforeRound);
 }
 
 void MatchReplay::OnShotClosed(ShootMediator& battle) {
@@ -105,8 +125,24 @@ void MatchReplay::OnShotClosed(ShootMediator& battle) {
 }
 
 void MatchReplay::OnMatchEnd(ShootMediator& battle) {
+    if (!Watching(battle) && !battle.wmExporter) return;
     if (battle.wmExporter) battle.wmExporter->MatchEnd();
     battle.wmExporter = nullptr;
+
+    int shots = 0;
+    int hits = 0;
+    if (battle.CurPlayer->roundRecorder) {
+        for (int round = 0; round <= battle.MaxRound; ++round) {
+            for (const auto& shot : battle.CurPlayer->roundRecorder->GetShootDataList(round)) {
+                ++shots;
+                hits += static_cast<int>(std::ranges::count_if(
+                    shot->listResults, [](const ShootResult& result) { return result.hitScore >= 0; }));
+            }
+        }
+    }
+    engine::Log::Info("The {} match on level {} ended after {} shots, with {} hits and a score of {}",
+                      Watching(battle) ? "watched" : "recorded", battle.CurPlayer->choosenFieldID, shots, hits,
+                      battle.CurPlayer->curScore);
 }
 
 void MatchRecording::OnEnable() {
@@ -151,6 +187,10 @@ void MatchRecording::OnDragEnd(engine::Vec3 pos) {
     } else {
         recorder.TouchEnd(pos);
     }
+}
+
+void MatchPlayback::OnDestroy() {
+    QV::Util::InputHelper::EndSimulation();
 }
 
 void MatchPlayback::Update() {

@@ -26,6 +26,7 @@ public:
     /// The field's entry is over and the shooter is ready: the record's times count from here.
     static void OnBattleStart(ShootMediator& battle, engine::Ref<Shooter> shooter);
     static void OnRoundBegin(ShootMediator& battle, int round, engine::Vec3 wind);
+    /// After each scored shot, with the match's score so far.
     static void OnRoundEnd(ShootMediator& battle, int score);
     /// The camera has followed a shot to its end.
     static void OnShotClosed(ShootMediator& battle);
@@ -55,4 +56,6 @@ private:
 class MatchPlayback : public engine::Component {
 public:
     void Update() override;
+    /// The real fingers count again.
+    void OnDestroy() override;
 };

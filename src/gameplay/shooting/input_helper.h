@@ -26,6 +26,14 @@ float TouchDeltaTime();
 /// The step's length over `TouchDeltaTime`; 1 where that is no number.
 float TouchDeltaRev();
 
+/// From now on, in place of the real fingers, one that a recorded match moves: it is down at `position` in this step,
+/// and stays there in the steps that follow until it moves again.
+void SimulateTouch(engine::Vec2 position);
+/// The simulated finger is lifted; the real ones still count for nothing.
+void SimulateLift();
+/// The real fingers count again.
+void EndSimulation();
+
 engine::Vec3 MousePos();
 engine::Vec3 MousePos01();
 engine::Vec3 tilt();

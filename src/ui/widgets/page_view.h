@@ -16,6 +16,7 @@ public:
     void SetPage(int index);
     /// Moves nothing.
     void SetPageIndex(int index);
+    int CurrentPage() const { return currentPageIndex; }
 
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;

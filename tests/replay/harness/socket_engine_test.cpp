@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "loopback_server.h"
 #include "support/game/game_test.h"
+#include "support/loopback_server.h"
 
 namespace QV::Record {
 namespace {

@@ -22,6 +22,8 @@ struct DriverOptions {
     bool render = false;
     std::string locale = "en_US.UTF-8";
     std::vector<std::string> moreArguments = {};
+    /// Where the game's log goes. Empty: where ours goes.
+    std::string logFile = {};
 };
 
 /// The game in a process of its own, played through marrowvane-drive:

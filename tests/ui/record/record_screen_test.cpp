@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "app/startup/game_video_receiver.h"
+#include "data/proto_serializer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "framework/facade/app_facade.h"
+#include "framework/util/compression.h"
+#include "menu_test.h"
+#include "replay/format/match_record.h"
+#include "support/log_capture.h"
+
+namespace {
+
+/// A record of a match on that level.
+std::string Record(int level) {
+    QV::Protobuf::ProMatch match;
+    auto begin = std::make_shared<QV::Protobuf::ProMatchBegin>();
+    begin->fid = level;
+    match.rec.push_back(begin);
+    return QV::Data::ProtoSerializer::serialize(match);
+}
+
+/// Hears what the record screen is told.
+class Heard : public Mediator {
+public:
+    Heard() : Mediator("Heard", nullptr) {}
+    std::vector<std::string_view> ListNotificationInterests() const override {
+        return {EventsEnum::kRecordSent, EventsEnum::kFree};
+    }
+    void HandleNotification(const Notification& notification) override {
+        names.push_back(std::string(notification.name));
+    }
+
+    std::vector<std::string> names;
+};
+
+class RecordScreen : public MenuTest {
+protected:
+    void Open() {
+        LoadScene("Rec");
+        Step(10);
+    }
+
+    static std::vector<std::string> ListedTimes() {
+        std::vector<std::string> times;
+        for (const auto& text : engine::FindComponents<engine::Text>()) {
+            if (text->GetObject()->Name() == "RecordTime") times.push_back(text->GetText());
+        }
+        return times;
+    }
+};
+
+TEST_F(RecordScreen, ListsTheRecordsOfItsLevelsAndLeavesOutWhatIsNoRecord) {
+    dataFolder.Write("Rec/639340992000000000#3.so", Record(3));
+    const support::LogCapture log;
+    dataFolder.Write("Rec/639340992000000001#3.so", "\x0a\xff");
+    dataFolder.Write("Rec/639340992000000002#3.so", "");
+    dataFolder.Write("Rec/639340992000000003#3.so", "{\"group\": 1}\n");
+    dataFolder.Write("Rec/639340992000000004#999.so", Record(999));
+    Open();
+
+    EXPECT_THAT(ListedTimes(), testing::ElementsAre("2026-12-29 08:00:00"));
+    EXPECT_FALSE(Shows("Empty"));
+    EXPECT_EQ(TextOf("Title"), "Recorded matches");
+    for (const char* left : {"000001#3", "000002#3", "000003#3", "000004#999"}) EXPECT_TRUE(log.Contains(left)) << left;
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(RecordScreen, SaysSoWhenThereIsNoRecordAndGoesBackToTheMenus) {
+    Open();
+    EXPECT_TRUE(Shows("Empty"));
+    EXPECT_TRUE(ListedTimes().empty());
+    Press("Back");
+    EXPECT_TRUE(StepUntil([] { return engine::Scenes::ActiveName() == "Game"; }));
+}
+
+TEST_F(RecordScreen, TheHarnessHandsItOnlyEnvelopesOfTheRecordFolder) {
+    const auto heard = std::make_shared<Heard>();
+    AppFacade::Instance().RegisterMediator(heard);
+    Open();
+    const auto receiver = engine::FindComponent<GameVideoReceiver>();
+    ASSERT_TRUE(receiver);
+
+    dataFolder.Write("Rec/match.json", "{}");
+    const support::LogCapture log;
+    receiver->receiver(dataFolder / "Rec/match.json");
+    receiver->receiver("match.json");
+    receiver->receiver(dataFolder / "Rec/../settings.json");
+    receiver->receiver("/etc/passwd");
+    EXPECT_THAT(heard->names, testing::ElementsAre("recs", "recs"));
+    EXPECT_TRUE(log.Contains("/etc/passwd"));
+    EXPECT_TRUE(log.Contains("is no record envelope"));
+    EXPECT_EQ(log.Errors(), 0);
+    AppFacade::Instance().RemoveMediator(heard->MediatorName());
+}
+
+}  // namespace
