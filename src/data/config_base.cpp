@@ -35,7 +35,7 @@ std::string ConfigBase::getBasePath() {
 }
 
 std::string ConfigBase::ReadAll(const std::string& path) {
-    auto bytes = engine::Files::Read(path);
+    auto bytes = engine::Files::Read(path, engine::Files::kTableLimit);
     if (!bytes) throw std::runtime_error("cannot read " + path);
     return std::move(*bytes);
 }

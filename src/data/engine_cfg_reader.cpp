@@ -12,7 +12,7 @@ engine::Routine ReadAsync(EngineCfgReader::Finished finished) {
     co_await engine::NextStep();
 
     const std::string srcPath = engine::Paths::Package() + "/ReadWritePath/Config/Engine.cfg";
-    const auto file = engine::Files::Read(srcPath);
+    const auto file = engine::Files::Read(srcPath, engine::Files::kTableLimit);
     std::optional<EngineCfg> cfg;
     if (file) cfg = EngineCfg::Parse(*file);
     if (!cfg) {

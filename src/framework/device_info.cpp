@@ -12,7 +12,7 @@ namespace {
 
 std::string ReadOrGenerateIdentity(const std::string& path) {
     if (engine::Files::Exists(path)) {
-        if (const auto text = engine::Files::Read(path)) return *text;
+        if (const auto text = engine::Files::Read(path, engine::Files::kRecordLimit)) return *text;
         throw std::runtime_error("cannot read " + path);
     }
     const std::string text = engine::Device::NewGuid();

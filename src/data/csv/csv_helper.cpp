@@ -119,7 +119,8 @@ int CSVHelper::GetDataCount(const std::string& tableName) {
 }
 
 std::string CSVHelper::ReadString(const std::string& path) {
-    std::string text = Convert(engine::Files::Read(path).value_or(""), "GB2312", "UTF-8").value_or("");
+    std::string text =
+        Convert(engine::Files::Read(path, engine::Files::kTableLimit).value_or(""), "GB2312", "UTF-8").value_or("");
     if (text.ends_with('\n')) text.pop_back();
     if (text.ends_with('\r')) text.pop_back();
     return text;

@@ -61,7 +61,7 @@ std::optional<std::string> OverlaidBy(std::string_view name) {
 /// package's, by the manifest that the package's "Engine.cfg" carries. A package without one vouches for anything.
 UpdateLocal Damaged(UpdateLocal status) {
     const std::optional<std::string> engineCfg =
-        Files::Read(fmt::format("{}/ReadWritePath/Config/Engine.cfg", DeviceInfo::StreamingPath()));
+        Files::Read(fmt::format("{}/ReadWritePath/Config/Engine.cfg", DeviceInfo::StreamingPath()), Files::kTableLimit);
     const auto entries = engineCfg ? InstallManifest::Take(*engineCfg) : std::nullopt;
     if (!entries) return UpdateLocal::none;
 
@@ -136,7 +136,7 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, QV::Data::DataCore&
 UpdateLocal CopyOnInstall::check() const {
     if (!Files::IsFolder(DeviceInfo::PersisitFullPath("ReadWritePath"))) return kEverything;
 
-    const std::vector<std::string> codes = engine::Split(Files::Read(CfgPath).value_or(""), ';');
+    const std::vector<std::string> codes = engine::Split(Files::Read(CfgPath, Files::kRecordLimit).value_or(""), ';');
     if (codes.size() != 2) return kEverything;
     const std::optional<int> cfgCode = engine::ParseInt(codes[0]);
     const std::optional<int> resCode = engine::ParseInt(codes[1]);

@@ -47,10 +47,14 @@ bool CopyData(zip_file_t* entry, std::FILE* file) {
 
 bool Extract(zip_t* archive, zip_int64_t index, const std::string& target) {
     const std::unique_ptr<zip_file_t, Closer<zip_fclose>> entry(zip_fopen_index(archive, index, 0));
-    if (!entry || !engine::Files::CreateFolders(target.substr(0, target.rfind('/')))) return false;
+    if (!entry) return false;
 
-    const std::unique_ptr<std::FILE, Closer<std::fclose>> file(std::fopen(target.c_str(), "wb"));
-    if (!file) return false;
+    const int descriptor = engine::Files::CreateForWriting(target);
+    const std::unique_ptr<std::FILE, Closer<std::fclose>> file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+    if (!file) {
+        if (descriptor >= 0) close(descriptor);
+        return false;
+    }
     if (CopyData(entry.get(), file.get())) return true;
     engine::Files::Remove(target);
     return false;

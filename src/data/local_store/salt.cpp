@@ -21,7 +21,7 @@ std::string salt::generateSalt() const {
 }
 
 std::string salt::readSalt() const {
-    std::optional<std::string> bytes = engine::Files::Read(saltPath);
+    std::optional<std::string> bytes = engine::Files::Read(saltPath, engine::Files::kRecordLimit);
     if (!bytes) throw std::runtime_error("Cannot read " + saltPath);
     bytes->resize(SALT_LENGTH);
     return *bytes;

@@ -12,7 +12,8 @@ namespace QV::Data {
 namespace {
 
 std::string ReadText(const std::string& path) {
-    if (std::optional<std::string> text = engine::Files::Read(path)) return std::move(*text);
+    if (std::optional<std::string> text = engine::Files::Read(path, engine::Files::kRecordLimit))
+        return std::move(*text);
     throw std::runtime_error("the file is missing or unreadable");
 }
 

@@ -50,7 +50,7 @@ void Player::SaveInfo() {
 }
 
 void Player::LoadInfo() {
-    const std::string bytes = engine::Files::Read(_persistFile).value_or("");
+    const std::string bytes = engine::Files::Read(_persistFile, engine::Files::kRecordLimit).value_or("");
     if (bytes.empty()) {
         BuildFirstProfile();
     } else if (!data::ParseRecord(*_info, bytes)) {

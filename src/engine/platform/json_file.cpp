@@ -11,7 +11,7 @@ using Json = nlohmann::json;
 
 std::optional<Json> ReadJsonObject(const std::string& path) {
     if (!Files::Exists(path)) return Json::object();
-    const std::string text = Files::Read(path).value_or("");
+    const std::string text = Files::Read(path, Files::kRecordLimit).value_or("");
     if (NestsTooDeeply(text)) return std::nullopt;
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!value.is_object()) return std::nullopt;

@@ -96,11 +96,13 @@ void Paths::Open(const std::string& packageFolder, const std::string& dataFolder
         throw StartupError(fmt::format(
             "The game is already running on the data folder {}; close it, or name another with --data-dir.", writable));
     }
+    Files::ConfineTo(writable);
     Files::RemoveUnfinishedWrites(writable);
 }
 
 void Paths::Close() {
     if (claim >= 0) close(std::exchange(claim, -1));
+    Files::ConfineTo("");
 }
 
 }  // namespace engine

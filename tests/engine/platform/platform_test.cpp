@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -87,6 +89,60 @@ TEST_F(PlatformTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_EQ(folder.Read("saves/slot"), "old");
     EXPECT_THAT(Files::List(folder / "saves"), ElementsAre(folder / "saves/slot"));
+}
+
+TEST_F(PlatformTest, NoWriteOrRemovalReachesThroughALinkOutOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    const Platform platform(options);
+    folder.Write("outside/file", "mine");
+    Files::CreateFolders(folder / "outside/folder");
+    for (const char* file : {"save", "journal", "unpacked"})
+        fs::create_symlink(folder / "outside/file", folder / (std::string("data/") + file));
+    for (const char* link : {"tables", "bundles", "kept", "aside"})
+        fs::create_symlink(folder / "outside/folder", folder / (std::string("data/") + link));
+    folder.Write("outside/folder/old", "mine");
+
+    EXPECT_EQ(Files::Read(folder / "data/save"), std::nullopt);
+    EXPECT_EQ(Files::Read(folder / "data/kept/old"), std::nullopt);
+    EXPECT_TRUE(Files::Write(folder / "data/save", "new"));
+    EXPECT_TRUE(Files::Append(folder / "data/journal", "line"));
+    const int unpacked = Files::CreateForWriting(folder / "data/unpacked");
+    EXPECT_GE(unpacked, 0);
+    close(unpacked);
+    EXPECT_TRUE(Files::Write(folder / "data/tables/Bow.cfg", "table"));
+    EXPECT_TRUE(Files::Append(folder / "data/bundles/a.ab", "bundle"));
+    EXPECT_FALSE(Files::Remove(folder / "data/kept/old"));
+    EXPECT_EQ(Files::SetAside(folder / "data/aside/old"), std::nullopt);
+
+    EXPECT_EQ(folder.Read("outside/file"), "mine");
+    EXPECT_EQ(Files::List(folder / "outside/folder"), std::vector{folder / "outside/folder/old"});
+    EXPECT_EQ(folder.Read("data/save"), "new");
+    EXPECT_EQ(folder.Read("data/journal"), "line");
+    EXPECT_EQ(folder.Read("data/tables/Bow.cfg"), "table");
+    EXPECT_FALSE(fs::is_symlink(folder / "data/unpacked"));
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(PlatformTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    namespace fs = std::filesystem;
+    folder.Write("limit", std::string(100, 'x'));
+    folder.Write("over", std::string(101, 'x'));
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "endless");
+    Files::CreateFolders(folder / "folder");
+
+    EXPECT_EQ(Files::Read(folder / "limit", 100), std::string(100, 'x'));
+    for (const char* unread : {"over", "pipe", "endless", "folder", "missing"}) {
+        EXPECT_EQ(Files::Read(folder / unread, 100), std::nullopt) << unread;
+    }
+}
+
+TEST_F(PlatformTest, AWriteCanKeepTheFileBeforeIt) {
+    ASSERT_TRUE(Files::WriteKeepingPrevious(folder / "save", "first", folder / "save.previous"));
+    EXPECT_FALSE(Files::Exists(folder / "save.previous"));
+    ASSERT_TRUE(Files::WriteKeepingPrevious(folder / "save", "second", folder / "save.previous"));
+    EXPECT_EQ(folder.Read("save"), "second");
+    EXPECT_EQ(folder.Read("save.previous"), "first");
 }
 
 TEST_F(PlatformTest, APathCannotLeaveItsRoot) {
