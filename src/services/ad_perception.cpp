@@ -1,5 +1,6 @@
 #include "services/ad_perception.h"
 
+#include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
@@ -36,7 +37,7 @@ void AdPerception::Describe(engine::Schema<AdPerception>& schema) {
 }
 
 void AdPerception::OnCreate() {
-    Preferences::SetInt(kStartupCountKey, Preferences::GetInt(kStartupCountKey) + 1);
+    Preferences::SetInt(kStartupCountKey, engine::SaturatingAdd(Preferences::GetInt(kStartupCountKey), 1));
     needShowAdOnStartup = true;
     GetObject()->SurviveLoads();
 }

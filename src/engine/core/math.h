@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 // Space is left-handed: x right, y up, +z forward. Angles are degrees.
 namespace engine {
@@ -16,6 +17,13 @@ constexpr T Clamp(T value, T low, T high) {
 }
 constexpr float Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
+}
+
+/// The sum, held at the largest or smallest int rather than wrapping: for counters that stored values feed.
+constexpr int SaturatingAdd(int value, int more) {
+    int sum = 0;
+    if (!__builtin_add_overflow(value, more, &sum)) return sum;
+    return more > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 template <class T>

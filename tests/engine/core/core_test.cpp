@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/core/math.h"
@@ -39,6 +40,14 @@ TEST(Space, MirroredMapsInvertAndFlatOnesStayFinite) {
     const Affine mirrored = Affine::From({1, 2, 3}, Quat::Euler(10, 50, 5), {-1, 2, 3});
     EXPECT_LT(Distance(mirrored.Inverse().Point(mirrored.Point({4, 5, 6})), {4, 5, 6}), 1e-4f);
     EXPECT_EQ(Affine::From(kZero, {}, {2, 0, 2}).Inverse().Point({4, 7, 4}), (Vec3{2, 0, 2}));
+}
+
+TEST(SaturatingAdd, HoldsAtTheEndsOfAnIntRatherThanWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        int value, more, sum;
+    } cases[] = {{1, 2, 3}, {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {kMin, -1, kMin}, {kMin, kMax, -1}, {-5, 3, -2}};
+    for (const auto& each : cases) EXPECT_EQ(SaturatingAdd(each.value, each.more), each.sum) << each.value;
 }
 
 TEST(RandomSource, WholeRangesLeaveOutTheUpperBound) {
