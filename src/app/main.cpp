@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_options.h"
 #include "app/start.h"
+#include "engine/platform/window.h"
 #include "engine/runtime/runtime.h"
 #include "tools/debug_overlays.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "marrowvane: {}\n", error.what());
+        engine::Window::ShowProblem(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -44,7 +44,10 @@ TEST(GameProgram, WhatStopsItFromStartingIsSaidInOneLine) {
     } cases[] = {
         {Built("marrowvane"), folder / "data", kNoDisplay, "no display"},
         {Built("marrowvane"), folder / "data", {"DISPLAY=:9999", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}, "no display"},
-        {Built("marrowvane"), folder / "data", {"SDL_VIDEODRIVER=dummy"}, "install a graphics driver"},
+        {Built("marrowvane"),
+         folder / "data",
+         {"SDL_VIDEODRIVER=dummy", "DISPLAY", "WAYLAND_DISPLAY"},
+         "install a graphics driver"},
         {Built("marrowvane"), folder / "file/data", kNoDisplay, "--data-dir"},
         {folder / "marrowvane", folder / "data", kNoDisplay, "package is missing"},
     };

@@ -221,6 +221,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(state->window.get());
 }
 
+void Window::ShowProblem(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Marrowvane", text.c_str(), nullptr);
+}
+
 }  // namespace engine
 
 #ifdef __SANITIZE_ADDRESS__

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/screen.h"
 
@@ -27,6 +28,10 @@ public:
 
     /// Throws StartupError if there is no display or no OpenGL ES 3.
     explicit Window(const Options& options);
+
+    /// Shows why the game cannot go on in a box of the desktop's, for a player who started it from a menu and sees
+    /// no terminal, and waits until it is closed. Without a display it does nothing.
+    static void ShowProblem(const std::string& text);
     ~Window();
 
     /// Queues pending touches, clicks and keys with Input, and applies what the game asked of Screen.
