@@ -6,6 +6,8 @@
 #include "app/startup/game_mediator.h"
 #include "app/startup/game_roots.h"
 #include "app/startup/game_video_receiver.h"
+#include "app/startup/save_trouble_panel.h"
+#include "app/startup/save_trouble_watch.h"
 #include "app/startup/splash_mediator.h"
 #include "app/startup/splash_view.h"
 #include "data/ui_manager.h"
@@ -16,7 +18,7 @@
 
 void RegisterStartupComponents() {
     engine::RegisterComponents<Global, BGMusic, FramerateController, UIManager, ErrorView, FullScreenAdapter,
-                               SplashView, Game, GameLoaded, GameVideoReceiver>();
+                               SplashView, Game, GameLoaded, GameVideoReceiver, SaveTroublePanel, SaveTroubleWatch>();
 
     using namespace QV::Entity;
     MediatorPlug::Define<SplashMediator>(MediatorEnum::Splash);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "data/records/field.h"
 #include "engine/core/background_work.h"
@@ -88,16 +89,37 @@ Json WriteRecord(const Record& record) {
 
 }  // namespace
 
-SaveFile::SaveFile(std::string filePath) : path(std::move(filePath)) {
-    if (!engine::Files::Exists(path) || Parse(engine::Files::Read(path).value_or(""))) return;
+SaveFile::SaveFile(std::string filePath) : path(std::move(filePath)), previous(path + ".previous") {
+    namespace Files = engine::Files;
+    const bool current = Files::Exists(path);
+    if (current && Parse(Files::Read(path, Files::kRecordLimit).value_or(""))) return;
+    // No file at all is a first start; a previous file alone, a write cut short between its two renames.
+    if (!current && !Files::Exists(previous)) return;
 
-    const std::optional<std::string> aside = engine::Files::SetAside(path);
-    locked = !aside;
-    if (aside) Log::Warning("{} is damaged; it is kept as {}", path, *aside);
+    std::optional<std::string> aside;
+    if (current) {
+        aside = Files::SetAside(path);
+        locked = !aside;
+        if (aside) Log::Warning("{} is damaged; it is kept as {}", path, *aside);
+    }
+    std::optional<PlayerConfig> partPlayer = std::exchange(player, std::nullopt);
+    std::optional<GlobalConfig> partGlobal = std::exchange(global, std::nullopt);
+    std::map<std::string, float> partNumbers = std::exchange(numbers, {});
+    if (Files::Exists(previous) && Parse(Files::Read(previous, Files::kRecordLimit).value_or(""))) {
+        if (current) Log::Warning("The save before it, {}, is read in its place", previous);
+    } else {
+        player = std::move(partPlayer);
+        global = std::move(partGlobal);
+        numbers = std::move(partNumbers);
+        if (current) lost = aside.value_or(path);
+    }
     Sync();
 }
 
 bool SaveFile::Parse(const std::string& text) {
+    player.reset();
+    global.reset();
+    numbers.clear();
     const Json file = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!file.is_object()) return false;
 
@@ -127,17 +149,20 @@ SaveFile::InBackground::~InBackground() {
 bool SaveFile::Sync() {
     if (locked) {
         Log::Error("Nothing is saved: {} is damaged and cannot be renamed", path);
+        unsaved = true;
         return false;
     }
     if (backgroundScopes == 0) {
         writing = {};
-        return engine::Files::Write(path, Text());
+        unsaved = !engine::Files::WriteKeepingPrevious(path, Text(), previous);
+        return !unsaved;
     }
 
-    auto write = [path = path, text = Text(), before = std::move(writing),
+    // It logs its own failure.
+    auto write = [path = path, previous = previous, text = Text(), before = std::move(writing), failed = &unsaved,
                   work = std::optional(engine::BackgroundWork())]() mutable {
         before = {};
-        std::ignore = engine::Files::Write(path, text);  // It logs its own failure.
+        *failed = !engine::Files::WriteKeepingPrevious(path, text, previous);
         work.reset();
     };
     writing = std::async(std::launch::async, std::move(write));

@@ -1,6 +1,7 @@
 #include "data/profile/save_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/profile/player.h"
 #include "data/profile/save_file.h"
@@ -83,6 +84,20 @@ void SaveManager::SaveAttributionData(const std::string& key, float value) {
     if (!file) Init();
     file->numbers[key] = value;
     FileSync();
+}
+
+SaveTrouble SaveManager::TakeTrouble() {
+    if (!file) return SaveTrouble::None;
+    if (!file->Lost().empty() && !std::exchange(toldLost, true)) return SaveTrouble::Lost;
+    if (!file->Unsaved()) {
+        toldUnsaved = false;
+        return SaveTrouble::None;
+    }
+    return std::exchange(toldUnsaved, true) ? SaveTrouble::None : SaveTrouble::CannotWrite;
+}
+
+std::string SaveManager::LostSaveKeptAs() const {
+    return file ? file->Lost() : "";
 }
 
 float SaveManager::LoadAttributionData(const std::string& key, float fallback) const {

@@ -10,6 +10,16 @@ namespace nudra {
 
 class SaveFile;
 
+/// What the player is to be told about the save file.
+enum class SaveTrouble {
+    None,
+    /// Progress cannot be written until storage is freed; memory keeps it, and each later save tries again.
+    CannotWrite,
+    /// Neither the save nor the one before it could be read: the game began anew. `LostSaveKeptAs` says where the
+    /// damaged file lies.
+    Lost,
+};
+
 /// Keeps the two lasting records in "NudraData.bin". Change a record in place and then save it, which writes the file
 /// at once: nothing is saved on pause or quit. A failed write is logged, and the next one makes up for it.
 class SaveManager : public NudraSingleton<SaveManager> {
@@ -36,6 +46,12 @@ public:
     /// `fallback` also before `Init`.
     float LoadAttributionData(const std::string& key, float fallback) const;
 
+    /// A trouble that the player has not yet been told of, which counts as told from now on. A failure to write is
+    /// told again only after a write has succeeded in between.
+    SaveTrouble TakeTrouble();
+    /// Empty unless the save was lost.
+    std::string LostSaveKeptAs() const;
+
     PlayerConfig playerConfig;
     GlobalConfig globalConfig;
 
@@ -43,8 +59,11 @@ private:
     SaveFile& OpenFile();
 
     std::unique_ptr<SaveFile> file;
+    bool toldUnsaved = false;
+    bool toldLost = false;
 };
 
 }  // namespace nudra
 
 using nudra::SaveManager;
+using nudra::SaveTrouble;

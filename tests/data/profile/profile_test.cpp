@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "data/data_service.h"
 #include "data/install/un_zip_class.h"
@@ -25,6 +26,7 @@ namespace {
 namespace data = kestrix::data;
 using kestrix::DataService;
 using testing::ElementsAreArray;
+using Json = nlohmann::json;
 
 constexpr const char* kSaveFile = "NudraData.bin";
 
@@ -212,27 +214,64 @@ TEST_F(Profile, ADamagedSaveIsSetAsideAndWhatCanBeReadIsKept) {
     };
     for (const auto& [bytes, coins] : cases) {
         SCOPED_TRACE(bytes.substr(0, 80));
+        // Nor is there a whole save before it.
+        dataFolder.Write("NudraData.bin.previous", bytes);
         dataFolder.Write(kSaveFile, bytes);
         Launch();
         EXPECT_EQ(player.coins(), coins);
         EXPECT_EQ(player.GetWeaponInUseCS(), 40);
         EXPECT_TRUE(dataFolder.Read("NudraData.bin.damaged") == bytes);
+        EXPECT_EQ(save.TakeTrouble(), SaveTrouble::Lost);
+        EXPECT_EQ(save.LostSaveKeptAs(), dataFolder / "NudraData.bin.damaged");
+        EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None);
         engine::Files::Remove(dataFolder / "NudraData.bin.damaged");
     }
 }
 
-TEST_F(Profile, AFailedSaveIsLoggedAndMadeUpForByTheNext) {
+TEST_F(Profile, AnUnreadableSaveGivesWayToTheOneBeforeIt) {
+    Launch();
+    player.SetCoins(10, "reward");
+    player.SetCoins(20, "reward");
+    ASSERT_EQ(player.coins(), 30);
+    EXPECT_EQ(Json::parse(dataFolder.Read("NudraData.bin.previous"))["SaveVO"]["coins"], 10);
+
+    for (const char* damaged : {R"({"SaveVO": {"coins": 1e309}})", R"({"SaveVO": {"coins": 30, "maxLevel": "x"}})"}) {
+        SCOPED_TRACE(damaged);
+        dataFolder.Write(kSaveFile, damaged);
+        Launch();
+        EXPECT_EQ(player.coins(), 10);
+        EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None);
+        EXPECT_EQ(dataFolder.Read("NudraData.bin.damaged"), damaged);
+        engine::Files::Remove(dataFolder / "NudraData.bin.damaged");
+    }
+    // A write cut short between setting the old file aside and putting the new one in its place.
+    engine::Files::Remove(dataFolder / kSaveFile);
+    Launch();
+    EXPECT_EQ(player.coins(), 10);
+}
+
+TEST_F(Profile, AFailedSaveIsToldOnceAndMadeUpForByTheNext) {
     const support::LogCapture log;
     Launch();
+    EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None);
     engine::Files::Remove(dataFolder / kSaveFile);
     dataFolder.Write("NudraData.bin/in the way", "");
     player.SetCoins(10, "reward");
-    EXPECT_EQ(log.Errors(), 1);
+    player.SetCoins(1, "reward");
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_EQ(save.TakeTrouble(), SaveTrouble::CannotWrite);
+    EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None);
 
     engine::Files::Remove(dataFolder / kSaveFile);
     save.SaveGloableCfg();
+    EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None);
     Launch();
-    EXPECT_EQ(player.coins(), 10);
+    EXPECT_EQ(player.coins(), 11);
+
+    engine::Files::Remove(dataFolder / kSaveFile);
+    dataFolder.Write("NudraData.bin/in the way", "");
+    player.SetCoins(1, "reward");
+    EXPECT_EQ(save.TakeTrouble(), SaveTrouble::CannotWrite) << "again, after a save that succeeded";
 }
 
 class Stamina : public support::GameTest {

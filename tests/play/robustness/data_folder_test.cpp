@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <chrono>
+
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "data/install/install_manifest.h"
@@ -54,7 +58,9 @@ TEST_F(DataFolder, TurnsASecondCopyAwayWhileTheFirstRuns) {
     {
         Driver first({.dataFolder = data.Path()});
         first.Step(kStepsToTheLogin);
-        const support::Finished second = support::Run({support::Built("marrowvane"), "--data-dir", data / "."});
+        // Without a display, which would show the reason in a box and wait for it to be closed.
+        const support::Finished second =
+            support::Run({support::Built("marrowvane"), "--data-dir", data / "."}, {"DISPLAY", "WAYLAND_DISPLAY"});
         EXPECT_EQ(second.exitCode, 1);
         EXPECT_THAT(second.errors, testing::HasSubstr("already running"));
         first.Do("earn 1");
@@ -109,8 +115,15 @@ TEST_F(DataFolder, KeepsTheLastOrThePreviousSaveThroughAKill) {
     fmt::print("{} of {} kills cut the work short\n", cutShort, kills);
 }
 
+/// Whether a text of that template is on screen.
+bool Shows(Driver& game, std::string_view panel) {
+    const Json texts = game.Do("ui")["texts"];
+    return std::ranges::any_of(
+        texts, [&](const Json& text) { return text["path"].get<std::string>().starts_with(std::string(panel) + '/'); });
+}
+
 // A limit on the size of files makes writes fail as a full disk does, and needs no privilege.
-TEST_F(DataFolder, LosesNothingToAFullDisk) {
+TEST_F(DataFolder, LosesNothingToAFullDiskAndSaysSo) {
     for (const bool installed : {false, true}) {
         for (const int bytes : {0, 40, 4000, 30'000}) {
             SCOPED_TRACE(fmt::format("installed: {}, files of up to {} bytes", installed, bytes));
@@ -121,12 +134,105 @@ TEST_F(DataFolder, LosesNothingToAFullDisk) {
             command.insert(command.begin(),
                            {"env", "--ignore-signal=XFSZ", "prlimit", fmt::format("--fsize={}", bytes)});
             Process game(command, {.environment = {}, .errorFile = "/dev/null"});
-            for (const char* line : {"step 80", "earn 1", "step 1"}) game.WriteLine(line);
+            for (const char* line : {"step 80", "earn 1", "step 3", "ui"}) game.WriteLine(line);
+            std::optional<std::string> screen;
+            for (int answer = 0; answer < 4; ++answer) screen = game.ReadLine();
             EXPECT_EQ(game.Wait(), 0);
 
             const bool saveFits = std::ssize(data.Read("NudraData.bin")) <= bytes;
+            // The error panel tells of a failed install; the other one of a save alone.
+            const bool toldOfTheSave = screen->find("SaveTroublePanel/") != std::string::npos;
+            const bool told = toldOfTheSave || screen->find("RoomIsFullRoot/") != std::string::npos;
+            EXPECT_TRUE(saveFits ? !toldOfTheSave : told) << *screen;
             EXPECT_EQ(CoinsAtTheNextStart(), coins + saveFits);
         }
+    }
+}
+
+TEST_F(DataFolder, FallsBackOnThePreviousSaveOrSaysWhereTheDamagedOneIsKept) {
+    Driver({.dataFolder = data.Path()}).Do("earn 1");
+    ASSERT_EQ(Json::parse(data.Read("NudraData.bin.previous"))["SaveVO"]["coins"], 500);
+
+    data.Write("NudraData.bin", R"({"SaveVO": {"coins": 1e309, "maxLevel": 7}})");
+    {
+        Driver game({.dataFolder = data.Path()});
+        EXPECT_EQ(game.Step(kStepsToTheLogin)["errors"], 0);
+        EXPECT_EQ(game.Do("earn 0")["coins"], 500);
+        EXPECT_FALSE(Shows(game, "SaveTroublePanel"));
+        EXPECT_TRUE(Offers(game, "Login"));
+    }
+
+    data.Write("NudraData.bin", "{");
+    data.Write("NudraData.bin.previous", "}");
+    Files::Remove(data / "NudraData.bin.damaged");
+    Driver game({.dataFolder = data.Path()});
+    EXPECT_EQ(game.Step(kStepsToTheLogin)["errors"], 0);
+    EXPECT_EQ(game.Do("earn 0")["coins"], 0);
+    const std::string screen = game.Do("ui").dump();
+    EXPECT_THAT(screen, testing::HasSubstr(data / "NudraData.bin.damaged"));
+    EXPECT_EQ(data.Read("NudraData.bin.damaged"), "{");
+    game.Do("tap SaveTroublePanel/Panel/Content/Ok");
+    EXPECT_TRUE(Offers(game, "Login"));
+    EXPECT_GT(game.Do("monkey 60 1")["battles"], 0);
+}
+
+TEST_F(DataFolder, NeitherFollowsALinkOutOfItNorWaitsForAPipeOrAnEndlessFile) {
+    namespace fs = std::filesystem;
+    CoinsAtTheNextStart();
+    const support::TempFolder outside;
+    const auto link = [&](const std::string& file, const std::string& target) {
+        Files::Remove(data / file);
+        fs::create_symlink(target, data / file);
+    };
+    const auto pipe = [&](const std::string& file) {
+        Files::Remove(data / file);
+        ASSERT_EQ(mkfifo((data / file).c_str(), 0600), 0);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"links out",
+         [&] {
+             outside.Write("save", data.Read("NudraData.bin"));
+             fs::copy(data / "ReadWritePath", outside / "ReadWritePath", fs::copy_options::recursive);
+             for (const char* file : {"NudraData.bin", "NudraData.bin.previous", "preferences.json", "events.jsonl",
+                                      "tag.bin", "ReadWritePath.zip"}) {
+                 link(file, outside / "save");
+             }
+             link("ReadWritePath", outside / "ReadWritePath");
+         }},
+        {"pipes",
+         [&] {
+             for (const char* file : {"NudraData.bin", "preferences.json", "tag.bin", "ReadWritePath/Config/Bow.cfg"})
+                 pipe(file);
+         }},
+        {"endless files",
+         [&] {
+             for (const char* file : {"NudraData.bin", "NudraData.bin.previous", "preferences.json", "settings.json",
+                                      "tag.bin", "ReadWritePath/Config/Bow.cfg", "ReadWritePath/Config/Sound.cfg"}) {
+                 link(file, "/dev/zero");
+             }
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.plant();
+        const std::vector<std::string> before = Files::List(outside.Path(), "", Files::Depth::Recursive);
+        std::vector<std::optional<std::string>> bytes;
+        for (const std::string& file : before) bytes.push_back(Files::Read(file));
+
+        Driver game({.dataFolder = data.Path()});
+        EXPECT_EQ(game.Step(kStepsToTheLogin)["errors"], 0);
+        if (Shows(game, "SaveTroublePanel")) game.Do("tap SaveTroublePanel/Panel/Content/Ok");
+        EXPECT_TRUE(Offers(game, "Login"));
+        const Json played = game.Do("monkey 60 1");
+        EXPECT_EQ(played["errors"], 0);
+        EXPECT_GT(played["battles"], 0);
+
+        EXPECT_EQ(Files::List(outside.Path(), "", Files::Depth::Recursive), before);
+        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Files::Read(before[i]), bytes[i]) << before[i];
+        for (const std::string& damaged : Files::List(data.Path(), ".damaged")) Files::Remove(damaged);
     }
 }
 

@@ -1,0 +1,53 @@
+#include "app/startup/save_trouble_watch.h"
+
+#include <fmt/format.h>
+
+#include "app/startup/save_trouble_panel.h"
+#include "app/startup/splash_mediator.h"
+#include "data/data_service.h"
+#include "data/profile/save_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+#include "framework/global.h"
+#include "framework/scene_name.h"
+#include "framework/scene_tools/object_utils.h"
+
+namespace {
+
+struct Texts {
+    int title;
+    int advice;
+};
+
+constexpr Texts kCannotWrite{21400, 21401};
+constexpr Texts kLost{21402, 21403};
+
+bool InTheMenus() {
+    const std::string& scene = engine::Scenes::ActiveName();
+    return SplashMediator::configRead && (scene == SceneName::SplashScene || scene == SceneName::GameScene);
+}
+
+}  // namespace
+
+void SaveTroubleWatch::Describe(engine::Schema<SaveTroubleWatch>&) {}
+
+void SaveTroubleWatch::Update() {
+    if (shown || !InTheMenus()) return;
+    const SaveTrouble trouble = SaveManager::Instance().TakeTrouble();
+    if (trouble == SaveTrouble::None) return;
+
+    const Texts texts = trouble == SaveTrouble::Lost ? kLost : kCannotWrite;
+    const auto& rows = kestrix::DataService::Instance().languageDatas();
+    // Tables that lack them bring up the error panel.
+    if (!rows.Find(texts.title) || !rows.Find(texts.advice)) return;
+
+    shown = nudra::Utils::Spawn(SaveTroublePanel::kPath)->GetComponent<SaveTroublePanel>();
+    std::string advice = Global::GetLanguage(texts.advice);
+    // The path on a line of its own, where it breaks least.
+    if (std::size_t place = advice.find("{0}"); place != std::string::npos) {
+        const std::size_t end = place + 3;
+        while (place > 0 && advice[place - 1] == ' ') --place;
+        advice.replace(place, end - place, '\n' + SaveManager::Instance().LostSaveKeptAs());
+    }
+    shown->Show(Global::GetLanguage(texts.title), std::move(advice));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class SaveTroublePanel;
+
+/// Lives on the start-up object and tells the player, once each, that progress cannot be saved or that the saved game
+/// was lost. It waits for the menus: a battle is never interrupted, and the texts must have been read.
+class SaveTroubleWatch : public engine::Component {
+public:
+    static void Describe(engine::Schema<SaveTroubleWatch>& schema);
+
+    void Update() override;
+
+private:
+    engine::Ref<SaveTroublePanel> shown;
+};
