@@ -19,8 +19,8 @@ struct Texts {
     int advice;
 };
 
-constexpr Texts kCannotWrite{21400, 21401};
-constexpr Texts kLost{21402, 21403};
+constexpr Texts kCannotWrite{21900, 21901};
+constexpr Texts kLost{21902, 21903};
 
 bool InTheMenus() {
     const std::string& scene = engine::Scenes::ActiveName();
