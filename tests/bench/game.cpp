@@ -111,7 +111,7 @@ void Game::Heal() {
 }
 
 void Game::Fight(const std::function<bool(const Moment&)>& watch) {
-    drive::Bot bot(1);
+    drive::Bot bot(1, false);
     std::map<int, int> ages;
     for (int step = 0; const ShootMediator* battle = ShootMediator::Current(); ++step) {
         if (step == kLongestBattle) throw std::runtime_error("a battle does not end");

@@ -1,11 +1,15 @@
 #include "drive/bot.h"
 
 #include <algorithm>
+#include <set>
+
+#include "drive/bot_limits.h"
 
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
 #include "gameplay/battle/base_shoot_view.h"
@@ -16,6 +20,8 @@
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
+#include "ui/hud/float_damage_text.h"
+#include "ui/hud/hp_manager.h"
 
 namespace drive {
 namespace {
@@ -25,28 +31,7 @@ using engine::Input;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float kReactionSeconds = 0.3f;
-/// Out of sight for longer, a target has to be noticed anew.
-constexpr float kMemorySeconds = 1;
-/// What takes no harm for so long is left alone for as long again.
-constexpr float kPatienceSeconds = 5;
-
-// The hand, in pixels of the virtual screen.
-constexpr float kHandSpeed = 1800;
-/// The share of the way to its goal that it goes in one step.
-constexpr float kHandGain = 0.16f;
-/// A rifle's aim glides on after the finger: a steadier hand keeps it from swinging past.
-constexpr float kPracticeHandGain = 0.06f;
-constexpr float kPracticeDamping = 1.4f;
-constexpr float kPracticeThumbShift = 360;
-constexpr float kTremor = 30;
-constexpr float kTremorSeconds = 0.35f;
-/// Where the thumb rests, and how far it reaches before it has to be set down anew.
-constexpr Vec2 kRest{480, 700};
-constexpr float kReach = 400;
-/// Set down again in the very next step, a finger would never have been seen to lift.
-constexpr float kAirSeconds = 0.04f;
+using namespace limits;
 
 float Now() {
     return engine::Time::RealNow();
@@ -56,33 +41,68 @@ Vec2 Crosshair() {
     return engine::Screen::Size() / 2;
 }
 
-/// Where the middle of a collider shows, unless it is off the screen or something else is in front.
+bool OnScreen(Vec3 shown) {
+    return shown.z > 0 && engine::Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight}.Contains(shown.XY());
+}
+
+/// What is drawn of a target, its life bar left out.
+engine::Bounds Drawn(const TargetObject& target) {
+    engine::Bounds drawn;
+    if (!target.m_objShape) return drawn;
+    for (const auto& mesh : target.m_objShape->GetComponentsInChildren<engine::Renderer>()) {
+        if (mesh->Enabled() && !mesh->GetComponentInParent<HpManager>()) drawn.Enclose(mesh->WorldBounds());
+    }
+    return drawn;
+}
+
+/// Whether a shot at that point of the screen would meet the target, and nothing in front of it.
+bool Shows(const Camera& eye, const TargetObject& target, Vec2 point) {
+    const auto hit =
+        engine::Physics::Raycast(eye.ScreenPointToRay(point), engine::Physics::kAnyDistance, engine::kNoTriggers);
+    return hit && target.FindCollider(hit->collider);
+}
+
+/// Where the middle of a collider shows, unless it is off the screen or something else is in front. A board's rings
+/// are drawn where their colliders are.
 std::optional<Vec2> Glimpse(const Camera& eye, const TargetObject& target, Ref<engine::Collider> collider) {
     if (!collider || !collider->Running()) return std::nullopt;
     const Vec3 shown = eye.WorldToScreenPoint(collider->Bounds().Center());
-    if (shown.z <= 0 || !engine::Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight}.Contains(shown.XY()))
-        return std::nullopt;
-
-    const auto hit =
-        engine::Physics::Raycast(eye.ScreenPointToRay(shown.XY()), engine::Physics::kAnyDistance, engine::kNoTriggers);
-    return hit && target.FindCollider(hit->collider) ? std::optional(shown.XY()) : std::nullopt;
+    return OnScreen(shown) && Shows(eye, target, shown.XY()) ? std::optional(shown.XY()) : std::nullopt;
 }
 
-/// The head if it shows, else the first part that does.
+/// Where a player aims at what is drawn: the head, near the top of a figure that has one, else the middle; the middle
+/// if the head is hidden. Nothing when neither shows.
 std::optional<Vec2> AimPoint(const Camera& eye, const TargetObject& target) {
     constexpr int kHeadScore = 1;
-    auto parts = target.targetCtrl->colliders;
-    std::ranges::stable_partition(parts, [](const auto& part) { return part.score == kHeadScore; });
-    for (const auto& part : parts) {
-        if (const auto point = part.score >= 0 ? Glimpse(eye, target, part.collider) : std::nullopt) return point;
+    /// The head's middle lies so far down a figure.
+    constexpr float kHeadDepth = 0.12f;
+    const engine::Bounds drawn = Drawn(target);
+    if (drawn.Empty()) return std::nullopt;
+    const Vec3 middle = eye.WorldToScreenPoint(drawn.Center());
+    if (!OnScreen(middle)) return std::nullopt;
+
+    const bool hasHead =
+        std::ranges::any_of(target.targetCtrl->colliders, [](const auto& part) { return part.score == kHeadScore; });
+    if (hasHead) {
+        const Vec3 head = eye.WorldToScreenPoint(drawn.Center() + Vec3{0, drawn.Extents().y * (1 - 2 * kHeadDepth), 0});
+        if (OnScreen(head) && Shows(eye, target, head.XY())) return head.XY();
     }
-    return std::nullopt;
+    return Shows(eye, target, middle.XY()) ? std::optional(middle.XY()) : std::nullopt;
 }
 
-/// Bullets, then fighters, then the rest; within each, what is near.
-float Urgency(const TargetObject& target) {
+/// How tall the drawn monster looks, in pixels.
+float ShownHeight(const Camera& eye, const TargetObject& target) {
+    const engine::Bounds drawn = Drawn(target);
+    if (drawn.Empty()) return 0;
+    const Vec3 top = eye.WorldToScreenPoint(drawn.Center() + Vec3{0, drawn.Extents().y, 0});
+    const Vec3 bottom = eye.WorldToScreenPoint(drawn.Center() - Vec3{0, drawn.Extents().y, 0});
+    return std::abs(top.y - bottom.y);
+}
+
+/// Bullets, then fighters, then the rest; within each, what looks biggest.
+float Urgency(const TargetObject& target, float shownHeight) {
     const float rank = target.Kind() == TargetObject::ObstacleType::CSMonsterBullet ? 0 : target.IsFighter() ? 1 : 2;
-    return rank * 1000 + target.getWorldPos().z;
+    return rank * 10'000 - shownHeight;
 }
 
 }  // namespace
@@ -111,11 +131,14 @@ void Bot::Think() {
 
 bool Bot::AnswerPanel() {
     const auto buttons = engine::Interface::Pressables();
-    const auto answer = std::ranges::find_if(buttons, [](const engine::Pressable& button) {
+    const auto answer = std::ranges::find_if(buttons, [this](const engine::Pressable& button) {
+        // It takes a revive only for a video, and never more shots on a shooting ground.
         const std::string path = button.object->Path();
-        const bool declines = button.object->Name() == "Close" && (path.find("RelivePanel") != std::string::npos ||
-                                                                   path.find("Resurrection") != std::string::npos);
-        return button.interactable && !button.covered && (declines || button.object->Name() == "Take");
+        const std::string_view name = button.object->Name();
+        const bool answers =
+            (path.find("RelivePanel") != std::string::npos && name == (watchesAds ? "Revive" : "Close")) ||
+            (path.find("Resurrection") != std::string::npos && name == "Close");
+        return button.interactable && !button.covered && (answers || button.object->Name() == "Take");
     });
     if (answer == buttons.end()) {
         panelSeen.reset();
@@ -125,6 +148,7 @@ bool Bot::AnswerPanel() {
     Lift();
     if (!panelSeen) panelSeen = Now();
     if (Now() - *panelSeen >= 2 * kReactionSeconds) {
+        revivals += answer->object->Name() == "Revive";
         Input::QueueTouchDown(answer->position);
         Input::QueueTouchUp(answer->position);
         panelSeen.reset();
@@ -133,15 +157,15 @@ bool Bot::AnswerPanel() {
 }
 
 std::optional<Bot::Sighting> Bot::ChooseTarget() {
-    /// It does not switch targets for a small gain.
-    constexpr float kLoyalty = 15;
     const ShootMediator& battle = *ShootMediator::Current();
+    const Camera& eye = *Camera::Main();
     std::optional<Sighting> best;
     for (const auto& target : battle.baseView->targetMgr->GetRoundTargets(battle.CurPlayer->curRound)) {
         if (!target || !target->IsActivated() || !target->targetCtrl) continue;
-        const auto point = AimPoint(*Camera::Main(), *target);
+        const auto point = AimPoint(eye, *target);
         if (!point || !HasReactedTo(*target)) continue;
-        const float urgency = Urgency(*target) - (target == quarry ? kLoyalty : 0);
+        const float looks = ShownHeight(eye, *target) * memories[target->InstanceId()].misjudgement;
+        const float urgency = Urgency(*target, looks) - (target == quarry ? kLoyaltyPixels : 0);
         if (!best || urgency < best->urgency) best = Sighting{target, *point, urgency};
     }
     return best;
@@ -149,29 +173,52 @@ std::optional<Bot::Sighting> Bot::ChooseTarget() {
 
 bool Bot::HasReactedTo(const TargetObject& target) {
     Memory& memory = memories[target.InstanceId()];
-    if (Now() - memory.lastSeen > kMemorySeconds) memory.firstSeen = Now();
+    if (Now() - memory.lastSeen > kMemorySeconds) {
+        memory.firstSeen = Now();
+        memory.misjudgement = 1 + random.Range(-kSizeMisjudgement, kSizeMisjudgement);
+    }
     memory.lastSeen = Now();
     return Now() - memory.firstSeen >= kReactionSeconds && Now() >= memory.ignoredUntil;
 }
 
 void Bot::Attack(const Sighting& sighting) {
     lastAttack = Now();
-    if (sighting.target != quarry || sighting.target->Life() != quarryLife) {
+    if (sighting.target != quarry) {
         quarry = sighting.target;
-        quarryLife = quarry->Life();
         lastProgress = Now();
+        aimErrorSize = std::max(kAimErrorPixels, kAimErrorShare * Distance(sighting.point, Crosshair()));
+        nextCorrection = Now();
     }
+    if (SawAHit(sighting.point)) lastProgress = Now();
     if (Now() - lastProgress > kPatienceSeconds) {
         memories[quarry->InstanceId()].ignoredUntil = Now() + kPatienceSeconds;
         quarry = nullptr;
         return Lift();
     }
 
+    if (Now() >= nextCorrection) {
+        aimError = random.InsideUnitSphere().XY() * aimErrorSize;
+        aimErrorSize = std::max(kAimErrorPixels, aimErrorSize * 2 / 3);
+        nextCorrection = Now() + kAimCorrectionSeconds;
+    }
     if (Now() >= nextTremor) {
         tremor = random.InsideUnitSphere().XY() * kTremor;
         nextTremor = Now() + kTremorSeconds;
     }
-    Steer(sighting.point + tremor);
+    Steer(sighting.point + aimError + tremor);
+}
+
+bool Bot::SawAHit(Vec2 aimedAt) {
+    std::set<int> shown;
+    bool seen = false;
+    for (const auto& number : engine::FindComponents<FloatDamageText>()) {
+        shown.insert(number->InstanceId());
+        if (numbersShown.contains(number->InstanceId())) continue;
+        const Vec3 at = Camera::Main()->WorldToScreenPoint(number->GetTransform()->Position());
+        seen |= OnScreen(at) && Distance(at.XY(), aimedAt) < kNumberDistance;
+    }
+    numbersShown = std::move(shown);
+    return seen;
 }
 
 // It faces the far doors again and, while nothing comes, glances to either side.
@@ -189,11 +236,6 @@ void Bot::LookAround() {
 }
 
 void Bot::PlayPractice(const ShootMediator& battle) {
-    /// How near the crosshair must be, and for how long, before it lets go; and when it gives up holding still.
-    constexpr float kSteady = 12;
-    constexpr float kSteadySeconds = 0.35f;
-    constexpr float kLongestDrawSeconds = 7;
-
     const Shooter& shooter = *battle.baseView->shooter;
     const bool ready = QV::Util::DragProcessor::IsActivated && !shooter.isStopShoot && !shooter.bulletFlying;
     if (!finger && (!ready || shooter.Status() != Shoot_Status::Idle || Now() < liftedAt + kReactionSeconds)) return;

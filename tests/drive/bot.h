@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
@@ -11,13 +12,13 @@ class TargetObject;
 
 namespace drive {
 
-/// Plays a battle as a fair player does: it knows only what the screen shows, needs a moment to react, aims with a
-/// hand's speed and error, and acts by touches alone. It shoots bullets first, takes awards and declines revives.
-/// On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it there a moment, and
-/// lets go; it declines the offer of more shots.
+/// Plays a battle as a fair player does, within the limits of "drive/bot_limits.h", by touches alone. It shoots
+/// bullets first, then the biggest-looking monster, takes awards, and declines revives unless it watches
+/// advertisements. On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it there a
+/// moment, and lets go.
 class Bot {
 public:
-    explicit Bot(std::uint64_t seed) : random(seed) {}
+    Bot(std::uint64_t seed, bool watchesAds) : random(seed), watchesAds(watchesAds) {}
     ~Bot() { Lift(); }
 
     /// Looks at the screen and queues the touches for the next step.
@@ -28,6 +29,8 @@ public:
     int Life() const { return life; }
     /// All that the player has lost while it played, healed or not.
     int Wounds() const { return wounds; }
+    /// The revives it has watched an advertisement for.
+    int Revivals() const { return revivals; }
 
 private:
     struct Sighting {
@@ -39,6 +42,8 @@ private:
     };
     struct Memory {
         float firstSeen = 0, lastSeen = 0, ignoredUntil = 0;
+        /// How much bigger or smaller than it is the bot thinks it looks.
+        float misjudgement = 1;
     };
 
     bool AnswerPanel();
@@ -50,22 +55,31 @@ private:
     std::optional<Sighting> ChooseTarget();
     bool HasReactedTo(const TargetObject& target);
     void Attack(const Sighting& sighting);
+    /// Whether a new number has risen near where it aims.
+    bool SawAHit(engine::Vec2 aimedAt);
     void LookAround();
     /// Moves the finger so as to bring that point of the screen towards the crosshair.
     void Steer(engine::Vec2 point);
     void Lift();
 
     engine::RandomSource random;
+    const bool watchesAds;
     bool sawBattle = false;
     int life = 0;
     int wounds = 0;
+    int revivals = 0;
     std::map<int, Memory> memories;
     std::optional<float> panelSeen;
 
     engine::Ref<TargetObject> quarry;
-    int quarryLife = 0;
     float lastProgress = 0;
     float lastAttack = 0;
+    /// The damage numbers that were rising when it last looked.
+    std::set<int> numbersShown;
+
+    engine::Vec2 aimError;
+    float aimErrorSize = 0;
+    float nextCorrection = 0;
 
     /// A shot on a shooting ground: since when the finger has been down, and since when the aim has held still.
     float drawnAt = 0;

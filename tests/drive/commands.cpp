@@ -113,8 +113,10 @@ Json Tap(Session& session, Words& words) {
 
 Json Play(Session& session, Words& words) {
     const float seconds = words.Number();
+    const std::string_view ads = words.Word();
+    Words::Expect(ads.empty() || ads == "ads");
     words.End();
-    Bot bot(static_cast<std::uint64_t>(engine::Time::Frame()));
+    Bot bot(static_cast<std::uint64_t>(engine::Time::Frame()), !ads.empty());
     for (double step = 0; step < seconds * 60 && !bot.BattleLeft() && !session.Engine().HasQuit(); ++step) {
         bot.Think();
         session.Step(1);
@@ -122,6 +124,7 @@ Json Play(Session& session, Words& words) {
     Json state = session.State();
     state["life"] = bot.Life();
     state["wounds"] = bot.Wounds();
+    state["revived"] = bot.Revivals();
     return state;
 }
 
@@ -185,7 +188,7 @@ constexpr Command kCommands[] = {
     {"tap PATH", Tap},
     {"shot FILE", Shot},
     {"stats", Stats},
-    {"bot SECONDS", Play},
+    {"bot SECONDS [ads]", Play},
     {"monkey SECONDS SEED", PlayAtRandom},
     {"earn COINS", Earn},
     {"digest", Digest},

@@ -60,7 +60,7 @@ void Monkey::BeginSpell() {
     }
     spell = OneIn(12) ? Spell::Trial : Spell::Earnest;
     stepsLeft = spell == Spell::Trial ? kTrialSteps : random.Range(1, 25 * kSecond);
-    bot.emplace(random.Bits());
+    bot.emplace(random.Bits(), false);
 }
 
 void Monkey::Calm() {
