@@ -22,7 +22,7 @@ int PriceIn(std::string label) {
 
 }  // namespace
 
-Campaigner::Campaigner(Driver& game, Spending spending) : game(game), spending(spending) {
+Campaigner::Campaigner(Driver& game, Spending spending, Ads ads) : game(game), spending(spending), ads(ads) {
     game.Step(200);
     Tap("Login", kSettleSteps);
 }
@@ -33,30 +33,77 @@ Campaigner::Battle Campaigner::FightNext() {
     if (!game.Find("MainMapPanel").empty()) {
         Tap("Enter", kSettleSteps);
         Await("ChengeWepoanPanel");
-        if (spending == Spending::Everything) battle.purchases = Shop();
+        const int coinsBefore = Coins();
+        if (ads == Ads::Every) TakeDailyGold(battle);
+        battle.coins = Coins() - coinsBefore;
+        if (spending == Spending::Everything) battle.purchases = Shop(battle);
         battle.gun = TextAt(game.Do("ui"), "GunName");
         EnterStage();
     }
 
     const int coinsBefore = Coins();
     const double start = game.Step()["time"];
-    const Json end = game.Do(fmt::format("bot {}", kLongestBattleSeconds));
+    const Json end = game.Do(fmt::format("bot {}{}", kLongestBattleSeconds, ads == Ads::Every ? " ads" : ""));
     battle.seconds = end["time"].get<double>() - start;
     battle.life = end["life"];
     battle.wounds = end["wounds"];
 
+    battle.ads += end["revived"].get<int>();
+
     Await("PraBattleResultPanel");
     battle.won = StagesPassed() >= battle.stage;
-    battle.coins = Coins() - coinsBefore;
+    game.Step(3 * kSettleSteps);
+    if (ads == Ads::Every && Offers(game.Do("ui"), "Double")) {
+        Watch("Double");
+        ++battle.ads;
+    }
+    battle.coins += Coins() - coinsBefore;
     LeaveResult();
     battle.errors = game.Step()["errors"];
     return battle;
 }
 
-int Campaigner::Shop() {
+int Campaigner::Shop(Battle& battle) {
     int purchases = 0;
-    while (BuyUpgrade() || BuyNextGun()) ++purchases;
-    return purchases;
+    for (;;) {
+        if (BuyUpgrade() || BuyNextGun()) {
+            ++purchases;
+        } else if (ads == Ads::Every && WatchForUpgrade()) {
+            ++purchases;
+            ++battle.ads;
+        } else {
+            return purchases;
+        }
+    }
+}
+
+void Campaigner::TakeDailyGold(Battle& battle) {
+    if (!Offers(game.Do("ui"), "DailyGold")) return;
+    Tap("DailyGold", kSettleSteps);
+    // The day's last video leaves the panel open, and the next one pays nothing.
+    for (int coins = Coins(); Offers(game.Do("ui"), "Watch"); coins = Coins()) {
+        Watch("Watch");
+        if (Coins() == coins) break;
+        ++battle.ads;
+    }
+    if (Offers(game.Do("ui"), "DailyGoldPanel/Panel/Close")) Tap("DailyGoldPanel/Panel/Close", kSettleSteps);
+}
+
+bool Campaigner::WatchForUpgrade() {
+    const Json screen = game.Do("ui");
+    for (const std::string row : {"Attack", "Speed", "Clip", "Reload"}) {
+        const std::string button = row + "/Open/Video";
+        if (!Offers(screen, button)) continue;
+        Watch(button);
+        return true;
+    }
+    return false;
+}
+
+void Campaigner::Watch(const std::string& button) {
+    constexpr int kCardSteps = 200;
+    Tap(button, kCardSteps);
+    game.Step(kSettleSteps);
 }
 
 bool Campaigner::BuyUpgrade() {
@@ -101,7 +148,6 @@ void Campaigner::EnterStage() {
 }
 
 void Campaigner::LeaveResult() {
-    game.Step(3 * kSettleSteps);
     Tap(Offers(game.Do("ui"), "Continue") ? "Continue" : "Home", kSettleSteps);
     Await("MainMapPanel");
     game.Step(2 * kSettleSteps);
