@@ -1,4 +1,5 @@
 #include "engine/platform/input.h"
+#include "gameplay/shooting/input_helper.h"
 #include "gameplay/shooting/input_manager.h"
 #include "support/game/game_test.h"
 
@@ -59,6 +60,31 @@ TEST_F(Drag, NothingIsHeardInAReplayOrAfterClearing) {
     DragProcessor::IsWatchMode = false;
     input->Clear();
     EXPECT_EQ(Play("]v.^."), "");
+}
+
+}  // namespace
+
+namespace {
+
+namespace InputHelper = QV::Util::InputHelper;
+
+TEST_F(Drag, ASimulatedFingerTakesThePlaceOfTheRealOnesUntilTheSimulationEnds) {
+    Input::QueueTouchDown({100, 100});
+    Step();
+    InputHelper::SimulateTouch({500, 900});
+    EXPECT_TRUE(InputHelper::IsPressed());
+    EXPECT_EQ(InputHelper::TouchPos(), (Vec3{500, 900, 0}));
+    Step();
+    InputHelper::SimulateTouch({530, 880});
+    EXPECT_EQ(InputHelper::TouchDelta(), (Vec2{30, -20}));
+    EXPECT_FALSE(InputHelper::IsPressed());
+    Step();
+    EXPECT_TRUE(InputHelper::IsPress());
+    EXPECT_EQ(InputHelper::TouchDelta(), Vec2{});
+    InputHelper::SimulateLift();
+    EXPECT_FALSE(InputHelper::IsPress());
+    InputHelper::EndSimulation();
+    EXPECT_EQ(InputHelper::TouchPos(), (Vec3{100, 100, 0}));
 }
 
 }  // namespace
