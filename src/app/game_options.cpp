@@ -11,9 +11,11 @@ void GameOptions::AddTo(CommandLine& commandLine) {
                         "Open the target-practice menus in place of the combat map");
     commandLine.AddNumber("--practice-level", "N", practiceLevel,
                           "Go past the login straight into target-practice level N");
+    commandLine.AddFlag("--records", records, "Go past the login straight to the recorded matches");
 }
 
 void GameOptions::Apply() const {
     const bool fits = practiceLevel <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     LaunchOptions::practiceLevel = fits ? static_cast<int>(practiceLevel) : 0;
+    LaunchOptions::records = records;
 }

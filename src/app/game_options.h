@@ -13,4 +13,5 @@ public:
 
 private:
     std::uint64_t practiceLevel = 0;
+    bool records = false;
 };

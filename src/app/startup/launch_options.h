@@ -5,4 +5,6 @@
 struct LaunchOptions {
     /// Past the login, straight into this target-practice level, once the tables are loaded. 0: the menus.
     static inline int practiceLevel = 0;
+    /// Past the login, straight to the record screen.
+    static inline bool records = false;
 };

@@ -89,6 +89,11 @@ void SplashMediator::ShowLogin() {
     }
     kestrix::VersionUpgradeAdapter::CheckWeapons();
     if (LaunchOptions::practiceLevel > 0 && LaunchPracticeLevel(std::exchange(LaunchOptions::practiceLevel, 0))) return;
+    if (std::exchange(LaunchOptions::records, false)) {
+        Player::instance().InItData();
+        Core::ResLoader->LoadSceneAsync(std::string(SceneName::RecScene));
+        return;
+    }
 
     Core::Sound->PlayBGM(static_cast<int>(QV::Sound::SoundEnum::BGM_LOBBY), true);
     Core::Sound->PlaySoundfx(kLoginSound, false);

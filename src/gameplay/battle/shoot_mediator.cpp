@@ -15,6 +15,7 @@
 #include "framework/scene_name.h"
 #include "framework/timers.h"
 #include "gameplay/battle/battle_room_manager.h"
+#include "gameplay/battle/match_replay.h"
 #include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
@@ -61,6 +62,7 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::Object> view)
     } else if ((shootView = baseView.As<ShootView>())) {
         shootView->OnElapsedTimeUpdate = [this](float elapsed) { OnElapsedTimeUpdate(elapsed); };
     }
+    MatchReplay::OnBattleMade(*this);
 }
 
 ShootMediator* ShootMediator::Current() {
@@ -101,7 +103,10 @@ void ShootMediator::SetMaxRound(int lastRound) {
 }
 
 void ShootMediator::RoundFinish() {
-    if (gameType == GameType::TargetPractice) return OnRoundFinished();
+    if (gameType == GameType::TargetPractice) {
+        OnRoundFinished();
+        return MatchReplay::OnShotClosed(*this);
+    }
     baseView->shooter->bulletFlying = false;
 }
 
@@ -113,6 +118,7 @@ void ShootMediator::MatchEnd() {
     const bool practice = gameType == GameType::TargetPractice;
     const bool beaten = practice ? practiceFailed : CurPlayer->isDie() && !rooms.IsUnlimitedFirepower();
     ReportEnd(beaten);
+    MatchReplay::OnMatchEnd(*this);
 
     PlayerShootParam result = practice ? PracticeResult(beaten) : PlayerShootParam{};
     if (!practice) {

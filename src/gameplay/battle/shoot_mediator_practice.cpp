@@ -12,12 +12,14 @@
 #include "engine/physics/collider.h"
 #include "framework/global.h"
 #include "framework/sound/sound_manager.h"
+#include "gameplay/battle/match_replay.h"
 #include "gameplay/battle/practice_rules.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/shooting/statistic.h"
+#include "gameplay/shooting/wind_manager.h"
 #include "gameplay/targets/animation_player.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
@@ -117,6 +119,7 @@ void ShootMediator::OnRoundFinished() {
         }
     }
     shootView->showCurrent(*CurPlayer, isVessaDie);
+    MatchReplay::OnRoundEnd(*this, CurPlayer->curScore);
     NextRoundStart(true);
 }
 
@@ -192,6 +195,7 @@ void ShootMediator::NextRoundStart(bool costBullet) {
             over = CurPlayer->curRound >= MaxRound;
             if (!over) {
                 ++CurPlayer->curRound;
+                MatchReplay::OnRoundBegin(*this, CurPlayer->curRound, WindManager::Instance().getActivatedWind());
                 if (shootView) shootView->OnRoundChanged(CurPlayer->curRound);
                 currRoundFiredBullets = 0;
             }

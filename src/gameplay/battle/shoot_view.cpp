@@ -15,6 +15,7 @@
 #include "framework/scene_tools/scene_utils.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/field_manager.h"
+#include "gameplay/battle/match_replay.h"
 #include "gameplay/battle/practice_rules.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/arrow_manager.h"
@@ -180,6 +181,7 @@ bool ShootView::ForceQuitWork() {
 }
 
 void ShootView::OnShootReady() {
+    MatchReplay::OnBattleStart(*mMediator, shooter);
     const float delay = ShowLotteryReward();
     if (IsTimed()) {
         m_ani = engine::Tween::Delay(this, delay, [this] { PlayStartCountdown(0); });

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "replay/record/upload_to_server.h"
+#include "support/game/driver.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using support::Driver;
+using support::Json;
+
+constexpr int kLevel = 102;
+constexpr std::uint64_t kSeed = 7;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// "after 5 shots, with 3 hits and a score of 21", from the line that the game logs at the end of a recorded or a
+/// watched match; empty while there is none.
+std::string MatchSummary(const std::string& log, std::string_view kind) {
+    const std::regex line(std::string("The ") + std::string(kind) + " match on level [0-9]+ ended (.*)");
+    std::smatch found;
+    return std::regex_search(log, found, line) ? found[1].str() : "";
+}
+
+/// Plays a practice level by touches, with recording on, and gives the record's path and the match's summary.
+std::pair<std::string, std::string> RecordAMatch(const support::TempFolder& data) {
+    data.Write("settings.json", R"({"record": {"enabled": true}})");
+    const std::string log = data / "game.log";
+    {
+        Driver game({.dataFolder = data.Path(),
+                     .seed = kSeed,
+                     .moreArguments = {"--practice-level", std::to_string(kLevel)},
+                     .logFile = log});
+        game.Step(300);
+        const Json state = game.Do("bot 120");
+        EXPECT_EQ(state["errors"], 0);
+        game.Step(120);
+    }
+    const auto records = std::filesystem::directory_iterator(data / "Rec");
+    const auto first = std::filesystem::begin(records);
+    if (first == std::filesystem::end(records)) return {};
+    return {first->path().string(), MatchSummary(ReadAll(log), "recorded")};
+}
+
+/// Leaves a picture in "screenshots" beside the test.
+void LookAt(Driver& game, const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    game.Do(fmt::format("shot screenshots/{}.png", name));
+}
+
+/// Opens the record screen on a data folder and waits for its list.
+Json OpenRecords(Driver& game) {
+    for (int i = 0; i < 60 && game.Step(30)["scene"] != "Rec"; ++i) {
+    }
+    game.Step(30);
+    return game.Do("ui");
+}
+
+/// The record screen's level buttons.
+std::vector<std::string> Cards(const Json& ui) {
+    std::vector<std::string> cards;
+    for (const Json& button : ui["buttons"]) {
+        const std::string path = button["path"];
+        if (path.ends_with("Button/Level")) cards.push_back(path);
+    }
+    return cards;
+}
+
+/// The points of the track that the playback draws over the battle.
+std::size_t TrackPoints(Driver& game) {
+    for (const Json& line : game.Find("LineRenderer")) {
+        if (line["path"] == "TouchLine" && line["fields"]["points"].is_array()) return line["fields"]["points"].size();
+    }
+    return 0;
+}
+
+TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHits) {
+    const support::TempFolder recording;
+    const auto [record, recorded] = RecordAMatch(recording);
+    ASSERT_FALSE(record.empty());
+    ASSERT_THAT(recorded, testing::MatchesRegex("after [1-9][0-9]* shots, .*"));
+
+    const support::TempFolder watching;
+    watching.Write("Rec/" + std::filesystem::path(record).filename().string(), ReadAll(record));
+    const std::string log = watching / "game.log";
+    Driver game(
+        {.dataFolder = watching.Path(), .seed = kSeed, .moreArguments = {"--records", "--shots"}, .logFile = log});
+    const Json ui = OpenRecords(game);
+    ASSERT_EQ(Cards(ui).size(), 1u) << ui;
+    // The driver's clock starts at 2023-11-14 22:13:20 UTC; the list shows the time eight hours on.
+    std::vector<std::string> texts;
+    for (const Json& text : ui["texts"]) texts.push_back(text["text"]);
+    EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(kLevel)}));
+    EXPECT_THAT(texts, testing::Contains(testing::MatchesRegex("2023-11-15 06:1[34]:[0-9][0-9]")));
+    LookAt(game, "records");
+    game.Do("tap " + Cards(ui).front());
+
+    bool drawn = false;
+    for (int i = 0; i < 200 && MatchSummary(ReadAll(log), "watched").empty(); ++i) {
+        game.Step(30);
+        if (!drawn && TrackPoints(game) >= 10) {
+            drawn = true;
+            LookAt(game, "watched");
+        }
+    }
+    EXPECT_TRUE(drawn) << "no touch's track was drawn";
+    EXPECT_EQ(MatchSummary(ReadAll(log), "watched"), recorded);
+    EXPECT_EQ(game.Step()["errors"], 0);
+}
+
+TEST(Replay, DamagedEmptyAndForeignFilesAreLeftOutOfTheListWithAWarningAndTheScreenStillWorks) {
+    const support::TempFolder recording;
+    const auto [record, recorded] = RecordAMatch(recording);
+    ASSERT_FALSE(record.empty());
+
+    const support::TempFolder watching;
+    watching.Write("Rec/" + std::filesystem::path(record).filename().string(), ReadAll(record));
+    const std::string bytes = ReadAll(record);
+    const std::map<std::string, std::string> bad = {
+        {"638355968158666666#103.so", ""},
+        {"638355968158666667#104.so", bytes.substr(0, bytes.size() / 2) + std::string(7, '\xff')},
+        {"638355968158666669#106.so", "\x89PNG\r\n\x1a\n"},
+        {"638355968158666668#105.so", R"({"group": 1, "fps": 60})"},
+    };
+    for (const auto& [name, content] : bad) watching.Write("Rec/" + name, content);
+    // Not a record's name at all: passed over.
+    watching.Write("Rec/notes.txt", "the second round is the hard one");
+    const std::string log = watching / "game.log";
+    Driver game({.dataFolder = watching.Path(), .seed = kSeed, .moreArguments = {"--records"}, .logFile = log});
+    const Json ui = OpenRecords(game);
+    EXPECT_EQ(Cards(ui).size(), 1u) << ui;
+    const std::string written = ReadAll(log);
+    for (const auto& [name, content] : bad) {
+        EXPECT_THAT(written, testing::ContainsRegex("warning: .*" + std::regex_replace(name, std::regex("[.]"), "[.]")))
+            << name;
+    }
+
+    game.Do("tap RecRoot/Back");
+    game.Step(120);
+    EXPECT_NE(game.Step()["scene"], "Rec") << "the back button leaves the record screen";
+    EXPECT_EQ(game.Step()["errors"], 0);
+}
+
+TEST(Replay, TheHarnessSendsARecordsPathAndReadsExactlyGameVideoFinishedWhenItsPlaybackEnds) {
+    const support::TempFolder recording;
+    const auto [record, recorded] = RecordAMatch(recording);
+    ASSERT_FALSE(record.empty());
+
+    support::LoopbackServer harness;
+    const support::TempFolder watching;
+    watching.Write("settings.json", fmt::format(R"({{"harness": {{"enabled": true, "port": {}}}}})", harness.Port()));
+    const std::string name = std::filesystem::path(record).filename().string();
+    const Json envelope = {{"group", 1},
+                           {"fps", 60},
+                           {"version", 21},
+                           {"content", QV::Record::UploadToServer::upload(ReadAll(record), 60, name)}};
+    watching.Write("Rec/match.json", envelope.dump());
+    const std::string log = watching / "game.log";
+    Driver game({.dataFolder = watching.Path(), .seed = kSeed, .logFile = log});
+    game.Step(5);
+    ASSERT_TRUE(harness.Accept());
+    harness.Send(watching / "Rec/match.json\r\n");
+
+    std::string answer;
+    for (int i = 0; i < 400 && answer.size() < 19; ++i) {
+        game.Step(30);
+        answer += harness.Receive(19 - answer.size(), 1);
+    }
+    EXPECT_EQ(answer + harness.Receive(64, 300), "Game Video Finished");
+    EXPECT_EQ(MatchSummary(ReadAll(log), "watched"), recorded);
+    EXPECT_EQ(game.Step()["errors"], 0);
+}
+
+}  // namespace
