@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/startup/launch_options.h"
+#include "data/profile/player.h"
 #include "framework/global.h"
 
 void GameOptions::AddTo(CommandLine& commandLine) {
@@ -18,4 +19,6 @@ void GameOptions::Apply() const {
     const bool fits = practiceLevel <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     LaunchOptions::practiceLevel = fits ? static_cast<int>(practiceLevel) : 0;
     LaunchOptions::records = records;
+    // The practice menus sell and grant weapons, which the shipped profile cannot keep.
+    Player::keepsPracticeWeapons = Global::practiceMenus;
 }

@@ -35,6 +35,7 @@ Player::Player(std::string persistFile)
 Player::~Player() = default;
 
 void Player::InItData() {
+    if (keepsPracticeWeapons) LoadInfo();
     SaveManager& save = SaveManager::Instance();
     save.InitWeaponInUse();
     MendRecord();
@@ -46,11 +47,32 @@ void Player::InItData() {
 }
 
 void Player::SaveInfo() {
+    if (_heldSaves > 0) {
+        _saveHeld = true;
+        return;
+    }
     SaveManager::Instance().SavePlayerCfg();
+    if (keepsPracticeWeapons) WriteInfo();
+}
+
+void Player::WriteInfo() {
+    // Until the file has been read, what is in memory is not the player's.
+    if (!_infoRead) return;
+    if (!PlayerInfoExtension::Save(*_info, _persistFile)) engine::Log::Error("The profile could not be saved");
+}
+
+Player::SaveTogether::SaveTogether(Player& player) : _player(player) {
+    ++_player._heldSaves;
+}
+
+Player::SaveTogether::~SaveTogether() {
+    if (--_player._heldSaves > 0 || !std::exchange(_player._saveHeld, false)) return;
+    _player.SaveInfo();
 }
 
 void Player::LoadInfo() {
     const std::string bytes = engine::Files::Read(_persistFile, engine::Files::kRecordLimit).value_or("");
+    _infoRead = true;
     if (bytes.empty()) {
         BuildFirstProfile();
     } else if (!data::ParseRecord(*_info, bytes)) {
@@ -72,9 +94,14 @@ void Player::BuildFirstProfile() {
     _info->set_hp(Global::physicalStandard);
     _info->set_shotgunrangeratio(1);
 
-    const std::vector<const data::Weapon*> ladder = GetWeaponList();
-    const auto first = std::ranges::find(ladder, kFirstMachinegun, &data::Weapon::id);
-    if (first != ladder.end()) SetCurUpgradeWeapon(static_cast<int>(first - ladder.begin()) + 1);
+    // The combat ladder has a save of its own, which a profile file made afresh beside it must leave as it is.
+    if (keepsPracticeWeapons) {
+        for (const auto& entry : inUse) SetWeaponsEntry(entry.value(), data::Own);
+    } else {
+        const std::vector<const data::Weapon*> ladder = GetWeaponList();
+        const auto first = std::ranges::find(ladder, kFirstMachinegun, &data::Weapon::id);
+        if (first != ladder.end()) SetCurUpgradeWeapon(static_cast<int>(first - ladder.begin()) + 1);
+    }
     SaveInfo();
 }
 

@@ -22,9 +22,29 @@ enum WeaponType : int;
 /// from zero at each launch. Every setter saves at once.
 ///
 /// The ladder is the list of combat weapons. Places on it count from 1, and one weapon at a time is being upgraded.
+///
+/// Out of the box the profile keeps no target-practice weapons: each reads `Inactive`, `IsWeaponOwn` answers for the
+/// combat gun whatever the id, owning or stocking one changes nothing, and no type has a weapon in use. With
+/// `keepsPracticeWeapons` set before the login, it keeps each weapon's state and each type's weapon in use, and writes
+/// all of the profile's run-long part to its file at every save, so that dollars, diamonds, fragments and weapons
+/// outlast a restart and a purchase made under one `SaveTogether` is kept whole or not at all.
 class Player {
 public:
     static Player& instance();
+
+    static inline bool keepsPracticeWeapons = false;
+
+    /// Holds back the saves of the setters while it lives, and saves once at its end if any of them asked to.
+    class SaveTogether {
+    public:
+        explicit SaveTogether(Player& player);
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+
+    private:
+        Player& _player;
+    };
 
     explicit Player(std::string persistFile);
     ~Player();
@@ -35,6 +55,7 @@ public:
     /// At the login, with the tables installed: chooses the first weapon, and mends a save that names a stage, a weapon
     /// or an upgrade step that does not exist.
     void InItData();
+    /// Deferred while a `SaveTogether` lives.
     void SaveInfo();
     /// Reads the profile file, or else builds a new player's profile. The game itself keeps no such file.
     void LoadInfo();
@@ -71,17 +92,21 @@ public:
 
     // The weapon in use.
     int GetWeaponInUseCS() const;
-    bool IsWeaponInUse(int weaponId) const { return weaponId == GetWeaponInUseCS(); }
+    /// A practice weapon is in use as its type's weapon in use, any other as the combat gun.
+    bool IsWeaponInUse(int weaponId) const;
+    /// A practice weapon becomes its type's weapon in use where the profile keeps those, and is never the combat gun.
     void SetWeaponInUse(int weaponId);
     /// Takes the first weapon of that type and gives its id, or -1. Having to do so is logged as an error.
     int SetDefaultWeaponDirectly(data::WeaponType type);
 
-    // The save holds one state, that of the weapon being upgraded, so none of these looks at its argument.
-    bool IsWeaponOwn(int /*weaponId*/) const { return GetWeaponState() == WeaponStateCS::Own; }
-    bool IsWeaponInactive(int /*weaponId*/) const { return false; }
-    void SetWeaponOwn(int /*weaponId*/) { SaveInfo(); }
-    void SetWeaponInStock(int /*weaponId*/) {}
-    int GetWeaponInUse(data::WeaponType /*type*/) const { return -1; }
+    // Unless the profile keeps the practice weapons, the save holds one state, that of the weapon being upgraded, so
+    // none of these looks at its argument.
+    bool IsWeaponOwn(int weaponId) const;
+    bool IsWeaponInactive(int weaponId) const;
+    void SetWeaponOwn(int weaponId);
+    void SetWeaponInStock(int weaponId);
+    /// -1 for none.
+    int GetWeaponInUse(data::WeaponType type) const;
 
     /// This run's state of a weapon: `Inactive` without an entry. `info().weapons()` lists the entries.
     data::WeaponState weapons(int weaponId) const;
@@ -128,8 +153,13 @@ private:
     void MendRecord();
     void BuildFirstProfile();
 
+    void WriteInfo();
+
     std::string _persistFile;
     std::unique_ptr<data::PlayerInfo> _info;
+    bool _infoRead = false;
+    int _heldSaves = 0;
+    bool _saveHeld = false;
 };
 
 namespace PlayerInfoExtension {

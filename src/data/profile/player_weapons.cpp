@@ -6,6 +6,7 @@
 #include "data/profile/save_manager.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
+#include "data/records/record_map.h"
 #include "engine/core/log.h"
 
 namespace kestrix {
@@ -137,8 +138,49 @@ int Player::GetWeaponInUseCS() const {
 }
 
 void Player::SetWeaponInUse(int weaponId) {
-    Record().weaponInUse = weaponId;
+    // A practice weapon is never the combat gun: it is its type's weapon in use, where the profile keeps those.
+    const data::Weapon* weapon = DataService::Instance().weapons().Find(weaponId);
+    if (weapon && weapon->weapontype() != data::Machinegun) {
+        if (keepsPracticeWeapons) {
+            data::EntryFor(*_info->mutable_weaponsinuse(), static_cast<int>(weapon->weapontype())).set_value(weaponId);
+        }
+    } else {
+        Record().weaponInUse = weaponId;
+    }
     SaveInfo();
+}
+
+bool Player::IsWeaponOwn(int weaponId) const {
+    if (keepsPracticeWeapons && weapons(weaponId) == data::Own) return true;
+    // A combat gun is owned as far as the one gun being upgraded says.
+    const data::Weapon* weapon = DataService::Instance().weapons().Find(weaponId);
+    const bool practice = keepsPracticeWeapons && weapon && weapon->weapontype() != data::Machinegun;
+    return !practice && GetWeaponState() == WeaponStateCS::Own;
+}
+
+bool Player::IsWeaponInactive(int weaponId) const {
+    return keepsPracticeWeapons && weapons(weaponId) == data::Inactive;
+}
+
+void Player::SetWeaponOwn(int weaponId) {
+    if (keepsPracticeWeapons) SetWeaponsEntry(weaponId, data::Own);
+    SaveInfo();
+}
+
+void Player::SetWeaponInStock(int weaponId) {
+    if (!keepsPracticeWeapons || weapons(weaponId) == data::Own) return;
+    SetWeaponsEntry(weaponId, data::InStock);
+    SaveInfo();
+}
+
+int Player::GetWeaponInUse(data::WeaponType type) const {
+    return keepsPracticeWeapons ? data::ValueOr(_info->weaponsinuse(), static_cast<int>(type), -1) : -1;
+}
+
+bool Player::IsWeaponInUse(int weaponId) const {
+    const data::Weapon* weapon = DataService::Instance().weapons().Find(weaponId);
+    if (weapon && weapon->weapontype() != data::Machinegun) return GetWeaponInUse(weapon->weapontype()) == weaponId;
+    return weaponId == GetWeaponInUseCS();
 }
 
 int Player::SetDefaultWeaponDirectly(data::WeaponType type) {

@@ -274,6 +274,83 @@ TEST_F(Profile, AFailedSaveIsToldOnceAndMadeUpForByTheNext) {
     EXPECT_EQ(save.TakeTrouble(), SaveTrouble::CannotWrite) << "again, after a save that succeeded";
 }
 
+/// The profile of the practice menus, which keeps the target-practice weapons.
+class PracticeWeapons : public Profile {
+protected:
+    PracticeWeapons() { Player::keepsPracticeWeapons = true; }
+    ~PracticeWeapons() override { Player::keepsPracticeWeapons = false; }
+
+    /// As `Launch`, with nothing of the last run's profile left in memory either.
+    void Restart() {
+        std::destroy_at(&player);
+        std::construct_at(&player, dataFolder / "player.bin");
+        Launch();
+    }
+};
+
+TEST_F(Profile, TheShippedProfileKeepsNoPracticeWeapon) {
+    Launch();
+    player.SetWeaponInStock(14);
+    player.SetWeaponOwn(14);
+    player.SetWeaponInUse(14);
+    EXPECT_EQ(player.weapons(14), data::Inactive);
+    EXPECT_EQ(player.GetWeaponInUse(data::Riflt), -1);
+    EXPECT_TRUE(player.IsWeaponOwn(14)) << "as the combat gun is";
+    EXPECT_FALSE(player.IsWeaponInactive(14));
+    EXPECT_EQ(player.GetWeaponInUseCS(), 40) << "a practice weapon never becomes the combat gun";
+    EXPECT_FALSE(engine::Files::Exists(dataFolder / "player.bin"));
+}
+
+TEST_F(PracticeWeapons, ANewPlayerHasTheFirstWeaponOfEachTypeAndNoOther) {
+    Launch();
+    EXPECT_EQ(player.GetWeaponInUse(data::Riflt), 1);
+    EXPECT_EQ(player.GetWeaponInUse(data::Shotgun), 23);
+    EXPECT_EQ(player.weapons(1), data::Own);
+    EXPECT_EQ(player.weapons(14), data::Inactive);
+    EXPECT_TRUE(player.IsWeaponInUse(23));
+    EXPECT_FALSE(player.IsWeaponOwn(14));
+    EXPECT_TRUE(player.IsWeaponOwn(40)) << "the combat gun as before";
+}
+
+TEST_F(PracticeWeapons, WeaponsAndCurrenciesSurviveARestartAndLeaveTheCombatGunAlone) {
+    Launch();
+    player.SetCurUpgradeWeapon(2);
+    player.SetDollars(1200);
+    player.SetDiamonds(30);
+    player.SetFragmentCounts(27, 12);
+    player.SetWeaponInStock(14);
+    player.SetWeaponInStock(7);
+    player.SetWeaponOwn(7);
+    player.SetWeaponInUse(7);
+    player.SetWeaponInStock(7);
+
+    Restart();
+    EXPECT_EQ(player.weapons(14), data::InStock);
+    EXPECT_EQ(player.weapons(7), data::Own) << "stocking never takes an owned weapon back";
+    EXPECT_TRUE(player.IsWeaponInUse(7));
+    EXPECT_FALSE(player.IsWeaponInUse(1));
+    EXPECT_EQ(player.dollars(), 1200);
+    EXPECT_EQ(player.diamonds(), 30);
+    EXPECT_EQ(player.GetFragmentCounts(27), 12);
+    EXPECT_EQ(player.GetMaxOrderId(), 2) << "a profile file made afresh leaves the ladder as it was";
+    EXPECT_EQ(player.GetWeaponInUseCS(), 40);
+}
+
+TEST_F(PracticeWeapons, WhatIsSavedTogetherLandsTogether) {
+    Launch();
+    player.SetDollars(500);
+    const std::string before = dataFolder.Read("player.bin");
+    {
+        const Player::SaveTogether together(player);
+        player.SetDollars(100);
+        player.SetWeaponOwn(14);
+        EXPECT_EQ(dataFolder.Read("player.bin"), before) << "a kill here loses neither half alone";
+    }
+    Restart();
+    EXPECT_EQ(player.dollars(), 100);
+    EXPECT_EQ(player.weapons(14), data::Own);
+}
+
 class Stamina : public support::GameTest {
 protected:
     /// A new run, so many seconds after the stored time stamp.
