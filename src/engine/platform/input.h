@@ -21,9 +21,9 @@ struct Touch {
     bool Lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-/// A key's value is its lower-case ASCII code, so `Key{'w'}` names one that is not listed. The two fire buttons are
-/// the mouse's left and right.
-enum class Key { Back = 27, Escape = 27, Space = 32, A = 'a', Fire1 = 128, Fire2 };
+/// A key's value is its lower-case ASCII code, so `Key{'w'}` names one that is not listed. The three fire buttons
+/// are the mouse's left, right and middle.
+enum class Key { Back = 27, Escape = 27, Space = 32, A = 'a', Fire1 = 128, Fire2, Fire3 };
 
 /// What the player's fingers and keys do. The answers hold for a whole step. Main thread only.
 class Input {

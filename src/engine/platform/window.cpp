@@ -116,6 +116,7 @@ struct Window::State {
     void OnMouseButton(const SDL_MouseButtonEvent& event) const {
         const bool down = event.state == SDL_PRESSED;
         if (event.button == SDL_BUTTON_RIGHT) Input::QueueKey(Key::Fire2, down);
+        if (event.button == SDL_BUTTON_MIDDLE) Input::QueueKey(Key::Fire3, down);
         if (event.button != SDL_BUTTON_LEFT) return;
         Input::QueueKey(Key::Fire1, down);
         if (down) {

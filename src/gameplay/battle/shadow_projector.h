@@ -41,6 +41,8 @@ public:
     /// Fits the light camera half a second later, and follows the target from now on.
     void trackMoving();
     void addShadowCaster(engine::Ref<engine::Transform> trans);
+    /// The object whose shadow it draws.
+    void SetTarget(engine::Ref<engine::Transform> target) { m_target = std::move(target); }
     void AdjustLightCamera();
 
 private:

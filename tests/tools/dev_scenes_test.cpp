@@ -1,0 +1,40 @@
+// Each developer scene opens, runs for some seconds with no logged error, and leaves a picture of what it tests in
+// build/tools-NAME.png.
+
+#include <gtest/gtest.h>
+
+#include "support/game/driver.h"
+
+namespace {
+
+using support::Json;
+
+struct Scene {
+    const char* name;
+    /// Commands between the first seconds and the picture.
+    std::vector<const char*> then;
+};
+
+class DevScene : public testing::TestWithParam<Scene> {};
+
+TEST_P(DevScene, RunsWithoutAnErrorAndLeavesAPicture) {
+    const Scene& scene = GetParam();
+    support::Driver game({.testScene = std::string("Tests/Tools/") + scene.name, .render = true});
+    game.Step(120);
+    for (const char* command : scene.then) game.Do(command);
+    const Json state = game.Do("shot " + support::Built(std::string("tools-") + scene.name + ".png"));
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_EQ(state["scene"], scene.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, DevScene,
+    testing::Values(Scene{"Explosions", {"tap ExplodeCrate", "step 8", "tap ExplodeDrum", "step 12"}},
+                    Scene{"Walker", {"step 240"}}, Scene{"Forces", {"step 60", "tap Force", "step 50"}},
+                    Scene{"Rotations", {"tap Rotate by q1", "step 5", "tap Quaternion Dot", "step 2"}},
+                    Scene{"Animations", {"tap Play Animation", "step 30", "tap Play All", "step 40"}},
+                    Scene{"Pages", {"tap Page4", "step 60"}}, Scene{"Destroyed", {"step 240"}},
+                    Scene{"Effects", {"tap Sweep", "step 120"}}, Scene{"Scenes", {"step 10"}}),
+    [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+}  // namespace
