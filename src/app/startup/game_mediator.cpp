@@ -11,6 +11,7 @@
 #include "gameplay/battle/level_start.h"
 #include "services/contrast_test.h"
 #include "services/gms_ext.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/cs_game_view.h"
 #include "ui/menus/game_bg_view.h"
 #include "ui/menus/game_view.h"
@@ -62,7 +63,10 @@ void GameMediator::HandleNotification(const Notification&) {
 
 void GameMediator::showWinOrLose() const {
     PlayerProxy& player = PlayerProxy::Instance();
-    const int stage = player.param().choosenFieldID;
+    // A practice level counts by its place on the map, as the combat stages count by their number.
+    const int field = player.param().choosenFieldID;
+    const bool practice = player.param().gameType == GameType::TargetPractice;
+    const int stage = practice ? ChallengeManager::instance().GetRealID(field) : field;
     Messenger::Broadcast(Events::kBattleEnd, stage);
     // The practice view reads the phase, which consuming the result clears.
     const PlayerShootParam result = player.shootParam();
@@ -77,15 +81,14 @@ void GameMediator::showWinOrLose() const {
 
 void GameMediator::ShowLevels() const {
     if (!view) return;
-    std::vector<const ProChallengeData*> levels;
-    for (const auto& [id, level] : kestrix::DataService::Instance().challengeDataCfgs()) levels.push_back(level.get());
-    view->showLevels(std::move(levels));
+    // The practice levels only, by their places: the combat stages' rows that share the table are no levels here.
+    view->showLevels(ChallengeManager::instance().PracticeLevels());
     Messenger::Broadcast(Events::kUiOpen, UIEnum::Level);
 }
 
 void GameMediator::enterLevel() {
-    const int levels = kestrix::DataService::Instance().challengeDataCfgs().size();
-    LevelStart::TargetPractice(std::min(PlayerProxy::Instance().param().choosenFieldID, levels));
+    const int last = ChallengeManager::instance().LastPracticeLevel();
+    LevelStart::TargetPractice(std::min(PlayerProxy::Instance().param().choosenFieldID, last));
 }
 
 void GameMediator::DoJobPractice(int stageId) {

@@ -136,6 +136,10 @@ void ShootMediator::MatchEnd() {
     const auto leave = [battle = weak_from_this()] {
         if (const auto mediator = battle.lock()) mediator->OnGameOver();
     };
+    // A practice level that is not lost ends on its settlement panel, which goes on when the player has seen it.
+    if (practice && shootView && (!beaten || shootView->HasTimeLimit())) {
+        return shootView->QuitBattleAni(result, isVessaDie, leave);
+    }
     pendingGameOver = kestrix::Game::DelayedCall(leave, beaten ? kLeaveAfterDefeatSeconds : kLeaveAfterVictorySeconds);
 }
 

@@ -4,11 +4,13 @@
 
 #include "engine/animation/tween.h"
 #include "gameplay/battle/base_shoot_view.h"
+#include "gameplay/battle/settle_host.h"
 #include "gameplay/shooting/shoot_status.h"
 #include "gameplay/targets/target_extensions.h"
 #include "ui/hud/pause_ctrl.h"
 
 class CountDownStart;
+struct PlayerShootParam;
 class TargetObject;
 class GameCountDown;
 class MagazineClipController;
@@ -34,7 +36,11 @@ class Text;
 /// The view of a target-practice level: it loads the field and its targets, shows each round, refills the weapon
 /// between shots, runs a timed level's clock and owns the screen's widgets. The mediator scores the shots and decides
 /// what follows; this view carries it out. Its sources are split by duty: _rounds, _controls and _hud.
-class ShootView : public BaseShootView, public IPausableLevel, public KeyDropListener {
+class ShootView : public BaseShootView,
+                  public IPausableLevel,
+                  public KeyDropListener,
+                  public SettleHost,
+                  public AwardHost {
 public:
     static void Describe(engine::Schema<ShootView>& schema);
 
@@ -95,8 +101,8 @@ public:
     void showAssistantView(float alpha);
     void setAssistantViewPos(engine::Ref<engine::Transform> TranScrope);
     void OnHandClick();
-    void OnRewardBulltes(int count);
-    void OnRewardTime(int time);
+    void OnRewardBulltes(int count) override;
+    void OnRewardTime(int time) override;
 
     // IPausableLevel.
     bool HasTimeLimit() const override;
@@ -127,7 +133,17 @@ public:
     engine::Ref<engine::Object> goHand, gobuff;
     engine::Ref<engine::Transform> boxTrans;
 
-    // The settle step of the level's end panels is written beside them.
+    // The settle step of the level's end panels is written beside them: shoot_view_settle_hud.cpp.
+    /// Opens the panel that the level's end calls for: the currency panel of a timed level, the crown's when the
+    /// challenge was won, else the win settlement. `callback` goes on; it may be asked more than once.
+    void QuitBattleAni(const PlayerShootParam& result, bool isVessaDie, std::function<void()> callback);
+    void SettleOfWin(const PlayerShootParam& result, std::function<void()> callback);
+    void CountdownLevelSettle(const PlayerShootParam& result);
+    void SettleOfCrown(const PlayerShootParam& result, std::function<void()> callback);
+    int SettledLevel() const override;
+    void OnSettle() override;
+    void LeaveBattle() override;
+    engine::Ref<engine::Transform> BulletCount() const override;
 
 private:
     static void DescribeWidgets(engine::Schema<ShootView>& schema);

@@ -25,6 +25,7 @@
 #include "services/ad_manager.h"
 #include "ui/hud/countdown_settlement.h"
 #include "ui/hud/practice_result_rules.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/level_entry.h"
 #include "ui/menus/menu_spawn.h"
 
@@ -121,7 +122,8 @@ void BattleResultPanel::OnCreate() {
     MaxLevel = PlayerProxy::Instance().maxlevel();
     IndexLevel = DecadePosition(MaxLevel);
     ItemOffsetY = 0;
-    IsNewRewardLevel = engine::Preferences::GetInt(Global::rewardMaxLevel, 0) < MaxLevel && MaxLevel == CurrLevel;
+    const int place = ChallengeManager::instance().GetRealID(CurrLevel);
+    IsNewRewardLevel = engine::Preferences::GetInt(Global::rewardMaxLevel, 0) < MaxLevel && MaxLevel == place;
     const ProChallengeData* row = kestrix::DataService::Instance().challengeDataCfgs().Find(CurrLevel);
     if (row && row->ConstraintType == Enum_ConstraintType::Time) {
         BtnNext->GetObject()->SetActive(false);
@@ -145,7 +147,7 @@ void BattleResultPanel::ShowWinOrLose(const PlayerShootParam& param, std::functi
         Sound(SoundEnum::SE_CLASSIC_RESULT_WIN);
         InitProgress();
         WinAnim->Play("WinRewardAni");
-        PlayParachuteAni(CurrLevel);
+        PlayParachuteAni(ChallengeManager::instance().GetRealID(CurrLevel));
         MoveAnim();
     } else {
         TxtFailScore->SetText(std::to_string(ShootParam.score));

@@ -22,6 +22,7 @@
 #include "services/ad_manager.h"
 #include "ui/hud/practice_result_rules.h"
 #include "ui/hud/unlock_display.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/game_view.h"
 #include "ui/menus/level_entry.h"
 
@@ -100,12 +101,13 @@ void WinOrLosePanel::showWinOrLose(const PlayerShootParam& param, std::function<
         animation->Play("FailAnimationNew");
     } else {
         winOrLoeseMuisic(SoundEnum::SE_CLASSIC_RESULT_WIN, 1);
-        PlayParachuteAni(currLevel);
+        PlayParachuteAni(ChallengeManager::instance().GetRealID(currLevel));
         SetWeaponUnLock();
-        InitSliderVaule(currLevel == MaxLevel ? currLevel : MaxLevel + 1);
+        const int place = ChallengeManager::instance().GetRealID(currLevel);
+        InitSliderVaule(place == MaxLevel ? place : MaxLevel + 1);
         winAni->Play("WinRewardAni");
-        Tween::Delay(this, 1, [this] {
-            if (currLevel == MaxLevel) CurrCuttingAniPlay(currLevel);
+        Tween::Delay(this, 1, [this, place] {
+            if (place == MaxLevel) CurrCuttingAniPlay(place);
             if (!isUnlock) Tween::Delay(this, 0.3f, [this] { ShowPurchaseTips(); });
         });
         Tween::Delay(this, 1.3f, [this] { ShowUnlockPanel(currLevel); });
@@ -189,10 +191,11 @@ void WinOrLosePanel::ShowUnlockPanel(int level) {
     const data::Level* row = kestrix::DataService::Instance().levels().Find(level);
     if (!row || Player::instance().GetLevelRewardGainCount(level) != 0 || row->rewardeditems().empty()) return;
     float length = 0;
-    if (level <= 20 && sliderOne) {
+    const int place = ChallengeManager::instance().GetRealID(level);
+    if (place <= 20 && sliderOne) {
         length = sliderOne->PlayAni(UnlockProgressStyle::CoverOpen);
     } else if (sliderSecond) {
-        length = sliderSecond->PlayAni(level <= 80 ? UnlockProgressStyle::CoverOpen : UnlockProgressStyle::BoxOpen);
+        length = sliderSecond->PlayAni(place <= 80 ? UnlockProgressStyle::CoverOpen : UnlockProgressStyle::BoxOpen);
     }
     Tween::Delay(this, length / 3, [] { SoundManager::Instance().Play(SoundEnum::SE_OPEN_BOX); });
     Tween::Delay(this, length / 2, [] { SoundManager::Instance().Play(SoundEnum::SE_MISSION_BRONZE); });

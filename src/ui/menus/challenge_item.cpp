@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/global.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/giving_weapons_panel.h"
 #include "ui/menus/menu_spawn.h"
 #include "ui/widgets/scrollable_area_controller.h"
@@ -92,23 +93,26 @@ void ChallengeItem::ConfigureCellData(const ProChallengeData* level, engine::Ref
     go_Time->SetActive(false);
     go_Crown->SetActive(false);
     id = level->ID;
+    // Progress counts by the level's place on the map, which its number shows.
+    place = ChallengeManager::instance().GetRealID(id);
+    const int last = LastPlace();
 
     const PlayerProxy& proxy = PlayerProxy::Instance();
     const int maxL = proxy.maxlevel();
     const int next = maxL + 1;
-    const bool isNext = id == next, later = id > next, passed = id < next;
+    const bool isNext = place == next, later = place > next, passed = place < next;
     const ShootPhase medal = proxy.getMedal(id);
 
     if (medal == ShootPhase::Crown) {
         go_Crown->SetActive(true);
-        text_Crown->SetText(std::to_string(id));
+        text_Crown->SetText(std::to_string(place));
         levelInfoCrown->SetSprite(FittedWeapon(id) != data::WeaponType::Riflt ? shotGun_crown : riflt_crown);
-        if (id == maxL && Global::currLevel == next) ani->Play("CrownAni");
+        if (place == maxL && last == next) ani->Play("CrownAni");
     } else if (level->ConstraintType == Enum_ConstraintType::Time) {
         go_Time->SetActive(true);
         Bg = bg_Time;
         text = text_Time;
-        text_Time->SetText(std::to_string(id));
+        text_Time->SetText(std::to_string(place));
         text_time_open->SetEnabled(false);
         text_Time->SetEnabled(false);
         Bg->GetObject()->SetActive(true);
@@ -123,7 +127,7 @@ void ChallengeItem::ConfigureCellData(const ProChallengeData* level, engine::Ref
             Bg->SetSprite(btn_later_time);
         } else {
             text_time_open->SetEnabled(true);
-            text_time_open->SetText(std::to_string(id));
+            text_time_open->SetText(std::to_string(place));
             btn->SetInteractable(false);
             Bg->SetSprite(btn_Pass_time);
             Unlock();
@@ -134,7 +138,7 @@ void ChallengeItem::ConfigureCellData(const ProChallengeData* level, engine::Ref
         Bg = bg_Common;
         text = text_Common;
         SetLevelType(*level, maxL);
-        text->SetText(std::to_string(id));
+        text->SetText(std::to_string(place));
         btn->SetInteractable(!later);
         Bg->SetSprite(later ? btn_later : isNext ? btn_curr : btn_Pass);
         if (isNext && Global::currLevel == 0) ani->Play("ButtonUnlockAni");
@@ -147,7 +151,7 @@ void ChallengeItem::ConfigureCellData(const ProChallengeData* level, engine::Ref
         Medal->SetColor(medalSprite ? engine::kWhite : engine::Color{1, 1, 1, 0});
     }
 
-    if (currencyAni && Global::currLevel != 0 && Global::currLevel == id + 1 && UIManager::HasTempCurrency()) {
+    if (currencyAni && Global::currLevel != 0 && last == place + 1 && UIManager::HasTempCurrency()) {
         engine::Tween::Delay(this, 0.1f, [] { Global::currLevel = 0; });
         engine::Tween::Delay(this, 0.3f, [this, currencyAni] {
             if (currencyAni) currencyAni->PlayCurrencyAni(this);
@@ -155,8 +159,13 @@ void ChallengeItem::ConfigureCellData(const ProChallengeData* level, engine::Ref
     }
 }
 
+int ChallengeItem::LastPlace() {
+    return Global::currLevel == 0 ? 0 : ChallengeManager::instance().GetRealID(Global::currLevel);
+}
+
 void ChallengeItem::Unlock() {
-    if (Global::currLevel == PlayerProxy::Instance().maxlevel() + 1 && id == PlayerProxy::Instance().maxlevel()) {
+    const int maxL = PlayerProxy::Instance().maxlevel();
+    if (LastPlace() == maxL + 1 && place == maxL) {
         ani->Play("ButtonUnlockAni");
     }
 }
@@ -172,19 +181,19 @@ void ChallengeItem::SetLevelType(const ProChallengeData& level, int maxLevel) {
     } else {
         return;
     }
-    levelInfoImg->SetSprite(level.ID > maxLevel + 1 ? dark : normal);
+    levelInfoImg->SetSprite(ChallengeManager::instance().GetRealID(level.ID) > maxLevel + 1 ? dark : normal);
 }
 
 void ChallengeItem::OnClick() {
     UIManager::CancelCurrCoroutine();
     const int maxL = PlayerProxy::Instance().maxlevel();
     const Player& player = Player::instance();
-    if (id == Global::assessmentLevel()) {
-        if (id == kCurrencyGiftLevel && maxL == kCurrencyGiftLevel - 1 &&
+    if (place == Global::assessmentLevel()) {
+        if (place == kCurrencyGiftLevel && maxL == kCurrencyGiftLevel - 1 &&
             !engine::Preferences::HasKey(kAlreadyReceived)) {
             return OpenGift(false, 0, false);
         }
-        if (id != kGiftWeapon16Level || player.IsWeaponOwn(kGiftWeapon16)) {
+        if (place != kGiftWeapon16Level || player.IsWeaponOwn(kGiftWeapon16)) {
             if (const auto prompt = SpawnScreen("UnPack/EvaluationOfPromptNew")) {
                 prompt->GetComponent<PracticeRatingPrompt>()->item = this;
             }
@@ -192,8 +201,8 @@ void ChallengeItem::OnClick() {
         }
         return OpenGift(true, kGiftWeapon16, false);
     }
-    if (id == kGiftWeapon16Level && !player.IsWeaponOwn(kGiftWeapon16)) return OpenGift(true, kGiftWeapon16, true);
-    if (id == kGiftWeapon2Level && !player.IsWeaponOwn(kGiftWeapon2)) return OpenGift(true, kGiftWeapon2, true);
+    if (place == kGiftWeapon16Level && !player.IsWeaponOwn(kGiftWeapon16)) return OpenGift(true, kGiftWeapon16, true);
+    if (place == kGiftWeapon2Level && !player.IsWeaponOwn(kGiftWeapon2)) return OpenGift(true, kGiftWeapon2, true);
     OnLevelEnter();
 }
 

@@ -47,6 +47,8 @@ public:
 
 private:
     void Unlock();
+    /// The place of the level last entered; 0 for none.
+    static int LastPlace();
     void OpenGift(bool weapon, int weaponId, bool free);
 
     engine::Ref<engine::Text> text, text_Common, text_Time, text_time_open, text_Crown;
@@ -60,6 +62,7 @@ private:
     engine::Ref<engine::Image> levelInfoImg, levelInfoCrown;
     engine::Ref<engine::Object> go_Common, go_Time, go_Crown;
     engine::Ref<engine::ClipPlayer> ani;
+    int place = 0;
 };
 
 /// One cell of the target-practice map's place on a page.

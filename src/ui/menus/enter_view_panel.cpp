@@ -20,6 +20,7 @@
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/reward_random_info.h"
 #include "services/gms_ext.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/level_lottery.h"
 #include "ui/menus/menu_spawn.h"
 
@@ -68,14 +69,15 @@ void EnterViewPanel::showEnterView(const ProChallengeData& level, Starter start)
     if (level.ConstraintType == Enum_ConstraintType::Time && horizontalStripe) {
         horizontalStripe->SetSprite(horizontalStripeRed);
     }
-    StageNum->SetText(std::to_string(level.ID));
+    const int place = ChallengeManager::instance().GetRealID(level.ID);
+    StageNum->SetText(std::to_string(place));
     if (unlockTip) unlockTip->SetSprite(Global::isCnVersion ? lvTip_Cn : lvTip_En);
     CheckTrialWeapon(level);
     Player::instance().SetShotgunRangeRatio(1);
     SetWeaponType(level);
     challenge = &level;
     loadScene = std::move(start);
-    EnterAniPlay(level.ID);
+    EnterAniPlay(place);
 }
 
 void EnterViewPanel::CheckTrialWeapon(const ProChallengeData& level) {
@@ -127,7 +129,7 @@ void EnterViewPanel::EnterAniPlay(int level) {
 
 void EnterViewPanel::OnClickAd() {
     if (!challenge) return;
-    const int level = challenge->ID;
+    const int level = ChallengeManager::instance().GetRealID(challenge->ID);
     if (randomManager && level < getAwardLevel) return randomManager->PlayTipAni();
     if (randomManager && level == getAwardLevel) {
         btnAD->SetInteractable(false);

@@ -11,6 +11,7 @@
 #include "framework/global.h"
 #include "framework/timers.h"
 #include "gameplay/battle/level_start.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/giving_weapons_panel.h"
 #include "ui/menus/menu_spawn.h"
 #include "ui/menus/practice_rating_prompt.h"
@@ -54,16 +55,17 @@ void OpenGift(int levelId, bool weapon, int weaponId, bool free) {
 }  // namespace
 
 void OnPhysicalVauleNone(int levelId) {
-    const int rows = kestrix::DataService::Instance().challengeDataCfgs().size();
-    const int level = std::min(levelId, rows - 1);
+    // Beyond the last practice level the last one is offered again.
+    const int level = std::min(levelId, ChallengeManager::instance().LastPracticeLevel());
     UIManager::cor = kestrix::Game::DelayedCall(
         [level] {
             const Player& player = Player::instance();
-            if (Global::assessmentLevel() == level) {
+            const int place = ChallengeManager::instance().GetRealID(level);
+            if (Global::assessmentLevel() == place) {
                 OnPromptEvaluation(level);
-            } else if (level == 25 && !player.IsWeaponOwn(16)) {
+            } else if (place == 25 && !player.IsWeaponOwn(16)) {
                 OpenGift(level, true, 16, true);
-            } else if (level == 38 && !player.IsWeaponOwn(2)) {
+            } else if (place == 38 && !player.IsWeaponOwn(2)) {
                 OpenGift(level, true, 2, true);
             } else {
                 CreatEnterPanel(level);
@@ -74,10 +76,11 @@ void OnPhysicalVauleNone(int levelId) {
 }
 
 void OnPromptEvaluation(int levelId) {
-    if (levelId == 7 && PlayerProxy::Instance().maxlevel() == 6 && !engine::Preferences::HasKey("AlreadyReceived")) {
+    const int place = ChallengeManager::instance().GetRealID(levelId);
+    if (place == 7 && PlayerProxy::Instance().maxlevel() == 6 && !engine::Preferences::HasKey("AlreadyReceived")) {
         return OpenGift(levelId, false, 0, false);
     }
-    if (levelId == 25 && !Player::instance().IsWeaponOwn(16)) return OpenGift(levelId, true, 16, false);
+    if (place == 25 && !Player::instance().IsWeaponOwn(16)) return OpenGift(levelId, true, 16, false);
     if (const auto prompt = SpawnScreen("UnPack/EvaluationOfPromptNew")) {
         prompt->GetComponent<PracticeRatingPrompt>()->level = levelId;
     }
@@ -87,7 +90,7 @@ void CreatEnterPanel(int levelId) {
     auto& levels = kestrix::DataService::Instance().challengeDataCfgs();
     const ProChallengeData* row = levels.Find(levelId);
     if (!row) return;
-    const bool passed = levelId <= PlayerProxy::Instance().maxlevel();
+    const bool passed = ChallengeManager::instance().GetRealID(levelId) <= PlayerProxy::Instance().maxlevel();
     if (passed && row->ConstraintType == Enum_ConstraintType::Time) {
         if (const ProChallengeData* next = levels.Find(levelId + 1)) row = next;
     }

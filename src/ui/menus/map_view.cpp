@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "framework/global.h"
 #include "ui/menus/challenge_item.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/map_page_item.h"
 #include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/scrollable_area_controller.h"
@@ -109,7 +110,7 @@ void MapView::showChallenge(const std::vector<const ProChallengeData*>& levels,
     if (itemsPos.empty() || std::ranges::all_of(itemsPos, [](const auto& places) { return places.empty(); })) return;
 
     const std::size_t maxL = PlayerProxy::Instance().maxlevel();
-    const std::size_t last = static_cast<std::size_t>(Global::currLevel);
+    const std::size_t last = Global::currLevel == 0 ? 0 : ChallengeManager::instance().GetRealID(Global::currLevel);
     // The next level, and the one before it, where the marker stands and comes from.
     Vec2 next, previous;
     std::size_t nextPage = 0, previousPage = 0;

@@ -91,7 +91,7 @@ class PracticeMenusIn : public PracticeMenus, public testing::WithParamInterface
 TEST_P(PracticeMenusIn, ShowTheMapTheEntryAndTheSettingsLegibly) {
     Return(3, GetParam());
     LookAt(fmt::format("practice-{}-map", GetParam()));
-    Tap("Level2/Level");
+    Tap("Level102/Level");
     ASSERT_TRUE(Shows("EnterViewPanel"));
     LookAt(fmt::format("practice-{}-entry", GetParam()));
     Tap("LeveLEnterInfo/Panel/Close");

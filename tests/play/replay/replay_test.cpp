@@ -21,6 +21,8 @@ using support::Driver;
 using support::Json;
 
 constexpr int kLevel = 102;
+/// Its number on the card, which is its place on the practice map.
+constexpr int kLevelPlace = 2;
 constexpr std::uint64_t kSeed = 7;
 
 std::string ReadAll(const std::string& path) {
@@ -106,7 +108,7 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
     // The driver's clock starts at 2023-11-14 22:13:20 UTC; the list shows the time eight hours on.
     std::vector<std::string> texts;
     for (const Json& text : ui["texts"]) texts.push_back(text["text"]);
-    EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(kLevel)}));
+    EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(kLevelPlace)}));
     EXPECT_THAT(texts, testing::Contains(testing::MatchesRegex("2023-11-15 06:1[34]:[0-9][0-9]")));
     LookAt(game, "records");
     game.Do("tap " + Cards(ui).front());

@@ -68,20 +68,25 @@ TEST(SettlementRules, LetTheContinueCallbackRunOnce) {
 /// A practice level's result, left for the menus of the launch option.
 class PracticeResults : public HudTest {
 protected:
+    /// The first practice level, first on the map.
+    static constexpr int kLevel = 101;
+
     void SetUp() override {
         HudTest::SetUp();
         auto row = std::make_shared<Level>();
-        row->set_id(1);
+        row->set_id(kLevel);
+        row->set_realid(1);
+        row->set_gametype(kestrix::data::Common);
         row->set_coinsstar1(10);
         row->set_coinsstar2(20);
         row->set_coinsstar3(40);
         row->set_fittedweapon(Riflt);
-        kestrix::DataService::Instance().levels().Set(1, row);
+        kestrix::DataService::Instance().levels().Set(kLevel, row);
     }
 
     static void Finish(ShootPhase phase, WinOrLose outcome, bool dropKey = false) {
         PlayerProxy& proxy = PlayerProxy::Instance();
-        proxy.create(1, 100, 100, 100, 1, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
+        proxy.create(1, 100, 100, 100, kLevel, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
         proxy.SetShootParam({.score = 42, .winLose = outcome, .phase = phase, .targetId = 5012, .dropKey = dropKey});
     }
     void OpenMenus() {
@@ -101,14 +106,14 @@ TEST_F(PracticeResults, AWinKeepsTheKeyThatDroppedAndLeadsToTheNextLevelsEntry) 
     OpenMenus();
     EXPECT_TRUE(Shows("BattleResultPanel/Won"));
     EXPECT_FALSE(Shows("BattleResultPanel/Lost"));
-    EXPECT_TRUE(Player::instance().IsGetKey(1));
+    EXPECT_TRUE(Player::instance().IsGetKey(kLevel));
     EXPECT_EQ(Player::instance().Keys(), keys) << "the first decade's bar grants no keys";
 
     Press("Won/Buttons/Next");
     EXPECT_FALSE(engine::FindComponent<BattleResultPanel>());
     EXPECT_TRUE(StepUntil([] { return bool(engine::FindComponent<EnterViewPanel>()); }, 4));
     EXPECT_EQ(TextOf("LeveLEnterInfo/Panel/Level/Number"), "2");
-    EXPECT_EQ(Global::currLevel, 2);
+    EXPECT_EQ(Global::currLevel, kLevel + 1);
 }
 
 TEST_F(PracticeResults, ADefeatWithoutStaminaOffersTheSameLevelAgain) {
@@ -116,7 +121,7 @@ TEST_F(PracticeResults, ADefeatWithoutStaminaOffersTheSameLevelAgain) {
     OpenMenus();
     EXPECT_TRUE(Shows("BattleResultPanel/Lost"));
     EXPECT_EQ(TextOf("Lost/Panel/Score/Figure"), "42");
-    EXPECT_FALSE(Player::instance().IsGetKey(1)) << "a failed level keeps no key";
+    EXPECT_FALSE(Player::instance().IsGetKey(kLevel)) << "a failed level keeps no key";
 
     PhysicalContrl::physicalVaule = 0;
     Press("Lost/Buttons/Retry");
@@ -126,7 +131,7 @@ TEST_F(PracticeResults, ADefeatWithoutStaminaOffersTheSameLevelAgain) {
 
 TEST_F(PracticeResults, TheWinSettlementCountsTheStarsCoinsIntoTheWinningsOnceAndGoesOnOnce) {
     UIManager::SetTempCoins(5);
-    PlayerProxy::Instance().create(1, 100, 100, 100, 1, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
+    PlayerProxy::Instance().create(1, 100, 100, 100, kLevel, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
     const auto panel = Spawn("UnPack/SettlePanelOfWinNew")->GetComponent<GameWinSettle>();
     int continued = 0;
     panel->SettleAniPlay({.score = 77, .winLose = WinOrLose::Win, .phase = ShootPhase::Silver}, [&] { ++continued; });
@@ -154,7 +159,7 @@ TEST_F(PracticeResults, TheCurrencyPanelPaysOnceHoweverOftenItIsPressed) {
     const int dollars = Player::instance().dollars();
     const auto panel = Spawn("UnPack/CountDowSettle")->GetComponent<CountdownSettlement>();
     panel->isWinPanel = true;
-    panel->ThreeStarCurrency(1);
+    panel->ThreeStarCurrency(kLevel);
     panel->PalyEnterAni();
     StepSeconds(2);
     EXPECT_EQ(TextOf("Panel/Dollars/Amount"), "70");
@@ -166,7 +171,7 @@ TEST_F(PracticeResults, TheCurrencyPanelPaysOnceHoweverOftenItIsPressed) {
 }
 
 TEST_F(PracticeResults, CrownEnergyFillsFromTheLastSlotAndStopsWhenFull) {
-    auto& row = kestrix::DataService::Instance().levels().At(1);
+    auto& row = kestrix::DataService::Instance().levels().At(kLevel);
     row.set_fittedweapon(Shotgun);
     row.set_crownpower(3);
     const auto widget = SpawnYaml(R"(
@@ -178,7 +183,7 @@ children:
   Energy: {children: {S0: {}, S1: {}, S2: {}, S3: {}, S4: {}}}
 )")
                             ->GetComponent<CrownAccessInfo>();
-    EXPECT_EQ(widget->Init(1), Shotgun);
+    EXPECT_EQ(widget->Init(kLevel), Shotgun);
     EXPECT_TRUE(Shows("Energy/S2"));
     EXPECT_FALSE(Shows("Energy/S3"));
     for (int energy = 0; energy < 5; ++energy) widget->OnGetEnergon();

@@ -47,17 +47,17 @@ TEST_F(PracticeMenus, OpenOnTheLevelMapWithTheFirstLevelPassedAndTheSecondNext) 
     ASSERT_TRUE(engine::FindComponent<GameView>());
     EXPECT_FALSE(Shows("MainMapPanel"));
     EXPECT_TRUE(Shows("Practice/Content/Header/Dollars"));
-    // Whole pages, up to ten levels beyond the next one.
-    for (int id = 1; id <= 20; ++id) {
+    // The practice levels alone, numbered by their places: the combat stages' rows are no levels here.
+    EXPECT_FALSE(Level(1));
+    for (int id = 101; id <= 112; ++id) {
         ASSERT_TRUE(Level(id)) << id;
-        EXPECT_EQ(Level(id)->Interactable(), id <= 2) << id;
+        EXPECT_EQ(Level(id)->Interactable(), id <= 102) << id;
     }
-    EXPECT_FALSE(Level(21));
-    EXPECT_EQ(TextOf("Level2/Level/Plates/Plain/Figure"), "2");
+    EXPECT_EQ(TextOf("Level102/Level/Plates/Plain/Figure"), "2");
 }
 
 TEST_F(PracticeMenus, ALevelOpensItsEntryDialogWhosePlayStartsItOnlyWithStamina) {
-    Press("Level2/Level");
+    Press("Level102/Level");
     ASSERT_TRUE(Entry());
     EXPECT_EQ(TextOf("LeveLEnterInfo/Panel/Level/Number"), "2");
 
@@ -69,13 +69,13 @@ TEST_F(PracticeMenus, ALevelOpensItsEntryDialogWhosePlayStartsItOnlyWithStamina)
     PrventMultipleCall::reset();
     // The energy panel is a screen of the shop's piece; until it is there, play without stamina only closes.
 
-    Press("Level2/Level");
+    Press("Level102/Level");
     int started = 0;
-    Entry()->Open(*kestrix::DataService::Instance().challengeDataCfgs().Find(2),
+    Entry()->Open(*kestrix::DataService::Instance().challengeDataCfgs().Find(102),
                   [&](const ProChallengeData& level) { started = level.ID; });
     PhysicalContrl::physicalVaule = 3;
     Press("LeveLEnterInfo/Panel/Play");
-    EXPECT_EQ(started, 2);
+    EXPECT_EQ(started, 102);
 }
 
 TEST_F(PracticeMenus, TheSettingsSwitchMusicAndSoundApartAndSaveBoth) {
