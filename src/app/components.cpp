@@ -14,6 +14,7 @@
 #include "ui/hud/components.h"
 #include "ui/menus/components.h"
 #include "ui/record/components.h"
+#include "ui/rewards/components.h"
 #include "ui/shop/components.h"
 #include "ui/widgets/components.h"
 
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
     RegisterMenuComponents();
     RegisterRecordComponents();
     RegisterShopComponents();
+    RegisterRewardComponents();
     RegisterStartupComponents();
     RegisterToolComponents();
 }

@@ -135,7 +135,12 @@ std::vector<const Weapon*> UIManager::GetLuckyDrawList() {
 
 float UIManager::GetLuckyDrawDollars() {
     const int levelId = PlayerProxy::Instance().maxlevel();
-    const auto* level = DataService::Instance().levels().Find(levelId);
+    // The highest level passed counts as the player sees it; the table keys practice levels apart from the stages.
+    const auto& levels = DataService::Instance().levels();
+    const auto* level = levels.Find(levelId);
+    for (const auto& [id, row] : levels) {
+        if (!level && row->realid() == levelId) level = row.get();
+    }
     if (level) return static_cast<float>(level->coinsstar1() + level->coinsstar2() + level->coinsstar3());
     engine::Log::Error("There is no level {}", levelId);
     return 0;

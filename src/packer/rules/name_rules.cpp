@@ -25,7 +25,7 @@ constexpr std::string_view kEffectMethod = "SkillEffectEvt";
 constexpr std::string_view kOptionalTemplates[] = {"UnPack/ShootRoot",     "UnPack/ShootRootPanel",
                                                    "UnPack/BackpackPanel", "UnPack/ShopPanel",
                                                    "UnPack/AdRewardPanel", "UnPack/PhysicalVauleCountDownNew",
-                                                   "UnPack/RewardBoxView", "UnPack/SlotMachine"};
+                                                   "UnPack/Gain_weaponNew"};
 
 /// A place in a source, and what it asks for.
 struct Mention {

@@ -28,6 +28,7 @@
 #include "ui/menus/challenge_manager.h"
 #include "ui/menus/level_entry.h"
 #include "ui/menus/menu_spawn.h"
+#include "ui/rewards/reward_box_view.h"
 
 using engine::Tween;
 using QV::Sound::SoundEnum;

@@ -36,8 +36,3 @@ public:
 protected:
     ~AdRewardScreen() = default;
 };
-
-/// The reward box's way on to the next level, which the result panel that opens the box sets.
-namespace RewardBoxViwe {
-inline std::function<void()> OnNextLevelAction;
-}

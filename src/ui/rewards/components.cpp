@@ -1,0 +1,11 @@
+#include "ui/rewards/components.h"
+
+#include "engine/scene/object.h"
+#include "ui/rewards/reward_box_item.h"
+#include "ui/rewards/reward_box_view.h"
+#include "ui/rewards/slot_machine_item.h"
+#include "ui/rewards/slot_machine_view.h"
+
+void RegisterRewardComponents() {
+    engine::RegisterComponents<RewardBoxItem, RewardBoxViwe, SlotMachineItem, SlotMachineView, SlotMachineReward>();
+}
