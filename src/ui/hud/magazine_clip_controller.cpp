@@ -43,6 +43,17 @@ void MagazineClipController::Validate() const {
     }
 }
 
+void MagazineClipController::OnEnable() {
+    StaticObjectManager::weaponSwapped.Add(this, [this](PlayerInfo& player) {
+        // Before the level's first count there is nothing to change.
+        if (challenge_Cfg && player.weapon()) OnChangeWeapon(*player.weapon(), player);
+    });
+}
+
+void MagazineClipController::OnDisable() {
+    StaticObjectManager::weaponSwapped.Remove(this);
+}
+
 bool MagazineClipController::IsShotgun() const {
     return currType == data::Shotgun;
 }

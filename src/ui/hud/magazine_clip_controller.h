@@ -36,6 +36,9 @@ public:
     void SetBulletIcon(int weaponId, kestrix::data::WeaponType type);
 
     void Validate() const override;
+    /// Hears the battle's weapon swaps while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool IsShotgun() const;

@@ -4,11 +4,15 @@
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
+#include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
@@ -114,6 +118,20 @@ TEST_F(PracticeLevel, OffersMoreShotsOnceForAVideoAndCostsStaminaWhenDeclined) {
     EXPECT_EQ(PhysicalContrl::physicalVaule, 2);
     EXPECT_EQ(Result().phase, ShootPhase::Fail);
     EXPECT_EQ(Result().winLose, WinOrLose::Lose);
+}
+
+TEST_F(PracticeLevel, AWeaponSwappedInShowsItsOwnAmmunition) {
+    Enter(102);
+    const auto icon = engine::FindObject("Magazine/Rifle/Icon")->GetComponent<engine::Image>();
+    ASSERT_EQ(icon->GetSprite(), engine::Resources::Load<engine::Sprite>("Icons/Ammo"));
+
+    bool swapped = false;
+    battle->shootView->StartRoutine(StaticObjectManager::SwapWeapon(30, [&](bool done) { swapped = done; }));
+    StepSeconds(1);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(icon->GetSprite(), engine::Resources::Load<engine::Sprite>("Hud/Practice/Arrow"));
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "5");
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
 TEST_F(PracticeLevel, EndsATimedLevelASecondAfterItsTimeWithoutScoring) {
