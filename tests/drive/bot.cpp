@@ -138,7 +138,8 @@ bool Bot::AnswerPanel() {
         const bool answers =
             (path.find("RelivePanel") != std::string::npos && name == (watchesAds ? "Revive" : "Close")) ||
             (path.find("Resurrection") != std::string::npos && name == "Close");
-        return button.interactable && !button.covered && (answers || button.object->Name() == "Take");
+        const bool takes = name == "Take" || name == "GotIt";
+        return button.interactable && !button.covered && (answers || takes);
     });
     if (answer == buttons.end()) {
         panelSeen.reset();

@@ -13,7 +13,9 @@ class CountDownStart;
 struct PlayerShootParam;
 class TargetObject;
 class GameCountDown;
+class LevelKeyInfo;
 class MagazineClipController;
+class ObstacleInfo;
 class PauseManager;
 class PlayerInfo;
 class ResurrectionPanel;
@@ -192,6 +194,9 @@ private:
     engine::Ref<UIWind_Indicator> windUI;
     engine::Ref<PauseManager> pauseMgr;
     engine::Ref<engine::ClipPlayer> wavePackingAni;
+    /// The cue serves one obstacle and then is gone; a later cue finds none and lets the round go on.
+    engine::Ref<ObstacleInfo> obstacleInfo;
+    engine::Ref<LevelKeyInfo> levelKeyInfo;
 
     // Controls.
     engine::Ref<engine::Object> cancelTips;

@@ -6,7 +6,9 @@
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
 #include "ui/hud/game_count_down.h"
+#include "ui/hud/level_key_info.h"
 #include "ui/hud/magazine_clip_controller.h"
+#include "ui/hud/obstacle_info.h"
 #include "ui/hud/pause_manager.h"
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/score_info.h"
@@ -29,7 +31,9 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("ringUI", &View::ringUI)
         .Field("windUI", &View::windUI)
         .Field("pauseMgr", &View::pauseMgr)
-        .Field("clipController", &View::clipController);
+        .Field("clipController", &View::clipController)
+        .Field("obstacleInfo", &View::obstacleInfo)
+        .Field("levelKeyInfo", &View::levelKeyInfo);
 }
 
 void ShootView::InitWindIndicator() {
@@ -118,10 +122,19 @@ void ShootView::InitCounterForWave(int) {}
 void ShootView::PauseTargetCounters(bool) {}
 void ShootView::BindTouchTips() {}
 void ShootView::InterruptTouchTips() {}
-void ShootView::FallKey(engine::Vec3) {}
 
-void ShootView::ShowObstacleInfo(const std::string&, engine::Ref<kestrix::TargetController>, Job doJob) {
-    if (doJob) doJob();
+void ShootView::FallKey(engine::Vec3 point) {
+    if (levelKeyInfo) levelKeyInfo->OnFallKey(point);
+}
+
+void ShootView::ShowObstacleInfo(const std::string& name, engine::Ref<kestrix::TargetController> targetCtrl,
+                                 Job doJob) {
+    if (!obstacleInfo || !targetCtrl) {
+        if (doJob) doJob();
+        return;
+    }
+    obstacleInfo->GetObject()->SetActive(true);
+    obstacleInfo->ShowObstacleCue(name, targetCtrl, std::move(doJob));
 }
 void ShootView::OnRealTargetHit(engine::Ref<TargetObject>) {}
 void ShootView::FloatCurrency(const kestrix::data::Currency&, engine::Ref<TargetObject>) {}

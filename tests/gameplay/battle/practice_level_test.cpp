@@ -14,6 +14,9 @@
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shoot_data.h"
+#include "gameplay/shooting/shooter.h"
+#include "gameplay/targets/target_manager.h"
+#include "gameplay/targets/target_object.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
 
@@ -131,6 +134,43 @@ TEST_F(PracticeLevel, AWeaponSwappedInShowsItsOwnAmmunition) {
     ASSERT_TRUE(swapped);
     EXPECT_EQ(icon->GetSprite(), engine::Resources::Load<engine::Sprite>("Hud/Practice/Arrow"));
     EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "5");
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, WaitsForThePlayerToMeetAPersonBeforeTheFirstShot) {
+    Enter(108);
+    ASSERT_TRUE(Shows("ObstacleCue/Panel/Forbid"));
+    EXPECT_TRUE(Shows("Stage/Bystander"));
+    const Shooter& shooter = *battle->shootView->shooter;
+    EXPECT_NE(shooter.Status(), Shoot_Status::Idle) << "the shooter may draw behind the cue";
+
+    Press("ObstacleCue/Panel/Content/GotIt");
+    StepSeconds(3);
+    EXPECT_FALSE(engine::FindObject("ObstacleCue"));
+    EXPECT_EQ(shooter.Status(), Shoot_Status::Idle);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, TheKeyOfAShotPigFliesIntoTheKeyPanel) {
+    Enter(104);
+    engine::Ref<TargetObject> pig;
+    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
+        if (target->m_targetData->ID == 5114) pig = target;
+    }
+    ASSERT_TRUE(pig);
+    EXPECT_FALSE(Shows("Keys/Slot1/Key"));
+
+    ShootData shot;
+    shot.hitDamage = 100;
+    ShootResult hit;
+    hit.hitRealPos = pig->getWorldPos();
+    pig->MultiOnCollider(shot, hit);
+    EXPECT_TRUE(battle->CurPlayer->dropKey);
+    StepSeconds(2.5f);
+    EXPECT_TRUE(Shows("Key"));
+    StepSeconds(3);
+    EXPECT_TRUE(Shows("Keys/Slot1/Key"));
+    EXPECT_FALSE(Shows("Keys/Slot2/Key"));
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
