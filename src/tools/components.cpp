@@ -6,9 +6,10 @@
 #include "tools/effect_tests.h"
 #include "tools/md5_test.h"
 #include "tools/movement_tests.h"
+#include "tools/read_assetbundles.h"
 
 void RegisterToolComponents() {
-    engine::RegisterComponents<kestrix::ShowLog, nudra::FPSCtrl, ShowABTestCtrl, Md5Test,
+    engine::RegisterComponents<kestrix::ShowLog, nudra::FPSCtrl, ShowABTestCtrl, Md5Test, QV::Test::ReadAssetbundles,
                                kestrix::EditorBattleLevelProxy>();
     engine::RegisterComponents<EnemyTest, FollowingTest, ForceTest, QuaternionTest, AnimationTest, testGirl, JumpTest,
                                Test, EaseAimTest, MouseLock, UnzipTest, QV::Test::PluginDestoryObject,

@@ -14,6 +14,7 @@
 #include "tools/config_reader.h"
 #include "tools/encryption.h"
 #include "tools/md5_test.h"
+#include "tools/missing_rebuild.h"
 #include "tools/tool_files.h"
 
 namespace {
@@ -122,6 +123,14 @@ int main(int argc, char** argv) {
     auto* verify = app.add_subcommand("verify", "Check the bundles below FOLDER against its manifest");
     verify->add_option("FOLDER", folder, "The bundles' folder")->required()->check(CLI::ExistingDirectory);
 
+    auto* missing = app.add_subcommand(
+        "missing", "List the clips and bundles that the rebuild of the range targets below FOLDER cannot find");
+    missing
+        ->add_option("FOLDER", folder,
+                     "Holds the targets' bundles in Target/ and their tables in ReadWritePath/Config/")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+
     auto* decrypt = app.add_subcommand("decrypt", "Decrypt a container of configuration files and dump its entries");
     decrypt->add_option("CONTAINER", input, "The container, such as 2.res")->required()->check(CLI::ExistingFile);
     decrypt->add_option("DUMP", output, "The text to write: name, tab, text, line feed for each entry")->required();
@@ -178,6 +187,11 @@ int main(int argc, char** argv) {
             Report(check);
             if (!check.Passed()) return 2;
             fmt::print("All bundles match the manifest.\n");
+        } else if (missing->parsed()) {
+            const std::vector<std::string> lacks = QV::Missing::FindMissingAssets(folder);
+            for (const std::string& line : lacks) fmt::print("missing: {}\n", line);
+            if (!lacks.empty()) return 2;
+            fmt::print("Nothing is missing.\n");
         } else if (decrypt->parsed()) {
             const auto entries = Encryption::ProcessDecryption(fs::path(input), PassPhrase(passPhraseFile));
             if (!entries) throw ToolFileError(input + ": cannot be decrypted: a wrong pass phrase, or damage");

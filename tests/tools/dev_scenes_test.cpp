@@ -1,8 +1,11 @@
 // Each developer scene opens, runs for some seconds with no logged error, and leaves a picture of what it tests in
 // build/tools-NAME.png.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "data/loading/asset_bundle.h"
+#include "engine/core/value.h"
+#include "packer/yaml.h"
 #include "support/game/driver.h"
 
 namespace {
@@ -36,5 +39,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Scene{"Pages", {"tap Page4", "step 60"}}, Scene{"Destroyed", {"step 240"}},
                     Scene{"Effects", {"tap Sweep", "step 120"}}, Scene{"Scenes", {"step 10"}}),
     [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {
+    const auto packed = [](const std::string& yaml) { return engine::SaveValue(packer::ParseYaml(yaml, "test")); };
+    const support::TempFolder data;
+    data.Write("Target/cmsdefault@targetdefault.ab",
+               QV::Loader::AssetBundle::Pack({{"TargetDefault.template", packed("extends: Models/Props/Crate")}}));
+    data.Write("Target/cmsplate@platesmall_red.ab",
+               QV::Loader::AssetBundle::Pack({{"PlateSmall_Red.template", packed("extends: Models/Props/Crate")}}));
+    data.Write("Target/cmsplate.ab",
+               QV::Loader::AssetBundle::Pack(
+                   {{"Spin.template", packed("components: {ClipPlayer: {clip: Tools/CrateExplodeAnim}}")}}));
+    data.Write("ReadWritePath/Config/TargetAnimMissing.cfg",
+               R"({"asset_fname": "CmsPlate@PlateSmall_Red", "gohierarchy_missing_anim": ["@add#@root"],)"
+               R"( "asset_makeup": ["Spin"], "anim_clip_path": []})"
+               "\n");
+
+    support::Driver game({.testScene = "Tests/Tools/Bundles", .dataFolder = data.Path(), .render = true});
+    game.Step(90);
+    std::vector<std::string> players;
+    for (const Json& player : game.Find("ClipPlayer")) players.push_back(player["path"]);
+    EXPECT_THAT(players, testing::Contains(testing::StartsWith("Targets/"))) << "the plate's clip is attached";
+    const Json state = game.Do("shot " + support::Built("tools-Bundles.png"));
+    EXPECT_EQ(state["errors"], 0);
+}
 
 }  // namespace
