@@ -239,7 +239,9 @@ void Bot::LookAround() {
 void Bot::PlayPractice(const ShootMediator& battle) {
     const Shooter& shooter = *battle.baseView->shooter;
     const bool ready = QV::Util::DragProcessor::IsActivated && !shooter.isStopShoot && !shooter.bulletFlying;
-    if (!finger && (!ready || shooter.Status() != Shoot_Status::Idle || Now() < liftedAt + kReactionSeconds)) return;
+    // A shotgun stays loosed between shots; a touch then draws it again as from rest.
+    const bool atRest = shooter.Status() == Shoot_Status::Idle || shooter.Status() == Shoot_Status::Loosing;
+    if (!finger && (!ready || !atRest || Now() < liftedAt + kReactionSeconds)) return;
 
     // It picks the nearest target that it has seen, and keeps to it until it falls.
     if (!quarry || !quarry->IsActivated() || !quarry->isRealTarget) {

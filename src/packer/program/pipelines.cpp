@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/material.h"
+#include "packer/bundles.h"
 #include "packer/check/checker.h"
 #include "packer/documents.h"
 #include "packer/models/pack_models.h"
@@ -15,6 +16,7 @@ namespace packer {
 std::vector<Pipeline> Pipelines() {
     return {
         Pipeline{PackDocuments, {}},
+        Pipeline{PackBundles, {"data/loading"}},
         Pipeline{PackModels, {"packer/models", "engine/render"}},
         Pipeline{PackShaders, {"packer/models"}},
         Pipeline{PackTextures, {"packer/models", "engine/render"}},
