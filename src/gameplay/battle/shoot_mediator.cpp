@@ -171,6 +171,7 @@ engine::Routine ShootMediator::Quit(std::weak_ptr<ShootMediator> battle, LeaveJo
     while (!woundDown()) co_await engine::NextStep();
 
     StaticObjectManager::safeReuse();
+    StaticObjectManager::HideFieldInMenus();
     ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::GameScene), ResCacheMode::Prefab, nullptr, job);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/battle/static_object_manager.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "data/data_service.h"
@@ -290,6 +291,17 @@ void StaticObjectManager::Abandon(const std::string& reason) {
     SetLoadingScreen("out");
     PrventMultipleCall::reset();
     ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::GameScene));
+}
+
+void StaticObjectManager::HideFieldInMenus() {
+    // Hidden any sooner, the battle's last frames would lack their ground; any later, the menus' first frame would show
+    // it through their camera.
+    const auto ticket = std::make_shared<int>();
+    *ticket = engine::Scenes::activeChanged.Add([ticket](const std::string&, const std::string& entered) {
+        if (entered != SceneName::GameScene) return;
+        if (lastingField.object) lastingField.object->SetActive(false);
+        engine::Scenes::activeChanged.Remove(*ticket);
+    });
 }
 
 void StaticObjectManager::safeFree() {

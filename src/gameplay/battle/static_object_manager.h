@@ -55,6 +55,8 @@ public:
     static void Abandon(const std::string& reason);
     /// Forgets the kept field, and hides it until a battle needs it again.
     static void safeFree();
+    /// Hides the kept field as soon as the menus' scene is the active one. It stays kept, for the next battle on it.
+    static void HideFieldInMenus();
 
     /// Shows the kept arm or bow, if there is one. `Crosshair` stands for the bow too.
     static bool activeReused(EquipType type);

@@ -29,14 +29,16 @@ TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnErr
     }
 }
 
-TEST_F(PracticeLaunch, LetsTheBotPlayALevelToItsEndByTouchesAndReturnToTheMenus) {
+TEST_F(PracticeLaunch, LetsTheBotPlayALevelToItsEndByTouchesAndShowsItsResultInThePracticeMenus) {
     support::Driver game = Launch(101);
     game.Step(60);
     const auto played = game.Do("bot 60");
     EXPECT_EQ(played["scene"], "Game");
     EXPECT_EQ(played["errors"], 0);
     game.Step(200);
-    EXPECT_THAT(game.Do("ui").dump(), testing::HasSubstr("BattleResultPanelVertical"));
+    const std::string screen = game.Do("ui").dump();
+    EXPECT_THAT(screen, testing::HasSubstr("Practice/WinOrFai_lPanel/Won"));
+    EXPECT_THAT(screen, testing::Not(testing::HasSubstr("BattleResultPanelVertical")));
 }
 
 }  // namespace
