@@ -1,6 +1,7 @@
 #include "ui/rewards/components.h"
 
 #include "engine/scene/object.h"
+#include "ui/rewards/random_draw_manager.h"
 #include "ui/rewards/reward_box_item.h"
 #include "ui/rewards/reward_box_view.h"
 #include "ui/rewards/slot_machine_item.h"
@@ -8,4 +9,5 @@
 
 void RegisterRewardComponents() {
     engine::RegisterComponents<RewardBoxItem, RewardBoxViwe, SlotMachineItem, SlotMachineView, SlotMachineReward>();
+    engine::RegisterComponents<RandomDrawManager, RandomRewardExhibition>();
 }

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "data/data_service.h"
+#include "data/profile/physical_contrl.h"
+#include "data/records/Levels.pb.h"
+#include "data/records/table_rows.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "framework/global.h"
+#include "framework/sound/sound_manager.h"
+#include "gameplay/battle/reward_random_info.h"
+#include "ui/menus/enter_view_panel.h"
+#include "ui/menus/menu_test.h"
+#include "ui/rewards/random_draw_manager.h"
+
+namespace {
+
+using engine::Ref;
+
+constexpr int kLevel = 101;
+
+/// The practice map of a returning player, whose first level is the one from which the wheel turns.
+class LevelLottery : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        PassStages(3);
+        Global::practiceMenus = true;
+        LoadScene("Game");
+        Step(3);
+        // The map stands; the dialog now takes its first level for the one from which the wheel turns.
+        kestrix::DataService::Instance().levels().At(kLevel).set_realid(13);
+    }
+    void TearDown() override { Global::practiceMenus = false; }
+
+    /// The dialog of the first level, whose play button reports the level that it starts.
+    Ref<RandomDrawManager> Open() {
+        Press("Level101/Level");
+        engine::FindComponent<EnterViewPanel>()->Open(
+            *kestrix::DataService::Instance().challengeDataCfgs().Find(kLevel),
+            [this](const ProChallengeData& level) { started = level.ID; });
+        StepSeconds(1.5f);
+        return engine::FindComponent<RandomDrawManager>();
+    }
+
+    static bool Rolling() {
+        auto& sound = QV::Sound::SoundManager::Instance();
+        return sound.IsPlaying("SE_ROLL") || sound.IsPlaying("SE_ROLL_STOP");
+    }
+
+    int started = 0;
+};
+
+/// With a profile that keeps each practice weapon, as `--practice` has it.
+class LevelLotteryOfWeapons : public LevelLottery {
+protected:
+    void SetUp() override {
+        Player::keepsPracticeWeapons = true;
+        LevelLottery::SetUp();
+    }
+};
+
+TEST_F(LevelLotteryOfWeapons, TheWheelShowsThePrizeDrawnAtOpeningAndStoresItWhenItStops) {
+    const auto wheel = Open();
+    ASSERT_TRUE(wheel);
+    const int prize = wheel->Prize();
+    EXPECT_EQ(prize, 30) << "the first lottery of a rifle level gives its top weapon";
+    EXPECT_NE(wheel->Teaser(), prize);
+    const auto fourth = engine::FindObject("Wheel/Strip/Slot4")->GetComponent<engine::Image>();
+    EXPECT_EQ(fourth->GetSprite(), LotteryPrizeSprite(prize, "Weapon/WeaponDiagram/"));
+
+    Press("Panel/Spin");
+    StepSeconds(1);
+    EXPECT_TRUE(Rolling());
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(kLevel), 0) << "stored only once the wheel stops";
+    StepSeconds(5);
+    EXPECT_FALSE(Rolling());
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(kLevel), prize);
+    EXPECT_EQ(RewardRandomInfo::RandomCount(), 2);
+    ASSERT_TRUE(Shows("Prize/Enter"));
+
+    PhysicalContrl::physicalVaule = 3;
+    Press("Prize/Enter");
+    EXPECT_EQ(started, kLevel);
+}
+
+TEST_F(LevelLottery, WhereEveryWeaponCountsAsOwnedTheWheelGivesABuff) {
+    const auto wheel = Open();
+    EXPECT_THAT(wheel->Prize(), testing::AnyOf(100, 200));
+    EXPECT_THAT(wheel->Teaser(), testing::AnyOf(100, 200));
+}
+
+TEST_F(LevelLottery, ADialogClosedMidSpinLeavesNoWheelSoundingAndNoPrize) {
+    Open();
+    Press("Panel/Spin");
+    StepSeconds(1);
+    ASSERT_TRUE(Rolling());
+    Press("LeveLEnterInfo/Panel/Close");
+    StepSeconds(1);
+    EXPECT_FALSE(engine::FindComponent<RandomDrawManager>());
+    EXPECT_FALSE(Rolling());
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(kLevel), 0);
+    EXPECT_EQ(RewardRandomInfo::RandomCount(), 1);
+}
+
+TEST_F(LevelLottery, ALevelWithAPrizeShowsItInPlaceOfTheWheel) {
+    RewardRandomInfo::SetRewardID(LotteryResults::RewardBuff, kLevel, 200);
+    Open();
+    EXPECT_FALSE(Shows("Wheel/Strip"));
+    EXPECT_TRUE(Shows("Wheel/Won/Buff"));
+    EXPECT_FALSE(Shows("Wheel/Won/Picture"));
+    const auto badge = engine::FindObject("Wheel/Won/Buff")->GetComponent<engine::Image>();
+    EXPECT_EQ(badge->GetSprite(), LotteryPrizeSprite(200, ""));
+}
+
+}  // namespace
