@@ -9,6 +9,8 @@ struct SceneName {
     static constexpr std::string_view GameScene = "Game";
     static constexpr std::string_view ShootScene = "Shoot";
     static constexpr std::string_view RecScene = "Rec";
+    /// Holds nothing: a target-practice level lays its ground and battle on it, away from the menus.
+    static constexpr std::string_view PracticeLevelScene = "Tools/PracticeLevel";
 
     static constexpr std::string_view Bake_Military = "Bake_Military";
     static constexpr std::string_view Bake_Military2 = "Bake_Military2";

@@ -32,7 +32,6 @@ void CheckTables() {
 }
 
 /// The scene in which a level asked for on the command line is played, when its field is not a scene itself.
-constexpr char kPracticeLevelScene[] = "Tools/PracticeLevel";
 
 /// Places the battle helper with the rows of that level, once the scene that it plays in has loaded. False, with the
 /// reason logged, when the tables have no such level.
@@ -46,7 +45,7 @@ bool LaunchPracticeLevel(int levelId) {
     }
 
     Player::instance().InItData();
-    Core::ResLoader->LoadSceneAsync(kPracticeLevelScene, ResCacheMode::Prefab, nullptr,
+    Core::ResLoader->LoadSceneAsync(std::string(SceneName::PracticeLevelScene), ResCacheMode::Prefab, nullptr,
                                     [challenge = *challenge, field = *field](const std::string&) {
                                         const auto helper = engine::Object::Create("EditorBattleLevel");
                                         helper->AddComponent<kestrix::EditorBattleLevelProxy>()->SetRows(challenge,

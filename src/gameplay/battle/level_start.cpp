@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "data/data_service.h"
+#include "data/loading/res_loader_mgr.h"
 #include "data/profile/player_proxy.h"
 #include "data/ui_manager.h"
+#include "engine/scene/scenes.h"
 #include "framework/prvent_multiple_call.h"
+#include "framework/scene_name.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/static_object_manager.h"
@@ -42,7 +45,17 @@ bool Combat(int stageId) {
 }
 
 bool TargetPractice(int levelId) {
-    return Start(levelId, PlayerProxy::Instance().curHand(), GameType::TargetPractice);
+    if (engine::Scenes::ActiveName() != SceneName::GameScene) {
+        return Start(levelId, PlayerProxy::Instance().curHand(), GameType::TargetPractice);
+    }
+    // The menus stay in their scene: the level's ground is laid on an empty one that replaces them.
+    if (PrventMultipleCall::entry()) return false;
+    ResLoaderMgr::Instance().LoadSceneAsync(
+        std::string(SceneName::PracticeLevelScene), ResCacheMode::Prefab, nullptr, [levelId](const std::string&) {
+            PrventMultipleCall::reset();
+            Start(levelId, PlayerProxy::Instance().curHand(), GameType::TargetPractice);
+        });
+    return true;
 }
 
 int NextStageId() {

@@ -11,6 +11,8 @@ bool NextCombatStage();
 /// That stage's id.
 int NextStageId();
 
+/// The same for a target-practice level. Started from the menus' scene, it first replaces the menus with an empty
+/// scene, and the level begins loading a step or more later.
 bool TargetPractice(int levelId);
 
 }  // namespace LevelStart
