@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/game/driver.h"
@@ -9,25 +10,28 @@ namespace {
 
 using support::Json;
 
+/// The driver's wall clock when it is not told otherwise.
+constexpr std::int64_t kDriverClock = 1700000000;
+
 /// The game with the launch option of the target-practice menus, played by touches.
 class PracticeMenus : public testing::Test {
 protected:
-    void Start(const std::string& locale = "en_US.UTF-8") {
+    void Start(const std::string& locale = "en_US.UTF-8", std::vector<std::string> more = {}) {
         Quit();
-        game.emplace(support::DriverOptions{
-            .dataFolder = data.Path(), .locale = locale, .moreArguments = {"--practice", "--shots"}});
+        more.insert(more.begin(), {"--practice", "--shots"});
+        game.emplace(support::DriverOptions{.dataFolder = data.Path(), .locale = locale, .moreArguments = more});
         game->Step(90);
         Tap("Login");
     }
     /// A returning player, who has passed that many combat stages.
-    void Return(int stagesPassed, const std::string& locale = "en_US.UTF-8") {
+    void Return(int stagesPassed, const std::string& locale = "en_US.UTF-8", std::vector<std::string> more = {}) {
         Quit();
         const bool saved = std::filesystem::exists(std::filesystem::path(data.Path()) / "NudraData.bin");
         Json save = Json::parse(saved ? data.Read("NudraData.bin") : "{}");
         save["SaveVO"]["maxLevel"] = stagesPassed;
         save["GlobalConfig"]["isLogined"] = true;
         data.Write("NudraData.bin", save.dump());
-        Start(locale);
+        Start(locale, std::move(more));
     }
     void Quit() {
         if (game) {
@@ -43,6 +47,58 @@ protected:
         game->Step(90);
     }
     bool Shows(const std::string& className) { return !game->Find(className).empty(); }
+    /// The text that a player reads at the node whose path ends so; empty when none shows.
+    std::string TextAt(const std::string& pathEnd) {
+        const Json ui = game->Do("ui");
+        for (const Json& text : ui["texts"]) {
+            if (text["path"].get<std::string>().ends_with(pathEnd)) return text["text"];
+        }
+        return "";
+    }
+    bool CanPress(const std::string& pathEnd) {
+        const Json ui = game->Do("ui");
+        for (const Json& button : ui["buttons"]) {
+            if (button["path"].get<std::string>().ends_with(pathEnd) && button["interactable"] == true) return true;
+        }
+        return false;
+    }
+    bool StepUntilScene(const std::string& scene, int seconds = 20) {
+        for (int second = 0; second < seconds; ++second) {
+            if (game->Step(60)["scene"] == scene) return true;
+        }
+        return false;
+    }
+
+    /// A new player's first combat stage, won by the bot, and home from its result to the practice map.
+    void FromAFreshStartToTheMap() {
+        Start();
+        game->Do("bot 400");
+        game->Step(600);
+        Tap("Won/Buttons/Home");
+        ASSERT_TRUE(Shows("ChallengeItem"));
+    }
+    /// From the map through the level's entry dialog onto its shooting ground.
+    void PlayFromTheMap(int levelId) {
+        Tap(fmt::format("Level{}/Level", levelId));
+        ASSERT_TRUE(Shows("EnterViewPanel"));
+        Tap("LeveLEnterInfo/Panel/Play");
+        ASSERT_TRUE(StepUntilScene("PracticeLevel"));
+        game->Step(300);
+    }
+    /// Shoots into the sky until the shots are spent and the offer of more comes, and declines it.
+    void MissEveryShot() {
+        for (int shot = 0; shot < 12 && !CanPress("Resurrection/Panel/Close"); ++shot) {
+            game->Do("touch down 540 700");
+            game->Step(5);
+            game->Do("touch move 300 1700");
+            game->Step(30);
+            game->Do("touch move 100 1900");
+            game->Step(30);
+            game->Do("touch up 100 1900");
+            game->Step(200);
+        }
+        Tap("Resurrection/Panel/Close");
+    }
     std::string SpriteOf(const std::string& pathEnd) {
         for (const Json& image : game->Find("Image")) {
             if (image["path"].get<std::string>().ends_with(pathEnd)) return image["fields"]["sprite"];
@@ -51,7 +107,8 @@ protected:
     }
 
     void LookAt(const std::string& name) {
-        for (const Json& text : game->Do("ui")["texts"]) EXPECT_EQ(text["sound"], true) << text;
+        const Json ui = game->Do("ui");
+        for (const Json& text : ui["texts"]) EXPECT_EQ(text["sound"], true) << text;
         std::filesystem::create_directories("screenshots");
         game->Do(fmt::format("shot screenshots/{}.png", name));
     }
@@ -70,6 +127,75 @@ TEST_F(PracticeMenus, AFirstStartStillFightsTheFirstStageAndThenComesToThePracti
     ASSERT_TRUE(Shows("GameView"));
     EXPECT_TRUE(Shows("ChallengeItem"));
     EXPECT_FALSE(Shows("MainMapPanel"));
+}
+
+TEST_F(PracticeMenus, AFreshPlayerWinsALevelFromTheMapIsPaidItsCountedUpSettlementAndGoesOnToTheNext) {
+    FromAFreshStartToTheMap();
+    EXPECT_EQ(TextAt("Header/Dollars/Amount"), "0");
+    PlayFromTheMap(101);
+
+    // The bot plays until the settlement shows, whose figure is then read while it counts.
+    for (int spell = 0; spell < 60 && !Shows("GameWinSettle"); ++spell) game->Do("bot 1");
+    std::vector<int> counted;
+    for (int step = 0; step < 60 && Shows("GameWinSettle"); ++step) {
+        const std::string figure = TextAt("SettlePanelOfWinNew/Panel/Coins/Amount");
+        if (!figure.empty() && (counted.empty() || counted.back() != std::stoi(figure))) {
+            counted.push_back(std::stoi(figure));
+        }
+        game->Step(6);
+    }
+    ASSERT_GE(counted.size(), 2u) << "the settlement counts its dollars up";
+    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    EXPECT_GT(counted.back(), 0);
+
+    game->Step(300);
+    ASSERT_TRUE(Shows("WinOrLosePanel"));
+    EXPECT_NE(TextAt("Won/Verdict/Ribbon/Label"), "");
+    EXPECT_EQ(TextAt("Lost/Verdict/Ribbon/Label"), "");
+    // The level's own reward is paid on the result, and the settlement's winnings fly into the header on the map.
+    const int rewarded = std::stoi(TextAt("WinOrFai_lPanel/Wallet/Dollars/Amount"));
+    Tap("Won/Buttons/Next");
+    game->Step(180);
+    ASSERT_TRUE(Shows("EnterViewPanel")) << "the next level's entry opens";
+    EXPECT_EQ(TextAt("Header/Dollars/Amount"), std::to_string(rewarded + counted.back()));
+    EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Level/Number"), "2");
+}
+
+TEST_F(PracticeMenus, AFailedLevelCostsStaminaIsTriedAgainFromItsResultAndTheStaminaComesBackWithTime) {
+    FromAFreshStartToTheMap();
+    Tap("Level101/Level");
+    EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Energy/Value"), "5");
+    Tap("LeveLEnterInfo/Panel/Close");
+    game->Step(60);
+    PlayFromTheMap(101);
+
+    MissEveryShot();
+    game->Step(600);
+    ASSERT_TRUE(Shows("WinOrLosePanel"));
+    EXPECT_EQ(TextAt("Won/Verdict/Ribbon/Label"), "") << "a failed level is no victory";
+    EXPECT_EQ(TextAt("Lost/Panel/Score/Figure"), "0");
+    Tap("Lost/Buttons/Retry");
+    ASSERT_TRUE(StepUntilScene("PracticeLevel")) << "the level is tried again";
+    game->Step(300);
+    MissEveryShot();
+    game->Step(600);
+    ASSERT_TRUE(Shows("WinOrLosePanel"));
+
+    Tap("Lost/Buttons/Home");
+    Tap("Level101/Level");
+    EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Energy/Value"), "3") << "a point for each failure";
+    EXPECT_THAT(game->Do("ui").dump(),
+                testing::ContainsRegex("Refill/Time\",\"sound\":true,\"text\":\"[0-9][0-9]:[0-9][0-9]\""))
+        << "the time to the next point";
+
+    // A point comes back every half hour, also while the game is closed.
+    Quit();
+    game.emplace(support::DriverOptions{
+        .dataFolder = data.Path(), .unixNow = kDriverClock + 3 * 1800, .moreArguments = {"--practice", "--shots"}});
+    game->Step(90);
+    Tap("Login");
+    Tap("Level101/Level");
+    EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Energy/Value"), "5");
 }
 
 TEST_F(PracticeMenus, TheSettingsHoldTheirSwitchesAfterARestart) {
@@ -98,6 +224,19 @@ TEST_P(PracticeMenusIn, ShowTheMapTheEntryAndTheSettingsLegibly) {
     EXPECT_FALSE(Shows("EnterViewPanel"));
     Tap("Dock/Gear");
     LookAt(fmt::format("practice-{}-settings", GetParam()));
+}
+
+TEST_P(PracticeMenusIn, ShowBothGenerationsOfTheResultLegibly) {
+    // The older result panel is the shipped one; A/B groups without the overwritten configuration have the newer.
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "newer" : "older");
+        Return(3, GetParam(), newer ? std::vector<std::string>{"--features", "5"} : std::vector<std::string>{});
+        PlayFromTheMap(101);
+        game->Do("bot 60");
+        game->Step(400);
+        ASSERT_TRUE(Shows(newer ? "BattleResultPanel" : "WinOrLosePanel"));
+        LookAt(fmt::format("practice-{}-result{}", GetParam(), newer ? "-newer" : ""));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, PracticeMenusIn, testing::Values("en_US", "ar_EG", "th_TH", "ja_JP"));
