@@ -34,6 +34,11 @@ std::string AnySave(engine::RandomSource& random) {
     return Json{{"SaveVO", player}}.dump();
 }
 
+/// Every fourth installation, the first among them, plays with the target-practice menus.
+bool PlaysPractice(int seed) {
+    return seed % 4 == 1;
+}
+
 /// One installation, started again whenever the game is quit. All that happens follows from the seed.
 void PlayInstallation(int seed, int seconds, Tally& tally) {
     engine::RandomSource random(seed);
@@ -44,6 +49,7 @@ void PlayInstallation(int seed, int seconds, Tally& tally) {
     options.locale = kLocales[seed % std::size(kLocales)];
     if (const char* features = kFeatures[seed % std::size(kFeatures)]; *features)
         options.moreArguments = {"--features", features};
+    if (PlaysPractice(seed)) options.moreArguments.push_back("--practice");
 
     for (int left = seconds; left > 0;) {
         options.seed = random.Range(0, 1'000'000);
