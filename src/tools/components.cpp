@@ -6,6 +6,7 @@
 #include "tools/effect_tests.h"
 #include "tools/md5_test.h"
 #include "tools/movement_tests.h"
+#include "tools/pointer_probe.h"
 #include "tools/read_assetbundles.h"
 
 void RegisterToolComponents() {
@@ -15,5 +16,5 @@ void RegisterToolComponents() {
                                Test, EaseAimTest, MouseLock, UnzipTest, QV::Test::PluginDestoryObject,
                                QV::Test::DestoryTestManager, PlayerMeshLoader, TestDrawGizmos>();
     engine::RegisterComponents<CheckPracticeSystemTool, StatuimProfilerTest, FullTurbo, Find_Missing_Shader,
-                               PropaneTank_Explode, Crate_Explode, PluginTest, ShootFruit>();
+                               PropaneTank_Explode, Crate_Explode, PluginTest, ShootFruit, PointerProbe>();
 }

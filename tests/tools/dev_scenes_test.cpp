@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Scene{"Rotations", {"tap Rotate by q1", "step 5", "tap Quaternion Dot", "step 2"}},
                     Scene{"Animations", {"tap Play Animation", "step 30", "tap Play All", "step 40"}},
                     Scene{"Pages", {"tap Page4", "step 60"}}, Scene{"Destroyed", {"step 240"}},
-                    Scene{"Effects", {"tap Sweep", "step 120"}}, Scene{"Scenes", {"step 10"}}),
+                    Scene{"Effects", {"tap Sweep", "step 120"}}, Scene{"Scenes", {"step 10"}},
+                    Scene{"Stadium", {"tap ☑ Drum", "step 5"}},
+                    Scene{"Adapters", {"tap Open", "step 100", "tap Controls/Pad", "step 5"}}),
     [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {
