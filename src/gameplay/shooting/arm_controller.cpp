@@ -105,6 +105,12 @@ void ArmController::Validate() const {
     if (!armView) throw engine::ContentError("a weapon needs an armView");
     if (!muzzleEffectPos) throw engine::ContentError("a weapon needs a muzzleEffectPos");
     if (fireSpeed <= 0 || bulletSpeed <= 0) throw engine::ContentError("fireSpeed and bulletSpeed must be above 0");
+    if (HasAnimatorForm()) return;
+    const std::string draw = _hasScope ? "ShootingPreparation" : "ShootingPreparationNoScope";
+    for (const std::string clip : {draw.c_str(), kFireClip, kReleaseClip, kRestClip}) {
+        if (!_anim || !_anim->GetClip(clip))
+            throw engine::ContentError("a weapon of named clips lacks the clip " + clip);
+    }
 }
 
 std::string ArmController::GetWeaponSrc(int weaponId) {
@@ -237,7 +243,6 @@ void ArmController::OnBattleReset(Ref<AimController> ctrl, Shoot_Status prevStat
 
 void ArmController::OnWeaponFill(int costBullets, std::function<void(int)> onFillEnterOnce, Callback onFillExitOnce) {
     if (mShooter && !QV::Util::InputHelper::IsPress()) mShooter->checkCrossHair = false;
-    if (!HasAnimatorForm()) return;
 
     const auto onEnter = [self = Ref(this), costBullets, onFillEnterOnce] {
         if (self && !self->IsMachinegun()) {
@@ -245,7 +250,18 @@ void ArmController::OnWeaponFill(int costBullets, std::function<void(int)> onFil
         }
         if (onFillEnterOnce) onFillEnterOnce(costBullets);
     };
+    if (!HasAnimatorForm()) {
+        AnswerNextStep([onEnter, onExit = std::move(onFillExitOnce)] {
+            onEnter();
+            if (onExit) onExit();
+        });
+        return;
+    }
     armView->Fill(costBullets, onEnter, std::move(onFillExitOnce));
+}
+
+void ArmController::AnswerNextStep(Callback answer) {
+    if (answer) kestrix::Game::DelayedCall(this, std::move(answer), 0);
 }
 
 bool ArmController::IsMachinegun() const {
@@ -253,14 +269,15 @@ bool ArmController::IsMachinegun() const {
 }
 
 void ArmController::OnReload() {
-    if (!HasAnimatorForm()) return;
+    if (!HasAnimatorForm()) return PlayReloadSound(0, 1);
     armView->Reload([self = Ref(this)] {
         if (self) self->PlayReloadSound(0, 1);
     });
 }
 
 void ArmController::OnIdle(Callback onIdleOnce) {
-    if (HasAnimatorForm()) armView->Idle(std::move(onIdleOnce));
+    if (!HasAnimatorForm()) return AnswerNextStep(std::move(onIdleOnce));
+    armView->Idle(std::move(onIdleOnce));
 }
 
 void ArmController::OnAim() {
@@ -272,7 +289,8 @@ void ArmController::OnRelax() {
 }
 
 void ArmController::OnReday(Callback onReadyOnce) {
-    if (HasAnimatorForm()) armView->Ready(std::move(onReadyOnce));
+    if (!HasAnimatorForm()) return AnswerNextStep(std::move(onReadyOnce));
+    armView->Ready(std::move(onReadyOnce));
 }
 
 bool ArmController::isAiming() const {
@@ -289,7 +307,7 @@ float ArmController::prepareAnimDuration() const {
 }
 
 float ArmController::GetAnimReadyLen() const {
-    const float length = armView ? armView->GetAnimLen("Ready") : 0;
+    const float length = HasAnimatorForm() ? armView->GetAnimLen("Ready") : 0;
     return length > 0 ? length : prepareAnimDuration();
 }
 

@@ -24,7 +24,8 @@ class Renderer;
 /// of it. One serves one battle.
 ///
 /// It animates in one of two forms. With `ArmView::testNewModel` the view's animator does the work; without it, named
-/// clips on `_anim` do, and the requests marked "animator form" do nothing and never call back.
+/// clips on `_anim` do. In that form the requests marked "animator form" have no state to wait for: each calls back
+/// in the next step, a fill plays its sounds, and a reload its sound.
 class ArmController : public engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -71,7 +72,7 @@ public:
     void SwapFocusPrepareGiveupAnim();
     void SetHumanWithGun(engine::Ref<kestrix::ArmView> view);
 
-    // Animator form.
+    // Animator form; the other answers at once.
     void OnWeaponFill(int costBullets, std::function<void(int)> onFillEnterOnce, Callback onFillExitOnce);
     void OnReload();
     void OnIdle(Callback onIdleOnce = nullptr);
@@ -138,6 +139,8 @@ public:
 
 private:
     bool HasAnimatorForm() const { return armView && armView->testNewModel; }
+    /// The clip form's answer to a request that the animator form would make wait for a state.
+    void AnswerNextStep(Callback answer);
     bool IsMachinegun() const;
     void PublishTuning() const;
     void ShowMuzzleEffects(const ShootData& data);

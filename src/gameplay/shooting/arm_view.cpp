@@ -32,9 +32,9 @@ void ArmView::Describe(engine::Schema<ArmView>& schema) {
 }
 
 void ArmView::Validate() const {
-    if (!testNewModel || !_anim) {
-        throw engine::ContentError("a battle can only reload an arm with testNewModel and _anim");
-    }
+    // Without testNewModel the arm controller's named clips animate the weapon.
+    if (!testNewModel) return;
+    if (!_anim) throw engine::ContentError("an arm with testNewModel needs its animator as _anim");
     for (const std::string state : {"Idle", "Ready", "Aim", "Fire", "Reload", "Fill_Before", "Fill_After", "LayDown"}) {
         if (!_anim->HasState(state)) throw engine::ContentError("the arm's animator lacks the state " + state);
     }

@@ -4,6 +4,7 @@
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
+#include "engine/platform/input.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
+#include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
@@ -171,6 +173,32 @@ TEST_F(PracticeLevel, TheKeyOfAShotPigFliesIntoTheKeyPanel) {
     StepSeconds(3);
     EXPECT_TRUE(Shows("Keys/Slot1/Key"));
     EXPECT_FALSE(Shows("Keys/Slot2/Key"));
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, ACrossbowDrawsItsStringHoldsItAndLoosesItByTouch) {
+    Enter(102);
+    battle->shootView->StartRoutine(StaticObjectManager::SwapWeapon(30, nullptr));
+    StepSeconds(1);
+    const Shooter& shooter = *battle->shootView->shooter;
+    ASSERT_EQ(shooter.armCtrl->GetObject()->Name(), "Gun30");
+    const auto string = shooter.armCtrl->GetTransform()->FindDeep("Bolt");
+    ASSERT_TRUE(string);
+    const auto drawn = [&] { return string->LocalScale().z; };
+    ASSERT_TRUE(StepUntil([&] { return shooter.Status() == Shoot_Status::Idle; }));
+    EXPECT_NEAR(drawn(), 0.1f, 0.01f) << "slack at rest";
+
+    const engine::Vec2 thumb{540, 700};
+    engine::Input::QueueTouchDown(thumb);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(drawn(), 1, 0.01f) << "drawn and held";
+
+    engine::Input::QueueTouchUp(thumb);
+    StepSeconds(0.1f);
+    EXPECT_NEAR(drawn(), 0.1f, 0.01f) << "loosed";
+    // The shot is followed to its end, and the crossbow is ready for the next.
+    ASSERT_TRUE(StepUntil([&] { return battle->CurPlayer->curArrow == 1 && shooter.Status() == Shoot_Status::Idle; }));
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "4");
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 

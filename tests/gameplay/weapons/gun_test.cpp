@@ -40,7 +40,8 @@ TEST_F(Gun, EveryWeaponEndsAFillOnceAtAnySpeedAndCanThenBeFilledAgain) {
             StepSeconds(2);
             EXPECT_EQ(calls, "enter 5, exit");
             EXPECT_EQ(arm->armView->costBullets(), 0);
-            EXPECT_TRUE(arm->armView->isManualFill());
+            // A weapon of named clips has no animator state to refill by hand from.
+            EXPECT_EQ(arm->armView->isManualFill(), arm->armView->testNewModel);
         }
         engine::DestroyNow(arm->GetObject());
     }
