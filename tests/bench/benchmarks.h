@@ -44,4 +44,10 @@ void MeasureSmoothing(Place place, Size size);
 /// Writes the picture at that place with edges smoothed and without, as PREFIX-smoothed.png and PREFIX-unsmoothed.png.
 void TakePictures(Place place, Size size, const std::string& prefix);
 
+// practice_bench.cpp
+/// Has the bot play that target-practice level to its end, drawing every step, and prints the frames a second on the
+/// ground, through the scope and after the shot, the slowest step as a field, a round or the projectile camera starts,
+/// and the most draw calls, triangles and memory.
+void MeasurePractice(int level, Size size);
+
 }  // namespace bench

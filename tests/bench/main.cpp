@@ -14,6 +14,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+/// The target-practice level that `practice` plays unless told: several rounds, rings, plates and a dummy.
+constexpr int kPracticeLevel = 112;
+
 /// Starts a line that is meant for the first process, not for the reader.
 constexpr std::string_view kAnswer = "= ";
 
@@ -43,10 +46,12 @@ void Measure(const Words& words) {
         bench::MeasureSmoothing(place(), size(3));
     } else if (name == "pictures") {
         bench::TakePictures(place(), size(4), words.at(3));
+    } else if (name == "practice") {
+        bench::MeasurePractice(words.size() > 1 ? std::stoi(words[1]) : kPracticeLevel, size(2));
     } else {
         throw std::runtime_error(
             "the benchmarks are: scene, size, crowds, battles, smoothing STAGE STEP [WxH], pictures STAGE STEP PREFIX "
-            "[WxH]");
+            "[WxH], practice [LEVEL [WxH]]");
     }
     if (engine::Log::ErrorCount() > 0) throw std::runtime_error("the game logged an error");
 }
