@@ -104,10 +104,16 @@ TEST_F(PracticeMenus, TheSettingsSwitchMusicAndSoundApartAndSaveBoth) {
     (void)sound;
 }
 
-TEST_F(PracticeMenus, TheShopButtonDoesNothingWhileTheShopIsMissing) {
+TEST_F(PracticeMenus, TheShopButtonLeavesTheMenusForTheShopWhoseBackButtonBringsThemBack) {
     Press("Dock/Shop");
     Step(2);
-    EXPECT_TRUE(engine::FindComponent<GameView>()) << "the menus stay";
+    EXPECT_FALSE(engine::FindComponent<GameView>());
+    ASSERT_TRUE(Shows(UIManager::isOpenBackPack ? "BackpackPanel/Screen" : "ShopPanel/Screen"));
+    Press("Screen/Back");
+    Step(3);
+    EXPECT_TRUE(engine::FindComponent<GameView>());
+    EXPECT_TRUE(Shows("Practice/Content/Dock/Shop"));
+    EXPECT_FALSE(Shows("ShopPanel") || Shows("BackpackPanel"));
 }
 
 }  // namespace

@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include "data/data_service.h"
+#include "data/profile/player.h"
+#include "data/records/PlayerInfo.pb.h"
+#include "data/records/Weapons.pb.h"
+#include "data/ui_manager.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "framework/global.h"
+#include "support/log_capture.h"
+#include "ui/menus/menu_test.h"
+#include "ui/shop/purchase_success.h"
+#include "ui/shop/weapon_show_contrl.h"
+
+namespace {
+
+namespace data = kestrix::data;
+using engine::FindObject;
+
+constexpr int kFieldfare = 11, kKestrel = 14, kLarch = 7, kRook = 27;
+
+/// The practice menus of a returning player whose profile keeps the practice weapons.
+class PracticeScreens : public MenuTest {
+protected:
+    explicit PracticeScreens(bool backpack = false) : backpack(backpack) { Player::keepsPracticeWeapons = true; }
+    ~PracticeScreens() override {
+        Player::keepsPracticeWeapons = false;
+        Global::practiceMenus = false;
+    }
+
+    void SetUp() override {
+        MenuTest::SetUp();
+        UIManager::isOpenBackPack = backpack;
+        PassStages(3);
+        Global::practiceMenus = true;
+        LoadScene("Game");
+        Step(3);
+    }
+
+    void Open() {
+        Press("Dock/Shop");
+        StepSeconds(1);
+    }
+    static const data::Weapon& Row(int id) { return *kestrix::DataService::Instance().weapons().Find(id); }
+
+    Player& player = Player::instance();
+    bool backpack;
+};
+
+class Shop : public PracticeScreens {};
+
+TEST_F(Shop, BuysAWeaponInStockWithExactlyItsPriceAndEquipsItFromTheGainPanel) {
+    player.SetWeaponInStock(kKestrel);
+    player.SetDollars(Row(kKestrel).price());
+    Open();
+    Press("Content/14/Face");
+    EXPECT_TRUE(Shows("Action/Buy"));
+    Press("Screen/Action");
+
+    EXPECT_EQ(player.dollars(), 0);
+    EXPECT_EQ(player.weapons(kKestrel), data::Own);
+    ASSERT_TRUE(Shows("Gain_weaponNew/Screen/Content/Equip"));
+    EXPECT_EQ(TextOf("Gain_weaponNew/Screen/Content/GunName"), "Kestrel");
+    Press("Gain_weaponNew/Screen/Content/Equip");
+    Step(2);
+    EXPECT_FALSE(FindObject("Gain_weaponNew"));
+    EXPECT_EQ(player.GetWeaponInUse(data::Riflt), kKestrel);
+    EXPECT_TRUE(Shows("Content/14/Face/Equipped"));
+    EXPECT_FALSE(Shows("Content/1/Face/Equipped"));
+    EXPECT_TRUE(Shows("Action/Equipped"));
+}
+
+TEST_F(Shop, ABalanceShortAtTheMomentOfPayingBuysNothingAndSaysWhichCurrency) {
+    // A weapon of the first row, priced in diamonds.
+    auto priced = std::make_shared<data::Weapon>(Row(kFieldfare));
+    priced->set_currentcytype(data::Diamond);
+    priced->set_price(50);
+    kestrix::DataService::Instance().weapons().Set(kFieldfare, priced);
+
+    const struct {
+        int weapon;
+        const char* cell;
+        bool diamonds;
+        const char* words;
+    } cases[] = {{kKestrel, "Content/14/Face", false, "NO ENOUGH COINS"},
+                 {kFieldfare, "Content/11/Face", true, "NO ENOUGH DIAMONDS"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.words);
+        const int price = Row(each.weapon).price();
+        player.SetWeaponInStock(each.weapon);
+        player.SetDollars(price);
+        player.SetDiamonds(price);
+        Open();
+        Press(each.cell);
+        // Spent elsewhere after the weapon was chosen: the price is set against what is there at the touch.
+        each.diamonds ? player.SetDiamonds(price - 1) : player.SetDollars(price - 1);
+        Press("Screen/Action");
+        EXPECT_EQ(player.weapons(each.weapon), data::InStock);
+        EXPECT_EQ(each.diamonds ? player.diamonds() : player.dollars(), price - 1);
+        EXPECT_FALSE(FindObject("Gain_weaponNew"));
+        EXPECT_EQ(TextOf("TipPurchase/Words"), each.words);
+        Press("Screen/Back");
+        Step(2);
+    }
+}
+
+TEST_F(Shop, ATabChangeStopsTheCellsOfTheLastTabFromComingIn) {
+    Press("Dock/Shop");
+    Press("Tabs/Shotguns");
+    StepSeconds(1);
+    for (const int id : WeaponShowContrl::rifleShowOrder) EXPECT_FALSE(Shows(fmt::format("Content/{}/Face", id))) << id;
+    for (const int id : WeaponShowContrl::ShotGunShowOrder)
+        EXPECT_TRUE(Shows(fmt::format("Content/{}/Face", id))) << id;
+
+    Press("Tabs/Rifles");
+    StepSeconds(1);
+    for (const int id : WeaponShowContrl::rifleShowOrder) EXPECT_TRUE(Shows(fmt::format("Content/{}/Face", id))) << id;
+    EXPECT_FALSE(Shows("Content/23/Face"));
+}
+
+TEST_F(Shop, AnotherChoiceCancelsTheButtonOfAnUnlockStillPlaying) {
+    player.SetWeaponInStock(kKestrel);
+    engine::Preferences::SetInt("Kestrel", -1);
+    Open();
+    Press("Content/14/Face");
+    EXPECT_TRUE(Shows("Action/Locked")) << "the unlock plays first";
+    EXPECT_EQ(engine::Preferences::GetInt("Kestrel"), 1);
+    Press("Content/1/Face");
+    StepSeconds(2);
+    EXPECT_TRUE(Shows("Action/Equipped"));
+    EXPECT_FALSE(Shows("Action/Buy"));
+
+    Press("Content/14/Face");
+    EXPECT_TRUE(Shows("Action/Buy")) << "seen once, it is for sale at once";
+}
+
+TEST_F(Shop, FiguresFillTheirBarsAndTheCellsTellTheUnlockLevel) {
+    Open();
+    Press("Content/14/Face");
+    // Kestrel: 1.1 s to aim, 500 m/s, +38 %.
+    EXPECT_EQ(TextOf("Prepare/Figure"), "1.1s");
+    EXPECT_EQ(TextOf("Speed/Figure"), "500m/s");
+    EXPECT_EQ(TextOf("Zoom/Figure"), "+38%");
+    const auto lit = [](int segment) {
+        return FindObject(fmt::format("Speed/Bar/Segments/S{}", segment))->GetComponent<engine::Image>()->Enabled();
+    };
+    EXPECT_TRUE(lit(1));
+    EXPECT_FALSE(lit(2));
+    EXPECT_EQ(TextOf("Content/7/Face/Locked/Level"), "LV 8");
+    EXPECT_EQ(TextOf("Action/Locked/Level"), "    LV 5");
+}
+
+class ShippedShop : public Shop {
+protected:
+    ShippedShop() { Player::keepsPracticeWeapons = false; }
+};
+
+TEST_F(ShippedShop, SellsNothingWhileTheProfileKeepsNoPracticeWeapon) {
+    player.SetDollars(100000);
+    Open();
+    for (const int id : {1, kKestrel, kLarch}) {
+        SCOPED_TRACE(id);
+        Press(fmt::format("Content/{}/Face", id));
+        EXPECT_TRUE(Shows(fmt::format("Content/{}/Face/Locked", id)));
+        EXPECT_TRUE(Shows("Action/Locked"));
+        Press("Screen/Action");
+        EXPECT_FALSE(FindObject("Gain_weaponNew"));
+    }
+    EXPECT_EQ(player.dollars(), 100000);
+}
+
+class Backpack : public PracticeScreens {
+protected:
+    Backpack() : PracticeScreens(true) {}
+};
+
+TEST_F(Backpack, CompleteFragmentsPutAWeaponInStockThatDollarsThenBuy) {
+    const int most = Row(kRook).maxfragmentcount();
+    player.SetFragmentCounts(kRook, most);
+    player.SetFragmentCounts(kLarch, most - 1);
+    player.SetDollars(Row(kRook).price());
+    Open();
+    EXPECT_EQ(TextOf("Content/7/Collecting/Count"), fmt::format("{}/{}", most - 1, Row(kLarch).maxfragmentcount()));
+    EXPECT_EQ(player.weapons(kLarch), data::Inactive);
+    Press("Tabs/Shotguns");
+    EXPECT_EQ(player.weapons(kRook), data::InStock);
+    EXPECT_EQ(TextOf("Content/27/Collected/Count"), fmt::format("{0}/{0}", most));
+    EXPECT_TRUE(Shows("Content/27/RedPoint"));
+    EXPECT_TRUE(Shows("Tabs/Shotguns/RedPoint"));
+
+    Press("Content/27");
+    Press("Content/27/Buy");
+    EXPECT_EQ(player.dollars(), 0);
+    EXPECT_EQ(player.weapons(kRook), data::Own);
+    EXPECT_FALSE(Shows("Content/27/RedPoint"));
+    EXPECT_FALSE(Shows("Tabs/Shotguns/RedPoint"));
+    ASSERT_TRUE(StepUntil([] { return Shows("Gain_weaponNew/Screen/Content/Equip"); }));
+    StepSeconds(1);
+    Press("Gain_weaponNew/Screen/Content/Equip");
+    EXPECT_EQ(player.GetWeaponInUse(data::Shotgun), kRook);
+    EXPECT_TRUE(Shows("Content/27/Equipped"));
+}
+
+TEST_F(Backpack, PaysEveryWeaponInDollarsAndSaysTheWeaponsOwnCurrencyWhenShort) {
+    auto priced = std::make_shared<data::Weapon>(Row(kKestrel));
+    priced->set_currentcytype(data::Diamond);
+    kestrix::DataService::Instance().weapons().Set(kKestrel, priced);
+    const int price = priced->price();
+    player.SetFragmentCounts(kKestrel, priced->maxfragmentcount());
+    player.SetDiamonds(price);
+    player.SetDollars(price - 1);
+    Open();
+    Press("Content/14");
+    Press("Content/14/Buy");
+    EXPECT_EQ(player.weapons(kKestrel), data::InStock);
+    EXPECT_EQ(TextOf("TipPurchase/Words"), "NO ENOUGH DIAMONDS");
+
+    player.SetDollars(price);
+    Press("Content/14/Buy");
+    EXPECT_EQ(player.weapons(kKestrel), data::Own);
+    EXPECT_EQ(player.dollars(), 0);
+    EXPECT_EQ(player.diamonds(), price);
+}
+
+/// The gain-weapon panel as a reward screen opens it, for a weapon whose fragments are complete.
+class GainPanel : public MenuTest {
+protected:
+    GainPanel() { Player::keepsPracticeWeapons = true; }
+    ~GainPanel() override { Player::keepsPracticeWeapons = false; }
+
+    engine::Ref<PurchaseSuccess> Show(int weaponId) {
+        const auto panel = Spawn("UnPack/Gain_weaponNew")->GetComponentInChildren<PurchaseSuccess>();
+        panel->isWinPanel = true;
+        panel->OnPurchaseClose = [this] { ++closed; };
+        panel->OnShow(*kestrix::DataService::Instance().weapons().Find(weaponId), WeaponUnlockType::RewardBox);
+        Step(2);
+        return panel;
+    }
+
+    int closed = 0;
+};
+
+TEST_F(GainPanel, BuysWithExactlyThePriceThenPlaysTheUnlockAndClosesOnce) {
+    Player::instance().SetWeaponInStock(kKestrel);
+    Player::instance().SetDollars(1599);
+    Show(kKestrel);
+    Press("Content/Buy");
+    EXPECT_EQ(TextOf("TipPurchase/Words"), "NO ENOUGH COINS");
+    EXPECT_EQ(Player::instance().weapons(kKestrel), data::InStock);
+
+    Player::instance().SetDollars(1600);
+    Press("Content/Buy");
+    EXPECT_EQ(Player::instance().dollars(), 0);
+    EXPECT_EQ(Player::instance().weapons(kKestrel), data::Own);
+    EXPECT_TRUE(Shows("Gain_weaponNew/Screen/Unlock"));
+    EXPECT_FALSE(Shows("Gain_weaponNew/Screen/Close")) << "until the unlock has played";
+
+    ASSERT_TRUE(StepUntil([] { return !Shows("Gain_weaponNew/Screen/Unlock"); }, 5));
+    EXPECT_TRUE(Shows("Gain_weaponNew/Screen/Close"));
+    Press("Gain_weaponNew/Screen/Close");
+    Step(2);
+    EXPECT_FALSE(FindObject("Gain_weaponNew"));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(GainPanel, ClosedDuringTheUnlockCancelsWhatWasStillToComeAndEquipsNothing) {
+    Player::instance().SetWeaponInStock(kKestrel);
+    Player::instance().SetDollars(1600);
+    Show(kKestrel);
+    Press("Content/Buy");
+    StepSeconds(0.5f);
+    engine::Destroy(FindObject("Gain_weaponNew"));
+    StepSeconds(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Player::instance().GetWeaponInUse(data::Riflt), 1);
+}
+
+TEST(WeaponFigures, FollowTheShopsRules) {
+    using namespace WeaponFigures;
+    EXPECT_EQ(GetBulletSpeedRatio(400), 0) << "the division truncates towards zero";
+    EXPECT_EQ(GetBulletSpeedRatio(640), 3);
+    EXPECT_EQ(GetPrepareSpeedRatio(1.1f), 11);
+    EXPECT_EQ(GetPrepareSpeedRatio(0), 0) << "no time to aim lights nothing";
+    EXPECT_EQ(GetScopeFOVRatio(20), 3) << "in single precision 0.35 / 0.14 lies just above 2.5";
+    EXPECT_EQ(GetCartridgeCapacity(6), 4);
+    const std::pair<std::string, std::string> texts[] = {
+        {ViewsText(2, 3), "2/3"},          {ViewsText(5, 3), "3/3"},          {CoolingText(4.5f), "04:50"},
+        {CellUnlockText(12, 16), "LV 25"}, {CellUnlockText(301, 17), "SOON"}, {ActionUnlockText(301, 17), "    LV 301"},
+        {SecondsText(1.0f), "1s"},         {PercentText(38), "+38%"},
+    };
+    for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
