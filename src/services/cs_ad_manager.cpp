@@ -9,6 +9,7 @@
 #include "data/data_service.h"
 #include "data/profile/save_manager.h"
 #include "data/records/Stages.pb.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 
 namespace nudra {
@@ -29,7 +30,7 @@ GlobalConfig& Saved() {
 
 int CountToday(int& counter) {
     Saved().todayTime = CSAdManager::TodayText();
-    ++counter;
+    counter = engine::SaturatingAdd(counter, 1);
     SaveManager::Instance().SaveGloableCfg();
     return counter;
 }

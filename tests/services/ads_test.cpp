@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "data/data_service.h"
 #include "data/profile/save_manager.h"
@@ -292,6 +293,15 @@ TEST_F(AdGates, ANewDayRestoresBothAllowancesWhicheverIsUsedFirst) {
     EXPECT_EQ(gates.CountDailyGoldAd(), 1);
     EXPECT_EQ(save.globalConfig.todayTime, "2023-11-16");
     EXPECT_TRUE(gates.CanPlayUpgradeAD());
+}
+
+TEST_F(AdGates, ACountKeptAtTheLargestNumberStaysThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    save.globalConfig.todayTime = nudra::CSAdManager::TodayText();
+    save.globalConfig.todayCount = kMax;
+    save.globalConfig.todayUpgardeAdCount = kMax;
+    EXPECT_EQ(gates.CountDailyGoldAd(), kMax);
+    EXPECT_EQ(gates.CountUpgradeAd(), kMax);
 }
 
 TEST_F(AdGates, DailyGoldGrowsThroughTheDayAndIsRoundedUp) {

@@ -9,6 +9,7 @@
 #include "data/records/Levels.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 
@@ -110,8 +111,8 @@ void UIManager::SetTempDiamonds(int amount) {
 void UIManager::HandleTempCurrency() {
     if (!HasTempCurrency()) return;
     Player& player = Player::instance();
-    player.SetDollars(player.dollars() + TempCoins());
-    player.SetDiamonds(player.diamonds() + TempDiamonds());
+    player.SetDollars(engine::SaturatingAdd(player.dollars(), TempCoins()));
+    player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), TempDiamonds()));
     OnClearCurrency();
 }
 

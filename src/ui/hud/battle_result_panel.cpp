@@ -10,6 +10,7 @@
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -235,7 +236,7 @@ void BattleResultPanel::PlayParachuteAni(int level) {
         .shownToday = UIManager::RewardExhibitionCount(),
         .draw = engine::Random::Range(1.0f, 10.01f)};
     if (!OffersParachute(offer)) return;
-    UIManager::SetRewardExhibitionCount(UIManager::RewardExhibitionCount() + 1);
+    UIManager::SetRewardExhibitionCount(engine::SaturatingAdd(UIManager::RewardExhibitionCount(), 1));
     BtnReward->GetObject()->SetActive(true);
     if (Animation->Play("WinRewardParachute")) Animation->State("WinRewardParachute")->speed = 0.2f;
 }
@@ -286,7 +287,7 @@ void BattleResultPanel::RewardAnim() {
 
 void BattleResultPanel::KeysAnim(bool isNewLvel) {
     Player& player = Player::instance();
-    player.SetKeys(player.Keys() + 1);
+    player.SetKeys(engine::SaturatingAdd(player.Keys(), 1));
     const int slots = Keys->GetTransform()->ChildCount();
     const int target = std::max(std::min(slots - 1, player.Keys() - 1), 0);
     const auto slot = Keys->GetTransform()->Child(target);

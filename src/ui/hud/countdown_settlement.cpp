@@ -8,6 +8,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -160,11 +161,11 @@ float CountdownSettlement::OnDouble(bool winPanel) {
 void CountdownSettlement::SetCurrency(int multiple) {
     if (isReward || isWinPanel) {
         Player& player = Player::instance();
-        player.SetDollars(player.dollars() + multiple * dollars);
-        player.SetDiamonds(player.diamonds() + multiple * diamonds);
+        player.SetDollars(engine::SaturatingAdd(player.dollars(), multiple * dollars));
+        player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), multiple * diamonds));
     } else {
-        UIManager::SetTempCoins(UIManager::TempCoins() + multiple * dollars);
-        UIManager::SetTempDiamonds(UIManager::TempDiamonds() + multiple * diamonds);
+        UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), multiple * dollars));
+        UIManager::SetTempDiamonds(engine::SaturatingAdd(UIManager::TempDiamonds(), multiple * diamonds));
     }
 }
 
@@ -210,7 +211,7 @@ void CountdownSettlement::OnRewarded(bool success) {
     if (!success) return TipOfNoEnoughCoin();
     clickToReceive->SetInteractable(false);
     doubleReward->SetInteractable(false);
-    Player::instance().SetRewardAdViews(Player::instance().rewardAdViews() + 1);
+    Player::instance().SetRewardAdViews(engine::SaturatingAdd(Player::instance().rewardAdViews(), 1));
     PayUpTo(4);
     const float length = PlayDoubleAni();
     Tween::Delay(this, length, [this] {

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
@@ -144,7 +145,7 @@ void CrownSettlementPanel::OnCrownEnter(const PlayerShootParam& result, const Pr
 
     score->SetText(std::to_string(result.score));
     dollar = SettleCoin(result);
-    UIManager::SetTempCoins(UIManager::TempCoins() + dollar);
+    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), dollar));
     coins->SetText(std::to_string(dollar));
     textScore->SetText("SCORE");
     param_ = result;
@@ -200,7 +201,7 @@ float CrownSettlementPanel::OnDouble() {
     const auto badge = doubleTips->GetComponent<engine::ClipPlayer>();
     const float length = badge ? badge->Length("DoubleTips") : 0;
     if (badge && badge->Play("DoubleTips")) badge->State("DoubleTips")->speed = 0.8f;
-    UIManager::SetTempCoins(UIManager::TempCoins() + dollar * (factor - 1));
+    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), dollar * (factor - 1)));
     Tween::Delay(this, length / 3, [this, factor] {
         SettleCountUp(coins, static_cast<float>(dollar), static_cast<float>(dollar * factor), 0.5f);
     });

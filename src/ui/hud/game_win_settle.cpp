@@ -7,6 +7,7 @@
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -165,7 +166,7 @@ void GameWinSettle::LightStar(int star, bool due) {
 void GameWinSettle::PlayFigureAni() {
     Sound(SoundEnum::SE_SCORE_SHOW);
     const int coins = SettleCoin(param_);
-    UIManager::SetTempCoins(UIManager::TempCoins() + coins);
+    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), coins));
     SettleCountUp(acquireDollars, 0, static_cast<float>(coins), CountSeconds(param_.phase));
 }
 
@@ -183,7 +184,7 @@ float GameWinSettle::OnDouble() {
     doubleTips->GetObject()->SetActive(true);
     if (badge && badge->Play("DoubleTips")) badge->State("DoubleTips")->speed = 0.8f;
     const int coins = SettleCoin(param_);
-    UIManager::SetTempCoins(UIManager::TempCoins() + coins * (factor - 1));
+    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), coins * (factor - 1)));
     Tween::Delay(this, length / 3, [this, coins, factor] {
         SettleCountUp(acquireDollars, static_cast<float>(coins), static_cast<float>(coins * factor), 0.5f);
     });

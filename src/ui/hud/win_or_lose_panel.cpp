@@ -9,6 +9,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -130,7 +131,7 @@ void WinOrLosePanel::PlayParachuteAni(int level) {
         .shownToday = UIManager::RewardExhibitionCount(),
         .draw = engine::Random::Range(1.0f, 10.01f)};
     if (!OffersParachute(offer)) return;
-    UIManager::SetRewardExhibitionCount(UIManager::RewardExhibitionCount() + 1);
+    UIManager::SetRewardExhibitionCount(engine::SaturatingAdd(UIManager::RewardExhibitionCount(), 1));
     btnReward->GetObject()->SetActive(true);
     if (animation->Play("WinRewardParachute")) animation->State("WinRewardParachute")->speed = 0.2f;
 }
@@ -210,8 +211,8 @@ void WinOrLosePanel::ShowUnlockPanel(int level) {
         } else if (rewardIsCurrency) {
             // Without the display the reward is paid here, so that it is not lost.
             Player& player = Player::instance();
-            player.SetDollars(player.dollars() + dollarsReward);
-            player.SetDiamonds(player.diamonds() + diamondReward);
+            player.SetDollars(engine::SaturatingAdd(player.dollars(), dollarsReward));
+            player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), diamondReward));
             SetCurrency();
         }
         // Weapons that nothing could hand out wait for the next win.

@@ -3,6 +3,7 @@
 #include "data/profile/player.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
@@ -58,8 +59,8 @@ void UISettle::PlayfigureAni(float length) {
 
 void UISettle::SetCurrency(int multiple) {
     Player& player = Player::instance();
-    player.SetDollars(player.dollars() + multiple * dollars);
-    player.SetDiamonds(player.diamonds() + multiple * diamonds);
+    player.SetDollars(engine::SaturatingAdd(player.dollars(), multiple * dollars));
+    player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), multiple * diamonds));
 }
 
 void UISettle::ReceiveCurrency() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/profile/player.h"
 #include "data/ui_manager.h"
 #include "engine/core/time.h"
@@ -45,6 +47,18 @@ TEST_F(SharedState, WinningsAndOldCoinsBecomeDollarsOnce) {
     EXPECT_EQ(Player::instance().dollars(), 720);
     EXPECT_EQ(Player::instance().diamonds(), 3);
     EXPECT_EQ(Player::instance().coins(), 0);
+}
+
+TEST_F(SharedState, WinningsStopAtTheLargestBalanceRatherThanWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    StartIn("en_US");
+    Player::instance().SetDollars(kMax - 100);
+    Player::instance().SetDiamonds(kMax);
+    UIManager::SetTempCoins(120);
+    UIManager::SetTempDiamonds(3);
+    UIManager::HandleTempCurrency();
+    EXPECT_EQ(Player::instance().dollars(), kMax);
+    EXPECT_EQ(Player::instance().diamonds(), kMax);
 }
 
 TEST_F(SharedState, TheDaysOfferCountStartsAfreshAndACoolDownRunsOutAndRests) {
