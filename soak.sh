@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long trials of docs/testing.md: ./soak.sh [play|kills|drawing|fuzz|suite [AMOUNT]]. JOBS limits the cores used.
+# The long trials of docs/testing.md: ./soak.sh [play|kills|drawing|folder|fuzz|suite [AMOUNT]]. JOBS limits the cores used.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -47,6 +47,17 @@ drawing() {
     SOAK_DRAWN_SECONDS=${1:-120} logged drawing build/test-bin/robustness_tests --gtest_filter='Drawing.*'
 }
 
+folder_trial() {
+    logged "folder-$1" build-sanitize/test-bin/robustness_tests --gtest_filter="DataFolder.$1" --gtest_repeat="$rounds"
+}
+
+folder() {
+    build sanitize -j "$jobs" robustness_tests marrowvane-drive
+    export rounds=${1:-3}
+    build-sanitize/test-bin/robustness_tests --gtest_list_tests --gtest_filter='DataFolder.*' |
+        sed -n 's/^  //p' | in_parallel folder_trial
+}
+
 fuzz_reader() {
     cp -r "$scratch/played" "$scratch/$1"
     mkdir -p "$results/corpus-$1"
@@ -74,7 +85,7 @@ suite() {
 install_packages scripts/packages.txt
 mkdir -p "$results"
 case ${1:-all} in
-    all) play; kills; drawing; fuzz; suite ;;
-    play | kills | drawing | fuzz | suite) "$@" ;;
+    all) play; kills; drawing; folder; fuzz; suite ;;
+    play | kills | drawing | folder | fuzz | suite) "$@" ;;
     *) sed -n '2s/^# //p' soak.sh >&2; exit 2 ;;
 esac
