@@ -266,9 +266,11 @@ protected:
 };
 
 TEST_F(AdGates, EachOfferOpensAtItsStage) {
-    const auto firstStage = [&](auto offer) {
-        int& stage = save.playerConfig.maxLevel;
-        for (stage = 0; stage < 99 && !(gates.*offer)();) ++stage;
+    // Plain references: a generic lambda that reaches members through `this` trips the sanitizers' check.
+    int& stage = save.playerConfig.maxLevel;
+    nudra::CSAdManager& ads = gates;
+    const auto firstStage = [&stage, &ads](auto offer) {
+        for (stage = 0; stage < 99 && !(ads.*offer)();) ++stage;
         return stage;
     };
     using nudra::CSAdManager;
