@@ -66,7 +66,6 @@ float BeAttackController::hit(ShootResult& sr, ShootData& data, int life) {
     if (const Row* row = MonsterRowOf(*targetObj)) {
         if (sr.hitScore == kCarriedBombScore && CheckBoomInHand(data, row->droptargetid(), true)) return 0;
         MonsterHitByType(sr, *row);
-        MonsterEffects::PlayUnlessPlaying(attackedSound);
     }
     ShowWound(sr, data, life);
     return 0;

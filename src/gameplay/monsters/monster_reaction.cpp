@@ -15,9 +15,7 @@
 #include "gameplay/targets/target_object.h"
 
 void MonsterReaction::Describe(engine::Schema<MonsterReaction>& schema) {
-    schema.Field("splashSounds", &MonsterReaction::splashSounds)
-        .Field("attackedSound", &MonsterReaction::attackedSound)
-        .Field("deathFx", &MonsterReaction::deathFx);
+    schema.Field("splashSounds", &MonsterReaction::splashSounds).Field("deathFx", &MonsterReaction::deathFx);
 }
 
 void MonsterReaction::Stagger(int interruptAnim) {

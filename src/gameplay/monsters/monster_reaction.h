@@ -28,7 +28,6 @@ protected:
     void PlayDeathEffect(float delayTime);
 
     std::vector<engine::Ref<engine::AudioSource>> splashSounds;
-    engine::Ref<engine::AudioSource> attackedSound;
 
 private:
     /// Switched off until the death.

@@ -36,6 +36,7 @@ void ColliderInfo::Describe(engine::Schema<ColliderInfo>& schema) {
 
 void ZombieBeAttackContrl::Describe(engine::Schema<ZombieBeAttackContrl>& schema) {
     schema.Inherit<MonsterReaction>()
+        .Field("attackedSound", &ZombieBeAttackContrl::attackedSound)
         .Field("explodeSound", &ZombieBeAttackContrl::explodeSound)
         .Field("zombieYell", &ZombieBeAttackContrl::zombieYell)
         .Field("mAudioClips", &ZombieBeAttackContrl::mAudioClips)

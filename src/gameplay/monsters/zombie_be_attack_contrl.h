@@ -47,7 +47,8 @@ private:
     void CloseColliderOnDie();
     void StopSoundOnDie();
 
-    engine::Ref<engine::AudioSource> explodeSound, zombieYell;
+    /// A zombie alone cries out at every hit.
+    engine::Ref<engine::AudioSource> attackedSound, explodeSound, zombieYell;
     /// The groans, and the seconds between two.
     std::vector<std::shared_ptr<engine::AudioClip>> mAudioClips;
     float timeLimit = 5;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/records/Items.pb.h"
 #include "data/records/record_map.h"
 #include "engine/animation/clip_player.h"
@@ -157,6 +159,26 @@ TEST_F(MonsterDeaths, AZombiesAttackSoundObeysTheSwitch) {
         SoundController::SetSoundOn(on);
         zombie->m_objShape->GetComponent<ZombieAniEvent>()->PlayAttackSound();
         EXPECT_EQ(zombie->FindNode("AttackSound")->GetComponent<AudioSource>()->IsPlaying(), on);
+    }
+}
+
+TEST_F(MonsterDeaths, AZombieAloneCriesOutAtAHit) {
+    Enter();
+    SoundController::SetSoundOn(true);
+    for (const auto& [id, cries] : {std::pair{kSkeleton, false}, {kBoneKing, false}, {kShambler, true}}) {
+        const Target monster = Stand(id, kAhead);
+        std::set<std::string> before, after;
+        const auto playing = [&](std::set<std::string>& names) {
+            for (const auto& source : monster->m_objShape->GetComponentsInChildren<AudioSource>()) {
+                if (source->IsPlaying()) names.insert(source->GetObject()->Name());
+            }
+        };
+        playing(before);
+        Hit(monster, 1);
+        ASSERT_FALSE(monster->IsDead) << id;
+        playing(after);
+        std::erase_if(after, [&](const std::string& name) { return before.contains(name); });
+        EXPECT_EQ(after, cries ? std::set<std::string>{"HurtSound"} : std::set<std::string>{}) << id;
     }
 }
 
