@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include <algorithm>
 #include <array>
 
@@ -12,6 +15,7 @@
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
+#include "services/contrast_test.h"
 #include "touch_test.h"
 
 using namespace engine;
@@ -192,6 +196,30 @@ TEST_F(Range, TheViewFollowsTheFingerOfEitherHand) {
         Lift();
         ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying; }));
     }
+}
+
+// Beyond its free range the aim turns the body, which a left hand mirrors; the direct aim is mirrored with it, so that
+// the view of either hand follows the finger all the way.
+TEST_F(Range, ADirectAimTurnsTheViewOfEitherHandWithTheFinger) {
+    constexpr int kNoInertia = 10;
+    kestrix::ContrastTest::OverrideFeatures({kNoInertia});
+    std::map<Hand, float> yaws;
+    for (const Hand hand : {Hand::RightHand, Hand::LeftHand}) {
+        if (!shooter) Enter("Tests/ShotgunRange");
+        Shooting().choosenFieldID = FirstUnlimitedStage();
+        shooter->SetStatus(Shoot_Status::Idle);
+        shooter->ResetAvatarPose();
+        shooter->switchHand(hand);
+        const float before = Eye()->Euler().y;
+        Shoulder();
+        for (int i = 0; i < 12; ++i) Drag({100, 0});
+        yaws[hand] = std::remainder(Eye()->Euler().y - before, 360.0f);
+        Lift();
+        ASSERT_TRUE(StepUntil([&] { return !shooter->bulletFlying; }));
+    }
+    kestrix::ContrastTest::OverrideFeatures({});
+    EXPECT_GT(yaws[Hand::RightHand], 10) << "the drag should leave the aim's free range";
+    EXPECT_NEAR(yaws[Hand::LeftHand], yaws[Hand::RightHand], 0.01f);
 }
 
 // The shop's two orders: rifles, the two crossbows among them, and shotguns.
