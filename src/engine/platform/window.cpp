@@ -54,14 +54,16 @@ private:
     }
 };
 
-void AskForGles3() {
+/// With depth and stencil the painter can draw straight into the window; without, it draws apart and copies.
+void AskForGles3(bool depthAndStencil) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(bits, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthAndStencil ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthAndStencil ? 8 : 0);
 }
 
 SDL_Window* OpenWindow(const Window::Options& options) {
@@ -174,9 +176,12 @@ Window::Window(const Options& options) {
     const __lsan::ScopedDisabler notOurs;
 #endif
     state = std::make_unique<State>(options.offscreen);
-    AskForGles3();
-    state->window.reset(OpenWindow(options));
-    if (state->window) state->context.reset(SDL_GL_CreateContext(state->window.get()));
+    for (const bool depthAndStencil : {true, false}) {
+        if (state->context) break;
+        AskForGles3(depthAndStencil);
+        state->window.reset(OpenWindow(options));
+        if (state->window) state->context.reset(SDL_GL_CreateContext(state->window.get()));
+    }
     if (!state->context) {
         throw StartupError(fmt::format(
             "OpenGL ES 3 is not available ({}); install a graphics driver, such as libgl1-mesa-dri.", SDL_GetError()));

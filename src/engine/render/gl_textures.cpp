@@ -87,6 +87,8 @@ GlSurface::GlSurface(int width, int height) : width(width), height(height) {
     depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height);
 }
 
+GlSurface::GlSurface(int width, int height, Window) : width(width), height(height) {}
+
 GlSurface::GlSurface(const GlSurface& shared) : width(shared.width), height(shared.height) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

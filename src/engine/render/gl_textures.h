@@ -22,6 +22,9 @@ public:
     GlSurface(int width, int height);
     /// With colour in a texture, which can be read, and the depth and stencil of `shared`, which it must not outlive.
     explicit GlSurface(const GlSurface& shared);
+    struct Window {};
+    /// The window's own framebuffer.
+    GlSurface(int width, int height, Window);
     GlSurface& operator=(const GlSurface&) = delete;
     ~GlSurface();
 

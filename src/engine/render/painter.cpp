@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/render/gl_edge_filter.h"
 #include "engine/render/gl_geometry.h"
@@ -19,6 +20,20 @@
 
 namespace engine {
 namespace {
+
+/// Whether the window's framebuffer can take a picture straight, which spares copying one in.
+bool WindowHasDepthAndStencil() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const auto& [attachment, size, least] : {std::tuple{GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, 24},
+                                                  std::tuple{GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, 8}}) {
+        GLint type = GL_NONE, bits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        if (type == GL_NONE) return false;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &bits);
+        if (bits < least) return false;
+    }
+    return true;
+}
 
 bool IsSoftwareDriver() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -36,11 +51,12 @@ void MarkShadows() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-void Clear(std::optional<Color> color, bool depth) {
+void Clear(std::optional<Color> color, bool depth, bool stencil = false) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) |
+            (depth || stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void SetClip(const std::optional<Rect>& clip, int width, int height, bool upsideDown) {
@@ -91,6 +107,13 @@ const Pass* PassWithEdges(const Frame& frame) {
     return std::ranges::any_of(screen->calls, solid) ? &*screen : nullptr;
 }
 
+/// Whether a camera after `first` draws on the depth that it left.
+bool LaterCameraKeepsDepth(const Frame& frame, const Pass& first) {
+    const auto later = frame.passes.begin() + (&first - frame.passes.data()) + 1;
+    return std::any_of(later, frame.passes.end() - 1,
+                       [](const Pass& pass) { return !pass.target && !pass.clearDepth; });
+}
+
 }  // namespace
 
 struct Painter::State {
@@ -99,6 +122,7 @@ struct Painter::State {
     void Draw(const Pass& pass, const GlSurface& screen);
 
     const bool software = IsSoftwareDriver();
+    const bool windowTakesPictures = WindowHasDepthAndStencil();
     const Material plain{Shader::Find("Sprite")};
     const Texture white{{}, {255, 255, 255, 255}};
     GlGeometry geometry;
@@ -107,6 +131,9 @@ struct Painter::State {
     std::optional<GlSurface> picture;
     /// The world before its edges are smoothed, with the picture's depth.
     std::optional<GlSurface> unfiltered;
+    std::optional<GlSurface> window;
+    /// Where the last picture was painted.
+    GLuint painted = 0;
     SmoothingGovernor governor;
     Rehearsal rehearsal;
     Frame frame;
@@ -116,12 +143,14 @@ void Painter::State::Resize(int width, int height) {
     if (picture && picture->width == width && picture->height == height) return;
     picture.emplace(width, height);
     unfiltered.emplace(*picture);
+    window.emplace(width, height, GlSurface::Window{});
 }
 
 void Painter::State::Rehearse() {
     if (!rehearsal.Next(frame)) return;
     geometry.Upload(frame);
     Draw(frame.passes.front(), *picture);
+    if (windowTakesPictures) Draw(frame.passes.front(), *window);
 }
 
 void Painter::State::Draw(const Pass& pass, const GlSurface& screen) {
@@ -173,23 +202,32 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoot
     const bool smooth =
         smoothing == Smoothing::Always || (smoothing == Smoothing::IfAffordable && state->governor.Smooth());
     const Pass* withEdges = smooth ? PassWithEdges(state->frame) : nullptr;
-    glBindFramebuffer(GL_FRAMEBUFFER, (withEdges ? *state->unfiltered : *state->picture).framebuffer);
+    const bool keepsDepth = withEdges && LaterCameraKeepsDepth(state->frame, *withEdges);
+    // A picture that fills the window goes straight into it, unless a later camera needs the smoothed one's depth.
+    const bool direct = state->windowTakesPictures && picture == window && !keepsDepth;
+    const GlSurface& screen = direct ? *state->window : *state->picture;
+    glBindFramebuffer(GL_FRAMEBUFFER, (withEdges ? *state->unfiltered : screen).framebuffer);
     Clear(kBlack, true);
     for (const Pass& pass : state->frame.passes) {
         if (&pass != withEdges) {
-            state->Draw(pass, *state->picture);
+            state->Draw(pass, screen);
             continue;
         }
         state->Draw(pass, *state->unfiltered);
-        glBindFramebuffer(GL_FRAMEBUFFER, state->picture->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
         glViewport(0, 0, picture.width, picture.height);
         state->edges.Apply(state->unfiltered->texture);
         MarkShadows();
+        // The filter marks pixels in the stencil buffer, where shadows keep count.
+        if (keepsDepth) Clear(std::nullopt, false, true);
     }
+    state->painted = screen.framebuffer;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (picture != window) Clear(kBlack, false);
-    Blit(*state->picture, 0, picture);
+    if (!direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (picture != window) Clear(kBlack, false);
+        Blit(*state->picture, 0, picture);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     if (state->software && smoothing == Smoothing::IfAffordable) {
@@ -204,7 +242,7 @@ Screenshot Painter::Capture() const {
     if (!state->picture) return {};
     Screenshot shot{state->picture->width, state->picture->height, {}};
     std::vector<PackedColor> pixels(static_cast<std::size_t>(shot.width) * shot.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->picture->framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->painted);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 

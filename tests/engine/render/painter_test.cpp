@@ -17,7 +17,10 @@ constexpr Vec3 kGreenPixel{0, 255, 0};
 constexpr Vec3 kBluePixel{0, 0, 255};
 constexpr Vec2 kMiddle{540, 960};
 
-class PainterTest : public RenderTest {
+/// Paints in a window of that width and a height of 192: 200 puts the picture between black bars, and 108 fills the
+/// window, where it goes straight in.
+template <int kWindowWidth>
+class PainterIn : public RenderTest {
 protected:
     /// Paints, and gives the colour at a point of the virtual screen.
     Vec3 PixelAt(Vec2 point) {
@@ -33,9 +36,16 @@ protected:
         return fmt::format("materials: [Materials/{}], color: '{}'", material, color);
     }
 
-    Window window{{.width = 200, .height = 192, .offscreen = true}};
+    Window window{{.width = kWindowWidth, .height = 192, .offscreen = true}};
     Painter painter;
 };
+
+using PainterTest = PainterIn<200>;
+
+template <class Fixture>
+class EitherWindowTest : public Fixture {};
+using Windows = testing::Types<PainterIn<200>, PainterIn<108>>;
+TYPED_TEST_SUITE(EitherWindowTest, Windows);
 
 TEST_F(PainterTest, EveryShaderCompilesWithAndWithoutItsKeywords) {
     SpawnCamera();
@@ -90,11 +100,11 @@ TEST_F(PainterTest, TransparentThingsGoByOrderThenDistanceAndBehindSolids) {
     EXPECT_EQ(PixelAt(kMiddle), kBluePixel);
 }
 
-TEST_F(PainterTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSays) {
-    const Ref<Camera> later = SpawnCamera("depth: 1, layers: UI, background: '#0000ff'");
-    SpawnCamera("layers: Default");
-    SpawnSquare("position: [0, 0, 3], scale: 9", Tinted("Glow", "#ff0000"));
-    SpawnSquare("position: [0, 0, 9], layer: UI", Tinted("Glow", "#00ff00"));
+TYPED_TEST(EitherWindowTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSays) {
+    const Ref<Camera> later = this->SpawnCamera("depth: 1, layers: UI, background: '#0000ff'");
+    this->SpawnCamera("layers: Default");
+    this->SpawnSquare("position: [0, 0, 3], scale: 9", this->Tinted("Glow", "#ff0000"));
+    this->SpawnSquare("position: [0, 0, 9], layer: UI", this->Tinted("Glow", "#00ff00"));
     const struct {
         ClearMode mode;
         Vec3 middle;
@@ -104,18 +114,19 @@ TEST_F(PainterTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSays) {
                  {ClearMode::Nothing, kRedPixel, kRedPixel}};
     for (const auto& [mode, middle, corner] : cases) {
         later->SetClear(mode);
-        EXPECT_EQ(PixelAt(kMiddle), middle);
-        EXPECT_EQ(PixelAt({50, 50}), corner);
+        EXPECT_EQ(this->PixelAt(kMiddle), middle);
+        EXPECT_EQ(this->PixelAt({50, 50}), corner);
     }
 }
 
-TEST_F(PainterTest, OverlappingShadowsDarkenOnce) {
-    SpawnYaml("{rotation: [45, 0, 0], components: {Light: {}, Environment: {shadowColor: '#00000080'}}}");
-    const Ref<Camera> camera = SpawnCamera("", "position: [0, 20, 3], rotation: [90, 0, 0]");
-    SpawnSquare("rotation: [90, 0, 0], scale: 50");
-    for (int i = 0; i < 3; ++i) SpawnSquare("position: [0, 3, 0]", "materials: [{shader: Unlit/HardShadowPlanar}]");
-    EXPECT_TRUE(Near(PixelAt(camera->WorldToScreenPoint({0, 0, 3}).XY()), kOne * 127.5f, 3));
-    EXPECT_EQ(PixelAt(camera->WorldToScreenPoint({0, 0, 5}).XY()), kOne * 255);
+TYPED_TEST(EitherWindowTest, OverlappingShadowsDarkenOnce) {
+    this->SpawnYaml("{rotation: [45, 0, 0], components: {Light: {}, Environment: {shadowColor: '#00000080'}}}");
+    const Ref<Camera> camera = this->SpawnCamera("", "position: [0, 20, 3], rotation: [90, 0, 0]");
+    this->SpawnSquare("rotation: [90, 0, 0], scale: 50");
+    for (int i = 0; i < 3; ++i)
+        this->SpawnSquare("position: [0, 3, 0]", "materials: [{shader: Unlit/HardShadowPlanar}]");
+    EXPECT_TRUE(Near(this->PixelAt(camera->WorldToScreenPoint({0, 0, 3}).XY()), kOne * 127.5f, 3));
+    EXPECT_EQ(this->PixelAt(camera->WorldToScreenPoint({0, 0, 5}).XY()), kOne * 255);
 }
 
 TEST_F(PainterTest, FogComesFromTheEnvironmentEnabledLast) {
@@ -136,13 +147,13 @@ TEST_F(PainterTest, ATargetTextureIsUprightInTheSameFrame) {
     EXPECT_EQ(PixelAt({250, 250}), kBluePixel);
 }
 
-TEST_F(PainterTest, SmoothingBlendsTheStairsOfSolidEdgesAndLeavesTheOverlayAlone) {
-    SpawnCamera("background: '#0000ff'");
-    SpawnSquare("position: [0, 0, 5], rotation: [0, 0, 20]", Tinted("Glow", "#ff0000"));
+TYPED_TEST(EitherWindowTest, SmoothingBlendsTheStairsOfSolidEdgesAndLeavesTheOverlayAlone) {
+    this->SpawnCamera("background: '#0000ff'");
+    this->SpawnSquare("position: [0, 0, 5], rotation: [0, 0, 20]", this->Tinted("Glow", "#ff0000"));
     const Overlay panel({Overlay::Patch{{60, 60, 240, 240}, {0, 1, 0}}});
     for (const Smoothing smoothing : {Smoothing::Never, Smoothing::Always}) {
-        painter.Paint(window.Framebuffer(), window.Picture(), smoothing);
-        const Screenshot shot = painter.Capture();
+        this->painter.Paint(this->window.Framebuffer(), this->window.Picture(), smoothing);
+        const Screenshot shot = this->painter.Capture();
         int blended = 0, greenish = 0;
         for (std::size_t i = 0; i < shot.rgb.size(); i += 3) {
             const auto [r, g, b] = std::tuple{shot.rgb[i], shot.rgb[i + 1], shot.rgb[i + 2]};
