@@ -91,12 +91,17 @@ void Game::StepUntil(const std::function<bool()>& condition) {
 }
 
 void Game::Enter(int stage) {
-    Player::instance().SetWeaponInUse(GunFor(stage));
+    const bool practice = IsPracticeLevel(stage);
+    if (!practice) Player::instance().SetWeaponInUse(GunFor(stage));
     StepUntil([&] {
         engine::Random::Seed(stage);
-        return LevelStart::Combat(stage);
+        return practice ? LevelStart::TargetPractice(stage) : LevelStart::Combat(stage);
     });
     StepUntil([] { return ShootMediator::Current() != nullptr; });
+}
+
+bool Game::IsPracticeLevel(int stage) {
+    return !kestrix::DataService::Instance().stageDatas().Find(stage);
 }
 
 void Game::Rush() {
@@ -115,9 +120,12 @@ void Game::Fight(const std::function<bool(const Moment&)>& watch) {
     std::map<int, int> ages;
     for (int step = 0; const ShootMediator* battle = ShootMediator::Current(); ++step) {
         if (step == kLongestBattle) throw std::runtime_error("a battle does not end");
-        const bool fighting =
-            battle->practiceView->targetMgr->GetRemainEnemys(battle->CurPlayer->curRound) > 0 && !battle->MatchEnded();
-        Heal();
+        // A shooting ground has targets rather than monsters, and rules of its own for what the player may lose.
+        const bool combat = static_cast<bool>(battle->practiceView);
+        const bool fighting = combat &&
+                              battle->practiceView->targetMgr->GetRemainEnemys(battle->CurPlayer->curRound) > 0 &&
+                              !battle->MatchEnded();
+        if (combat) Heal();
         if (fighting) FellTheOld(*battle, ages, longestMonsterLife);
         bot.Think();
         const Cost cost = Step();

@@ -43,8 +43,10 @@ public:
 
     explicit Game(bool draws = false, Size size = {});
 
-    /// Goes through the loading screen, with the gun that a player has by then. A stage always begins alike.
+    /// Goes through the loading screen, with the gun that a player has by then. A stage always begins alike. A
+    /// number that is no combat stage names a target-practice level, which brings its own gun.
     void Enter(int stage);
+    static bool IsPracticeLevel(int stage);
     /// Has the bot play to the end, or until `watch` answers false. It cannot lose, and a monster that outlasts
     /// its fire for too long falls by itself.
     void Fight(const std::function<bool(const Moment&)>& watch);

@@ -19,6 +19,8 @@ constexpr int kPracticeLevel = 112;
 
 /// Starts a line that is meant for the first process, not for the reader.
 constexpr std::string_view kAnswer = "= ";
+/// A moment of that level, ten seconds in, with the bot aiming at its targets.
+constexpr bench::Place kPracticeField{kPracticeLevel, 600};
 
 /// Runs one benchmark in this process.
 void Measure(const Words& words) {
@@ -105,6 +107,10 @@ void MeasureAll() {
             fmt::print("The {} fight at {}:\n", name, size);
             Spawn({"smoothing", fights.at(at), fights.at(at + 1), size});
         }
+    }
+    for (const char* size : {"540x960", "1080x1920"}) {
+        fmt::print("A shooting ground, level {}, at {}:\n", kPracticeField.stage, size);
+        Spawn({"smoothing", std::to_string(kPracticeField.stage), std::to_string(kPracticeField.step), size});
     }
 }
 
