@@ -12,6 +12,8 @@
 #include "ui/menus/menu_spawn.h"
 
 void ReturnToPracticeMenus() {
+    // The root that the menus left keeps the mediator, which the new root's plug must take over at once.
+    if (const auto left = engine::FindObject("GameRootNew")) engine::DestroyNow(left);
     if (const auto root = SpawnScreen("UnPack/GameRootNew")) {
         if (const auto header = root->GetComponentInChildren<GameBGView>(true)) header->PlayAni();
     }
