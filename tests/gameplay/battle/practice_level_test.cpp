@@ -153,6 +153,30 @@ TEST_F(PracticeLevel, WaitsForThePlayerToMeetAPersonBeforeTheFirstShot) {
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+TEST_F(PracticeLevel, TheBeesOfAShotHiveBringDownThePersonOfTheRound) {
+    Enter(108);
+    Press("ObstacleCue/Panel/Content/GotIt");
+    StepSeconds(3);
+    engine::Ref<TargetObject> hive, person;
+    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
+        if (target->m_targetData->ID == 5118) hive = target;
+        if (target->m_targetData->ID == 5116) person = target;
+    }
+    ASSERT_TRUE(hive && person);
+
+    ShootData shot;
+    shot.hitDamage = 100;
+    shot.round = battle->CurPlayer->curRound;
+    ShootResult hit;
+    hit.hitRealPos = hive->getWorldPos();
+    hive->MultiOnCollider(shot, hit);
+    EXPECT_TRUE(hive->IsDead);
+    EXPECT_FALSE(person->IsDead);
+    ASSERT_TRUE(StepUntil([&] { return person->IsDead; }, 8));
+    EXPECT_FALSE(battle->MatchEnded());
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
 TEST_F(PracticeLevel, TheKeyOfAShotPigFliesIntoTheKeyPanel) {
     Enter(104);
     engine::Ref<TargetObject> pig;
