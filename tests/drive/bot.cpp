@@ -1,6 +1,7 @@
 #include "drive/bot.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "drive/bot_limits.h"
@@ -18,6 +19,7 @@
 #include "gameplay/shooting/crosshair_object.h"
 #include "gameplay/shooting/drag_processor.h"
 #include "gameplay/shooting/shooter.h"
+#include "gameplay/targets/target_controller.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 #include "ui/hud/float_damage_text.h"
@@ -99,6 +101,28 @@ float ShownHeight(const Camera& eye, const TargetObject& target) {
     return std::abs(top.y - bottom.y);
 }
 
+struct ScoringPart {
+    Ref<engine::Collider> collider;
+    int score = 0;
+};
+
+/// What scores on a target, best first: a board's rings, or the parts of a bottle, a fruit or a figure.
+std::vector<ScoringPart> ScoringParts(const TargetObject& target) {
+    std::vector<ScoringPart> parts;
+    if (const auto rings = target.FindNode("score")) {
+        for (const auto& collider : rings->GetObject()->GetComponentsInChildren<engine::Collider>()) {
+            parts.push_back({collider, target.getScore(target.getScoreIndex(collider))});
+        }
+    }
+    if (target.targetCtrl) {
+        for (const auto& part : target.targetCtrl->colliders) {
+            if (part.collider && part.score > 0) parts.push_back({part.collider, part.score});
+        }
+    }
+    std::ranges::stable_sort(parts, std::ranges::greater{}, &ScoringPart::score);
+    return parts;
+}
+
 /// Bullets, then fighters, then the rest; within each, what looks biggest.
 float Urgency(const TargetObject& target, float shownHeight) {
     const float rank = target.Kind() == TargetObject::ObstacleType::CSMonsterBullet ? 0 : target.IsFighter() ? 1 : 2;
@@ -138,7 +162,7 @@ bool Bot::AnswerPanel() {
         const bool answers =
             (path.find("RelivePanel") != std::string::npos && name == (watchesAds ? "Revive" : "Close")) ||
             (path.find("Resurrection") != std::string::npos && name == "Close");
-        const bool takes = name == "Take" || name == "GotIt";
+        const bool takes = name == "Take" || name == "GotIt" || name == "Collect";
         return button.interactable && !button.covered && (answers || takes);
     });
     if (answer == buttons.end()) {
@@ -254,7 +278,8 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     }
 
     if (!finger) {
-        drawnAt = Now();
+        drawnAt = nearestSince = Now();
+        nearestError = std::numeric_limits<float>::max();
         steadySince.reset();
         lastError.reset();
         // The thumb goes down on the side away from the target, to have room for the drag towards it.
@@ -278,7 +303,10 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         const Vec2 crosshair = shooter.crosshairCtrl
                                    ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
                                    : Crosshair();
-        if (shown.z > 0 && Distance(aim, crosshair) > kSteady) {
+        const float distance = Distance(aim, crosshair);
+        if (distance < nearestError - kCloser) nearestError = distance, nearestSince = Now();
+        if (zoomed && Now() - nearestSince >= kNoNearerSeconds) return Lift();
+        if (shown.z > 0 && distance > kSteady) {
             steadySince.reset();
             // It eases off as the crosshair closes in, so that the gliding aim does not carry it past.
             const Vec2 error = aim - crosshair;
@@ -299,23 +327,15 @@ void Bot::PlayPractice(const ShootMediator& battle) {
 }
 
 std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {
-    const auto rings = target.FindNode("score");
-    std::optional<Vec3> best;
-    int bestScore = -1;
-    for (const auto& collider : rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>()
-                                      : std::vector<Ref<engine::Collider>>{}) {
-        const int score = target.getScore(target.getScoreIndex(collider));
-        if (score > bestScore) best = collider->Bounds().Center(), bestScore = score;
-    }
-    return best;
+    const std::vector<ScoringPart> parts = ScoringParts(target);
+    if (parts.empty()) return std::nullopt;
+    return parts.front().collider->Bounds().Center();
 }
 
 std::optional<Vec2> Bot::Bullseye(const TargetObject& target) const {
     const Camera& eye = *Camera::Main();
-    const auto rings = target.FindNode("score");
-    for (const auto& collider : rings ? rings->GetObject()->GetComponentsInChildren<engine::Collider>()
-                                      : std::vector<Ref<engine::Collider>>{}) {
-        if (const auto point = Glimpse(eye, target, collider)) return point;
+    for (const ScoringPart& part : ScoringParts(target)) {
+        if (const auto point = Glimpse(eye, target, part.collider)) return point;
     }
     return std::nullopt;
 }

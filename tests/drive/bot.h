@@ -85,6 +85,9 @@ private:
     float drawnAt = 0;
     std::optional<float> steadySince;
     std::optional<engine::Vec2> lastError;
+    /// The nearest that the aim has come to the target during this draw, and when.
+    float nearestError = 0;
+    float nearestSince = 0;
     std::optional<engine::Vec2> finger;
     float liftedAt = 0;
     engine::Vec2 tremor;

@@ -41,6 +41,9 @@ constexpr float kPracticeThumbShift = 360;
 constexpr float kSteady = 12;
 constexpr float kSteadySeconds = 0.35f;
 constexpr float kLongestDrawSeconds = 7;
+/// Where the view turns no further, it lets go once the aim has come no nearer by `kCloser` for so long.
+constexpr float kCloser = 9;
+constexpr float kNoNearerSeconds = 0.8f;
 /// The shake of a held thumb.
 constexpr float kTremor = 18;
 constexpr float kTremorSeconds = 0.3f;

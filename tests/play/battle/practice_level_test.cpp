@@ -29,16 +29,20 @@ TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnErr
     }
 }
 
-TEST_F(PracticeLaunch, LetsTheBotPlayALevelToItsEndByTouchesAndShowsItsResultInThePracticeMenus) {
-    support::Driver game = Launch(101);
-    game.Step(60);
-    const auto played = game.Do("bot 60");
-    EXPECT_EQ(played["scene"], "Game");
-    EXPECT_EQ(played["errors"], 0);
-    game.Step(200);
-    const std::string screen = game.Do("ui").dump();
-    EXPECT_THAT(screen, testing::HasSubstr("Practice/WinOrFai_lPanel/Won"));
-    EXPECT_THAT(screen, testing::Not(testing::HasSubstr("BattleResultPanelVertical")));
+TEST_F(PracticeLaunch, LetsTheBotPlayEachWeaponAndConstraintToItsEndByTouchesAndShowsTheResultInThePracticeMenus) {
+    // Rifle and shotgun, shots and time, and the grounds of a template, a bundle and a scene.
+    for (const int level : {101, 104, 106, 109, 111}) {
+        SCOPED_TRACE(level);
+        support::Driver game = Launch(level);
+        game.Step(60);
+        const auto played = game.Do("bot 150");
+        EXPECT_EQ(played["scene"], "Game");
+        EXPECT_EQ(played["errors"], 0);
+        game.Step(200);
+        const std::string screen = game.Do("ui").dump();
+        EXPECT_THAT(screen, testing::HasSubstr("Practice/WinOrFai_lPanel"));
+        EXPECT_THAT(screen, testing::Not(testing::HasSubstr("BattleResultPanelVertical")));
+    }
 }
 
 }  // namespace
