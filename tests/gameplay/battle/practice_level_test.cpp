@@ -9,6 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
@@ -74,10 +75,15 @@ TEST_F(PracticeLevel, ScoresARingHitOnTheScoreBarAndShowsItsValue) {
     EXPECT_EQ(TextOf("Scores/Crown/Score"), "7");
     EXPECT_EQ(TextOf("ShotResult/Common/Score"), "7");
     EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "4");
+    // A badge belongs to a shot that met several targets.
+    const auto badge = engine::FindObject("ShotResult/Common/Badge");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->GetTransform()->LocalScale().x, 0);
 
     Shoot({-1});
     EXPECT_EQ(battle->CurPlayer->curScore, 7);
     EXPECT_EQ(TextOf("ShotResult/Common/Miss"), "MISS");
+    EXPECT_EQ(badge->GetTransform()->LocalScale().x, 0);
     EXPECT_FALSE(battle->MatchEnded());
 }
 
