@@ -11,6 +11,7 @@
 #include "ui/shop/practice_main_panel.h"
 #include "ui/shop/purchase_success.h"
 #include "ui/shop/purchase_tip.h"
+#include "ui/shop/strength_gain_panel.h"
 #include "ui/shop/weapon_attribute_item.h"
 #include "ui/shop/weapon_item_ui.h"
 #include "ui/shop/weapon_shop_panel.h"
@@ -20,6 +21,6 @@ void RegisterShopComponents() {
     engine::RegisterComponents<CountDownPanel>();
     engine::RegisterComponents<ChengeWepoanPanel, DailyGoldAdController, DailyGoldItemCtrl, OnShopBuy,
                                PracticeMainPanel, WeaponAttributeItem>();
-    engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, PurchaseTip, WeaponItemUI,
-                               WeaponShopPanel, WeaponTypeManager>();
+    engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, PurchaseTip, StrengthGainPanel,
+                               WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/data_service.h"
+#include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "framework/global.h"
+#include "framework/util/utils.h"
 #include "support/log_capture.h"
 #include "ui/menus/menu_test.h"
 #include "ui/shop/purchase_success.h"
@@ -292,6 +294,48 @@ TEST(WeaponFigures, FollowTheShopsRules) {
         {SecondsText(1.0f), "1s"},         {PercentText(38), "+38%"},
     };
     for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+
+namespace {
+
+/// The energy panel over the menus of a player whose stamina is spent.
+class EnergyPanel : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // A point is due in ten seconds, on a stamina that starts afresh.
+        Player::instance().SetHp(0);
+        const int stamp = QV::Util::Utils::GetCurrentTimeUnix() - PhysicalContrl::intervals + 10;
+        engine::Preferences::SetInt(Global::timeStampChange, stamp);
+        const auto global = FindObject("Global");
+        engine::DestroyNow(global->GetComponent<PhysicalContrl>());
+        global->AddComponent<PhysicalContrl>();
+        Step(2);
+        Spawn("UnPack/PhysicalVauleCountDownNew");
+        Step(2);
+    }
+};
+
+TEST_F(EnergyPanel, ShowsTheStaminaAndTheTimeToAPointAndGoesAsSoonAsThePointComes) {
+    EXPECT_EQ(TextOf("Stamina/Amount"), "0");
+    EXPECT_EQ(TextOf("Next/Time"), "00:10");
+    StepSeconds(5);
+    EXPECT_TRUE(FindObject("PhysicalVauleCountDownNew"));
+    StepSeconds(6);
+    EXPECT_FALSE(FindObject("PhysicalVauleCountDownNew"));
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 1);
+}
+
+TEST_F(EnergyPanel, ItsVideoTurnsTheSpinnerUntilThePanelIsClosed) {
+    Press("Content/Play");
+    EXPECT_TRUE(Shows("Content/Play/Spinner"));
+    EXPECT_FALSE(Shows("Content/Play/Face/Icon"));
+    Press("Panel/Close");
+    Step(2);
+    EXPECT_FALSE(FindObject("PhysicalVauleCountDownNew"));
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 0);
 }
 
 }  // namespace
