@@ -12,6 +12,7 @@
 #include "ui/shop/purchase_success.h"
 #include "ui/shop/purchase_tip.h"
 #include "ui/shop/strength_gain_panel.h"
+#include "ui/shop/suggest_to_buy_info.h"
 #include "ui/shop/weapon_attribute_item.h"
 #include "ui/shop/weapon_item_ui.h"
 #include "ui/shop/weapon_shop_panel.h"
@@ -22,5 +23,5 @@ void RegisterShopComponents() {
     engine::RegisterComponents<ChengeWepoanPanel, DailyGoldAdController, DailyGoldItemCtrl, OnShopBuy,
                                PracticeMainPanel, WeaponAttributeItem>();
     engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, PurchaseTip, StrengthGainPanel,
-                               WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
+                               SuggestToBuyInfo, WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
 }

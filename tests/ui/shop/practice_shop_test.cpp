@@ -7,6 +7,8 @@
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -15,6 +17,7 @@
 #include "support/log_capture.h"
 #include "ui/menus/menu_test.h"
 #include "ui/shop/purchase_success.h"
+#include "ui/shop/suggest_to_buy_info.h"
 #include "ui/shop/weapon_show_contrl.h"
 
 namespace {
@@ -336,6 +339,88 @@ TEST_F(EnergyPanel, ItsVideoTurnsTheSpinnerUntilThePanelIsClosed) {
     Step(2);
     EXPECT_FALSE(FindObject("PhysicalVauleCountDownNew"));
     EXPECT_EQ(PhysicalContrl::physicalVaule, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The buy suggestion of the practice result, for a player with weapons in stock.
+class BuySuggestion : public MenuTest {
+protected:
+    BuySuggestion() { Player::keepsPracticeWeapons = true; }
+    ~BuySuggestion() override {
+        Player::keepsPracticeWeapons = false;
+        UIManager::shownWeapons.clear();
+    }
+
+    engine::Ref<SuggestToBuyInfo> Suggest() {
+        const auto panel = Spawn("UnPack/WinOrFai_lPanel");
+        Step(2);
+        const auto suggestion = panel->GetComponentInChildren<SuggestToBuyInfo>(true);
+        suggestion->ExhibitionPurchasable();
+        Step(2);
+        return suggestion;
+    }
+    void Price(int weaponId, data::CurrencyType currency, int price) {
+        auto row = std::make_shared<data::Weapon>(*kestrix::DataService::Instance().weapons().Find(weaponId));
+        row->set_currentcytype(currency);
+        row->set_price(price);
+        kestrix::DataService::Instance().weapons().Set(weaponId, row);
+        Player::instance().SetWeaponInStock(weaponId);
+    }
+    /// The weapon whose picture the suggestion shows, or 0.
+    static int Offered() {
+        if (!Shows("Suggestion/Buy")) return 0;
+        const auto shown = FindObject("Suggestion/Picture/Image")->GetComponent<engine::Image>()->GetSprite();
+        for (const auto& [id, weapon] : kestrix::DataService::Instance().weapons()) {
+            if (shown == engine::Resources::Load<engine::Sprite>(WeaponFigures::DiagramPath(id))) return id;
+        }
+        return -1;
+    }
+
+    Player& player = Player::instance();
+};
+
+TEST_F(BuySuggestion, OffersTheDearestDiamondWeaponFirstThenTheDearestDollarOneEachOnceARun) {
+    Price(kKestrel, data::Dollar, 1000);
+    Price(kLarch, data::Dollar, 1200);
+    Price(kRook, data::Diamond, 50);
+    Price(kFieldfare, data::Diamond, 50);
+    player.SetDollars(1500);
+    player.SetDiamonds(60);
+    Suggest();
+    EXPECT_EQ(Offered(), kFieldfare) << "of two equal prices, the first in the table";
+    EXPECT_EQ(TextOf("Suggestion/Buy/Face/Label"), "50");
+
+    const std::pair<int, const char*> after[] = {{kRook, "the other diamond weapon"},
+                                                 {kLarch, "then the dearest that the dollars pay"},
+                                                 {kKestrel, "then the next"},
+                                                 {0, "each is offered once"}};
+    for (const auto& [expected, why] : after) {
+        engine::DestroyNow(FindObject("WinOrFai_lPanel"));
+        Suggest();
+        EXPECT_EQ(Offered(), expected) << why;
+    }
+}
+
+TEST_F(BuySuggestion, BuysAtTheTouchOnlyWhatTheBalanceThenStillPays) {
+    Price(kLarch, data::Dollar, 1200);
+    player.SetDollars(1200);
+    Suggest();
+    player.SetDollars(1100);
+    Press("Suggestion/Buy");
+    EXPECT_EQ(player.weapons(kLarch), data::InStock);
+    EXPECT_EQ(player.dollars(), 1100);
+    EXPECT_EQ(TextOf("TipPurchase/Words"), "NO ENOUGH COINS");
+
+    player.SetDollars(1200);
+    Press("Suggestion/Buy");
+    EXPECT_EQ(player.weapons(kLarch), data::Own);
+    EXPECT_EQ(player.dollars(), 0);
+    EXPECT_FALSE(Shows("Suggestion/Buy"));
+    EXPECT_TRUE(Shows("Gain_weaponNew/Screen/Content/Equip"));
+    EXPECT_EQ(TextOf("Wallet/Dollars/Amount"), "0");
 }
 
 }  // namespace
