@@ -1,10 +1,11 @@
 #include "components/components.h"
 
 #include "components/probe.h"
+#include "components/screen_stage.h"
 #include "components/shooting_range.h"
 #include "components/showcase.h"
 #include "engine/scene/object.h"
 
 void RegisterTestComponents() {
-    engine::RegisterComponents<Probe, ShootingRange, Showcase>();
+    engine::RegisterComponents<Probe, ScreenStage, ShootingRange, Showcase>();
 }

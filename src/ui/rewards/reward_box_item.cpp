@@ -72,12 +72,9 @@ void RewardBoxItem::ShowFragments(bool refresh) {
         LevelBack->SetActive(true);
         LevelImg->SetText(std::string(letter));
         ShowBackground(grade <= 1 ? Bg_B : grade == 2 ? Bg_A : Bg_S);
-        if (const auto picture =
-                engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" + std::to_string(Data.Id))) {
-            Icon_Weapon->SetSprite(picture);
-            Icon_Weapon->SetNativeSize();
-            Icon_Weapon->GetTransform()->SetLocalScale(engine::Vec3{0.35f, 0.35f, 1});
-        }
+        // The picture keeps the place that the box gives it: the diagrams are drawn large.
+        const std::string picture = "Weapon/WeaponDiagram/" + std::to_string(Data.Id);
+        if (const auto sprite = engine::Resources::Load<engine::Sprite>(picture)) Icon_Weapon->SetSprite(sprite);
     }
     const int most = std::max(weapon->maxfragmentcount(), 1);
     const int owned = std::min(Player::instance().GetFragmentCounts(Data.Id), most);

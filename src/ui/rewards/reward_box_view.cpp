@@ -20,6 +20,7 @@
 #include "ui/rewards/reward_box_item.h"
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/reward_tips.h"
+#include "ui/shop/purchase_tip.h"
 
 using engine::Tween;
 using QV::Sound::SoundEnum;
@@ -247,7 +248,7 @@ void RewardBoxViwe::OnAdAnswer(bool success) {
     spinner.Cancel();
     BtnLoading->SetActive(false);
     if (!success) {
-        ShowNoAdTip();
+        if (const auto tip = MakePurchaseTip(NoEnoughCoin, GetTransform())) tip->TipsOfNoAd();
         BtnNext->SetInteractable(true);
         return;
     }

@@ -68,6 +68,7 @@ private:
     std::vector<engine::Ref<RewardBoxItem>> ItemList;
     std::vector<engine::Ref<engine::Object>> FxAnims;
     std::vector<int> MaxRewardWeapon;
+    engine::Ref<engine::Object> NoEnoughCoin;
     bool IsLevel5or10 = false;
     engine::Tween spinner;
     RewardedAdRequest adRequest;

@@ -1,17 +1,14 @@
 #include "ui/rewards/reward_tips.h"
 
-#include "data/ui_manager.h"
 #include "engine/scene/object.h"
 #include "ui/menus/menu_spawn.h"
+#include "ui/shop/purchase_success.h"
 
 void OfferCompletedWeapon(const kestrix::data::Weapon& weapon, bool gift, std::function<void()> closed) {
     const auto panel = SpawnScreen("UnPack/Gain_weaponNew");
-    if (!panel) return;
-    if (const auto screen = panel->GetComponentInChildren<GainWeaponScreen>()) {
-        screen->ShowGain(weapon, WeaponUnlockType::RewardBox, gift, std::move(closed));
-    }
-}
-
-void ShowNoAdTip() {
-    if (UIManager::uiTips) UIManager::uiTips->ShowNoAds();
+    const auto success = panel ? panel->GetComponentInChildren<PurchaseSuccess>() : nullptr;
+    if (!success) return;
+    success->isWinPanel = true;
+    success->OnPurchaseClose = std::move(closed);
+    success->OnShow(weapon, WeaponUnlockType::RewardBox, gift);
 }

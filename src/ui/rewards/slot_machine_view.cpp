@@ -23,6 +23,7 @@
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/reward_tips.h"
 #include "ui/rewards/slot_machine_item.h"
+#include "ui/shop/purchase_tip.h"
 
 using engine::Tween;
 using QV::Sound::SoundEnum;
@@ -49,7 +50,6 @@ void SlotMachineView::Describe(engine::Schema<SlotMachineView>& schema) {
         .Field("BtnStateDraw", &SlotMachineView::BtnStateDraw)
         .Field("BtnStateDrawAgain", &SlotMachineView::BtnStateDrawAgain)
         .Field("BtnStateClose", &SlotMachineView::BtnStateClose)
-        .Field("KeysTip", &SlotMachineView::KeysTip)
         .Field("Anims", &SlotMachineView::Anims);
 }
 
@@ -93,7 +93,7 @@ void SlotMachineView::ShowKeys(int keys) {
 }
 
 void SlotMachineView::OnDrawClick() {
-    if (!DrawBtnEnabled) return ShowDrawingTip();
+    if (!DrawBtnEnabled) return TipMessage(false);
     DrawBtnEnabled = false;
     switch (BtnStatus) {
         case LotteryType::Key: return PlayKeysAnim();
@@ -103,12 +103,10 @@ void SlotMachineView::OnDrawClick() {
     }
 }
 
-void SlotMachineView::ShowDrawingTip() {
-    // Only a player short of keys is told why; mid-spin the press is simply ignored.
-    if (BtnStatus != LotteryType::Key || Player::instance().Keys() >= KeysPerRound) return;
-    KeysTip->SetActive(true);
-    tipTween.Cancel();
-    tipTween = Tween::Delay(this, 1.5f, [this] { KeysTip->SetActive(false); });
+void SlotMachineView::TipMessage(bool ad) {
+    const auto tip = MakePurchaseTip(NoEnoughCoin, GetTransform());
+    if (!tip) return;
+    ad ? tip->TipsOfNoAd() : tip->TipsOfDrawing();
 }
 
 void SlotMachineView::UpdateBtnStatus(LotteryType status) {
@@ -284,7 +282,7 @@ void SlotMachineView::OnAdAnswer(bool success) {
     BtnRocker->GetObject()->SetActive(true);
     if (!success) {
         DrawBtnEnabled = true;
-        ShowNoAdTip();
+        TipMessage(true);
         return;
     }
     Player& player = Player::instance();

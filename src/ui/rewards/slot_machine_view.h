@@ -59,7 +59,8 @@ private:
     void OnAdAnswer(bool success);
     void PlayAddKeysAnim();
     void ShowKeys(int keys);
-    void ShowDrawingTip();
+    /// The notice that no video is to be had, or that a draw is not to be had now.
+    void TipMessage(bool ad);
     void StopKeysAnim();
     void ClearState();
     void OnClose();
@@ -69,7 +70,7 @@ private:
     std::vector<engine::Ref<SlotMachineItem>> Items;
     engine::Ref<engine::Object> KeyImg, KeyAnimEndPos;
     engine::Ref<engine::Text> KeyCountTxt;
-    engine::Ref<engine::Object> BtnStateDraw, BtnStateDrawAgain, BtnStateClose, KeysTip;
+    engine::Ref<engine::Object> BtnStateDraw, BtnStateDrawAgain, BtnStateClose, NoEnoughCoin;
     engine::Ref<engine::ClipPlayer> Anims;
 
     std::vector<RewardItemData> ItemList;
@@ -86,7 +87,7 @@ private:
     LotteryType roundPaid = LotteryType::None;
     std::vector<int> completedWeapons;
 
-    engine::Tween MachineTween, spinner, tipTween;
+    engine::Tween MachineTween, spinner;
     std::vector<engine::Ref<engine::Object>> KeysAnimList;
     RewardedAdRequest adRequest;
 };

@@ -12,6 +12,7 @@
 #include "ui/rewards/reward_box_view.h"
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/slot_machine_view.h"
+#include "ui/shop/purchase_tip.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(RewardScreen, ThePlayerShortOfKeysIsToldSoAndMayLeaveAtOnce) {
     StepSeconds(1);
     EXPECT_TRUE(Shows("Machine/Close"));
     Press("Ring/Spin");
-    EXPECT_TRUE(Shows("Machine/KeysTip"));
+    EXPECT_TRUE(engine::FindComponent<PurchaseTip>()) << "the notice that no draw is to be had";
     StepSeconds(3);
     EXPECT_EQ(player.Keys(), 2);
     EXPECT_EQ(player.dollars(), startDollars);

@@ -1,0 +1,33 @@
+#include "components/screen_stage.h"
+
+#include "data/profile/player.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
+#include "ui/menus/game_view.h"
+#include "ui/menus/menu_spawn.h"
+
+namespace {
+
+constexpr int kSettleSteps = 60;
+
+}  // namespace
+
+void ScreenStage::Describe(engine::Schema<ScreenStage>& schema) {
+    schema.Field("screen", &ScreenStage::screen).Field("keys", &ScreenStage::keys);
+}
+
+void ScreenStage::Start() {
+    GetObject()->SurviveLoads();
+    engine::Scenes::Load("Splash");
+}
+
+void ScreenStage::Update() {
+    if (opened || engine::Scenes::ActiveName() != "Game" || ++stepsInMenus < kSettleSteps) return;
+    opened = true;
+    if (keys >= 0) Player::instance().SetKeys(keys);
+    // As a result panel does, it stands in for the content of the menus.
+    const auto view = engine::FindComponent<GameView>();
+    if (view && view->GetTransform()->ChildCount() > 0) view->GetTransform()->Child(0)->GetObject()->SetActive(false);
+    SpawnScreen(screen);
+}
