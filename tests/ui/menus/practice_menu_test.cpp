@@ -67,7 +67,9 @@ TEST_F(PracticeMenus, ALevelOpensItsEntryDialogWhosePlayStartsItOnlyWithStamina)
     EXPECT_FALSE(Entry()) << "without stamina the dialog goes and the level does not start";
     EXPECT_FALSE(PrventMultipleCall::entry());
     PrventMultipleCall::reset();
-    // The energy panel is a screen of the shop's piece; until it is there, play without stamina only closes.
+    ASSERT_TRUE(Shows("PhysicalVauleCountDownNew/Panel")) << "the energy panel comes in its place";
+    Press("PhysicalVauleCountDownNew/Panel/Close");
+    Step(2);
 
     Press("Level102/Level");
     int started = 0;
