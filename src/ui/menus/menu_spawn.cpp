@@ -12,11 +12,14 @@ bool ScreenExists(std::string_view path) {
     return engine::Resources::Exists<engine::Template>(path);
 }
 
+bool CanOpenScreen(std::string_view path) {
+    if (ScreenExists(path)) return true;
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(path).second) engine::Log::Warning("The screen {} is not in the package", path);
+    return false;
+}
+
 engine::Ref<engine::Object> SpawnScreen(std::string_view path, engine::Ref<engine::Transform> parent) {
-    if (!ScreenExists(path)) {
-        static std::set<std::string, std::less<>> told;
-        if (told.emplace(path).second) engine::Log::Warning("The screen {} is not in the package", path);
-        return nullptr;
-    }
+    if (!CanOpenScreen(path)) return nullptr;
     return engine::Instantiate(engine::LoadTemplate(path), parent);
 }

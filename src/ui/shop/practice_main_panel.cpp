@@ -13,6 +13,7 @@
 #include "framework/scene_tools/object_utils.h"
 #include "framework/timers.h"
 #include "ui/menus/game_main_panel.h"
+#include "ui/menus/menu_spawn.h"
 #include "ui/shop/on_shop_buy.h"
 #include "ui/shop/weapon_exhibition_data.h"
 #include "ui/widgets/scroll_view_3d_util.h"
@@ -127,10 +128,13 @@ void PracticeMainPanel::OnEquip() {
 }
 
 void PracticeMainPanel::OnBack() {
+    // Without the title screen the button does nothing, rather than leave the player a blank screen.
+    const std::string titlePath = UIManager::DungeonTemplate("GameMainPanel");
+    if (!CanOpenScreen(titlePath)) return;
     // Off first, so that the camera is given back before the title screen takes it.
     GetObject()->SetActive(false);
     SetWeaonShowOrHide(false);
-    const auto title = nudra::Utils::Spawn(UIManager::DungeonTemplate("GameMainPanel"));
+    const auto title = SpawnScreen(titlePath);
     const auto startPanel = title->GetComponent<GameMainPanel>();
     startPanel->praMainPanel = GetObject();
     if (scrollView3D) startPanel->weaponView = scrollView3D->GetObject();
