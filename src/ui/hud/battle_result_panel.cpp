@@ -27,6 +27,7 @@
 #include "ui/hud/countdown_settlement.h"
 #include "ui/hud/practice_result_rules.h"
 #include "ui/menus/challenge_manager.h"
+#include "ui/menus/game_bg_view.h"
 #include "ui/menus/level_entry.h"
 #include "ui/menus/menu_spawn.h"
 #include "ui/rewards/reward_box_view.h"
@@ -370,6 +371,8 @@ void BattleResultPanel::OnClickReward() {
 void BattleResultPanel::ShowParentContent() {
     const auto parent = GetTransform()->Parent();
     if (const auto content = parent ? parent->Child(0) : nullptr) content->GetObject()->SetActive(true);
+    // The header comes back with the menus, showing what this result paid.
+    if (const auto header = engine::FindComponent<GameBGView>()) header->Refresh();
 }
 
 void BattleResultPanel::BackBtnOnClick() {

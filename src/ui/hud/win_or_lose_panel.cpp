@@ -24,6 +24,7 @@
 #include "ui/hud/practice_result_rules.h"
 #include "ui/hud/unlock_display.h"
 #include "ui/menus/challenge_manager.h"
+#include "ui/menus/game_bg_view.h"
 #include "ui/menus/game_view.h"
 #include "ui/menus/level_entry.h"
 
@@ -237,6 +238,8 @@ void WinOrLosePanel::ShowPurchaseTips() {
 void WinOrLosePanel::ShowParentContent() {
     const auto parent = GetTransform()->Parent();
     if (const auto content = parent ? parent->Child(0) : nullptr) content->GetObject()->SetActive(true);
+    // The header comes back with the menus, showing what this result paid.
+    if (const auto header = engine::FindComponent<GameBGView>()) header->Refresh();
 }
 
 void WinOrLosePanel::BackBtnOnClick() {

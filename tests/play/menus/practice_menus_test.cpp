@@ -236,6 +236,10 @@ TEST_P(PracticeMenusIn, ShowBothGenerationsOfTheResultLegibly) {
         game->Step(400);
         ASSERT_TRUE(Shows(newer ? "BattleResultPanel" : "WinOrLosePanel"));
         LookAt(fmt::format("practice-{}-result{}", GetParam(), newer ? "-newer" : ""));
+        if (newer) continue;
+        const std::string paid = TextAt("WinOrFai_lPanel/Wallet/Dollars/Amount");
+        Tap("Won/Buttons/Home");
+        EXPECT_EQ(TextAt("Header/Dollars/Amount"), paid) << "the header shows what the result paid";
     }
 }
 
