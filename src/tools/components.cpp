@@ -8,6 +8,7 @@
 #include "tools/movement_tests.h"
 #include "tools/pointer_probe.h"
 #include "tools/read_assetbundles.h"
+#include "tools/words_test.h"
 
 void RegisterToolComponents() {
     engine::RegisterComponents<kestrix::ShowLog, nudra::FPSCtrl, ShowABTestCtrl, Md5Test, QV::Test::ReadAssetbundles,
@@ -16,5 +17,5 @@ void RegisterToolComponents() {
                                Test, EaseAimTest, MouseLock, UnzipTest, QV::Test::PluginDestoryObject,
                                QV::Test::DestoryTestManager, PlayerMeshLoader, TestDrawGizmos>();
     engine::RegisterComponents<CheckPracticeSystemTool, StatuimProfilerTest, FullTurbo, Find_Missing_Shader,
-                               PropaneTank_Explode, Crate_Explode, PluginTest, ShootFruit, PointerProbe>();
+                               PropaneTank_Explode, Crate_Explode, PluginTest, ShootFruit, PointerProbe, WordsTest>();
 }

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Scene{"Pages", {"tap Page4", "step 60"}}, Scene{"Destroyed", {"step 240"}},
                     Scene{"Effects", {"tap Sweep", "step 120"}}, Scene{"Scenes", {"step 10"}},
                     Scene{"Stadium", {"tap ☑ Drum", "step 5"}},
-                    Scene{"Adapters", {"tap Open", "step 100", "tap Controls/Pad", "step 5"}}),
+                    Scene{"Adapters", {"tap Open", "step 100", "tap Controls/Pad", "step 5"}},
+                    Scene{"Words", {"tap Dollar", "step 60", "tap Diamond", "step 2", "tap Coin", "step 20"}}),
     [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {

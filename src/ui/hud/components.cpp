@@ -37,6 +37,7 @@
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/settle_ani_ctrl.h"
+#include "ui/hud/text_item.h"
 #include "ui/hud/ui_room.h"
 #include "ui/hud/ui_room_manager.h"
 #include "ui/hud/ui_shoot_result.h"
@@ -50,7 +51,7 @@ void RegisterHudComponents() {
     RegisterComponents<PlayerHpBarCtrl, HeadShotCtrl, UIRoom, UIRoomManager, AwardRoomManager>();
     RegisterComponents<LifebarManager, HpManager, MeshItem, FloatDamageText, BlastingPromptCtrl,
                        PracticeHeamalStrans>();
-    RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips>();
+    RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips, TextItem>();
     RegisterComponents<PausePanelManager, ReliveAdController, PraBattleResultPanel>();
     RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
     RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
