@@ -94,6 +94,12 @@ void PlayerInfo::OnWeaponChanged() {
     bulletsInClip = currClipCapcity <= 0 ? kEndless : std::min(currClipCapcity, shotsLeft);
 }
 
+void PlayerInfo::ModifyBulletsClip(int number) {
+    currClipCapcity = number;
+    // The clip holds no more than the level has shots left.
+    bulletsInClip = FullClip();
+}
+
 void PlayerInfo::AddBulletsClip(float percent) {
     ModifyBulletsClip(currClipCapcity + PercentOf(currClipCapcity, percent));
 }

@@ -44,7 +44,8 @@ public:
 
     void OnWeaponChanged();
     void ResetBulletsClip() { bulletsInClip = currClipCapcity; }
-    void ModifyBulletsClip(int number) { bulletsInClip = currClipCapcity = number; }
+    /// Sets the clip's capacity, and fills it with as many rounds of it as the level has shots left.
+    void ModifyBulletsClip(int number);
     /// Enlarges the clip by that share of its capacity, and fills it.
     void AddBulletsClip(float percent);
     void CostBullet();

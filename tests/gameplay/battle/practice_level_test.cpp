@@ -145,6 +145,13 @@ TEST_F(PracticeLevel, AWeaponSwappedInShowsItsOwnAmmunition) {
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+TEST_F(PracticeLevel, AShotgunsClipHoldsNoMoreShellsThanTheLevelHasShotsLeft) {
+    Enter(104);
+    EXPECT_EQ(TextOf("Magazine/Shotgun/Count"), "4/0");
+    Shoot({-1});
+    EXPECT_EQ(TextOf("Magazine/Shotgun/Count"), "3/0");
+}
+
 TEST_F(PracticeLevel, WaitsForThePlayerToMeetAPersonBeforeTheFirstShot) {
     Enter(108);
     ASSERT_TRUE(Shows("ObstacleCue/Panel/Forbid"));
