@@ -158,6 +158,11 @@ std::string Target_Missing::getHandler(std::string_view asset, std::string_view 
 std::shared_ptr<AssetBundle> Target_Missing::Bundle(const std::string& fileName) {
     const auto pooled = AssetPool.find(fileName);
     if (pooled != AssetPool.end()) return pooled->second;
+    const std::string path = ResLoaderMgr::getBasePath(BundleFile(fileName));
+    if (!std::filesystem::exists(path)) {
+        engine::Log::Warning("The bundle {} is missing: what it holds is not made up", path);
+        return AssetPool[fileName] = nullptr;
+    }
     return AssetPool[fileName] = ResLoaderMgr::Instance().loadOnlyAb(BundleFile(fileName));
 }
 

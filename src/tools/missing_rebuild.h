@@ -63,7 +63,8 @@ public:
     static std::size_t PooledObjects() { return GoPool.size(); }
 
 private:
-    /// Null when the file is missing or damaged; a miss is pooled too, and so tried once.
+    /// Null when the file is missing, which is logged as a warning, or damaged; a miss is pooled too, and so tried
+    /// once.
     static std::shared_ptr<Loader::AssetBundle> Bundle(const std::string& fileName);
     /// An instance of the asset, made once; null without one.
     static engine::Ref<engine::Object> Pooled(const std::shared_ptr<Loader::AssetBundle>& bundle,

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "packer/yaml.h"
 #include "support/game/game_test.h"
+#include "support/log_capture.h"
 #include "support/process.h"
 
 namespace {
@@ -85,6 +86,18 @@ TEST_F(MissingRebuild, AttachesEachTargetsClipsFromItsGroupsBundleOnceAndPlaysTh
     Target_Missing::MakeUpAnimation("no name", second);
     Target_Missing::Clean();
     EXPECT_EQ(Target_Missing::PooledObjects(), 0U);
+}
+
+TEST_F(MissingRebuild, PassesOverAMissingBundleWithAWarning) {
+    WriteClipRows(R"({"asset_fname": "CmsBalloon@BalloonTarget", "gohierarchy_missing_anim": ["@root", "@root"],)"
+                  R"( "asset_makeup": ["Float", "Sway"], "anim_clip_path": []})"
+                  "\n");
+    const support::LogCapture log;
+    const Ref<Object> target = SpawnYaml("components: {ClipPlayer: {}}");
+    Target_Missing::MakeUpAnimation("CmsBalloon@BalloonTarget", target);
+    EXPECT_TRUE(log.Contains("cmsballoon.ab is missing"));
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(target->GetComponent<engine::ClipPlayer>()->ClipCount(), 0);
 }
 
 TEST(MissingAssets, ThePlantedMissingClipAndBundleAreFoundAndNothingElse) {
