@@ -5,6 +5,8 @@
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
 #include "engine/platform/input.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -188,6 +190,20 @@ TEST_F(PracticeLevel, TheBeesOfAShotHiveBringDownThePersonOfTheRound) {
     ASSERT_TRUE(StepUntil([&] { return person->IsDead; }, 8));
     EXPECT_FALSE(battle->MatchEnded());
     EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, GreysTheDistanceSignsThatItsFieldDoesNotMark) {
+    // The field marks 50 and 70: the nearer sign stands grey.
+    Enter(110);
+    std::map<int, bool> grey;
+    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(TargetManager::kSignRound)) {
+        const auto board = target->m_objShape->GetComponentInChildren<engine::Renderer>();
+        ASSERT_TRUE(board);
+        grey[target->m_targetData->ID] = board->SharedMaterial()->IsKeywordEnabled("GRAY_ON");
+    }
+    EXPECT_THAT(grey,
+                testing::ElementsAre(testing::Pair(-70, false), testing::Pair(-50, false), testing::Pair(-30, true),
+                                     testing::Pair(30, true), testing::Pair(50, false), testing::Pair(70, false)));
 }
 
 TEST_F(PracticeLevel, TheKeyOfAShotPigFliesIntoTheKeyPanel) {
