@@ -18,6 +18,7 @@
 #include "ui/menus/menu_test.h"
 #include "ui/shop/purchase_success.h"
 #include "ui/shop/suggest_to_buy_info.h"
+#include "ui/shop/unlock_progress_info.h"
 #include "ui/shop/weapon_show_contrl.h"
 
 namespace {
@@ -421,6 +422,46 @@ TEST_F(BuySuggestion, BuysAtTheTouchOnlyWhatTheBalanceThenStillPays) {
     EXPECT_FALSE(Shows("Suggestion/Buy"));
     EXPECT_TRUE(Shows("Gain_weaponNew/Screen/Content/Equip"));
     EXPECT_EQ(TextOf("Wallet/Dollars/Amount"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnlockSteps, ShowTheNextLevelsOfTheStepAndWhereItsBarStarts) {
+    const struct {
+        int level;
+        std::array<int, 3> levels;
+        int start;
+        bool box;
+    } cases[] = {
+        {7, {3, 6, 9}, 42, false},      {10, {3, 6, 9}, 63, false},     {20, {13, 16, 19}, 63, false},
+        {21, {26, 31, 36}, 0, false},   {40, {26, 31, 36}, 133, false}, {85, {86, 91, 96}, 28, true},
+        {100, {86, 91, 96}, 133, true},
+    };
+    for (const auto& each : cases) {
+        const UnlockStep step = UnlockStepOf(each.level);
+        EXPECT_EQ(step.levels, each.levels) << each.level;
+        EXPECT_EQ(step.sliderStart, each.start) << each.level;
+        EXPECT_EQ(step.box, each.box) << each.level;
+    }
+    for (const auto& [level, picture] : {std::pair{10, 0}, {11, 1}, {40, 2}, {60, 3}, {61, 4}})
+        EXPECT_EQ(UnlockPictureIndex(level), picture) << level;
+}
+
+class UnlockStrip : public MenuTest {};
+
+TEST_F(UnlockStrip, ShowsItselfWithABoxLateAndHidesTheButtonsOfLevelsThatDoNotExist) {
+    const auto strip = Spawn("Shop/UnlockStrip")->GetComponent<UnlockProgressInfo>();
+    EXPECT_EQ(strip->SetButtonInfo(430), 63);
+    Step(2);
+    EXPECT_TRUE(Shows("Prize/Box"));
+    EXPECT_FALSE(Shows("Prize/Cover"));
+    EXPECT_TRUE(Shows("Levels/First")) << 426;
+    EXPECT_TRUE(Shows("Levels/Second")) << 431;
+    EXPECT_FALSE(Shows("Levels/Third")) << 436;
+    EXPECT_EQ(TextOf("Levels/First/Plain/Number"), "426");
+    EXPECT_GT(strip->PlayAni(UnlockProgressStyle::BoxOpen), 0);
 }
 
 }  // namespace
