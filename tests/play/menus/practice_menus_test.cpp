@@ -240,6 +240,12 @@ TEST_P(PracticeMenusIn, ShowBothGenerationsOfTheResultLegibly) {
         const std::string paid = TextAt("WinOrFai_lPanel/Wallet/Dollars/Amount");
         Tap("Won/Buttons/Home");
         EXPECT_EQ(TextAt("Header/Dollars/Amount"), paid) << "the header shows what the result paid";
+
+        PlayFromTheMap(101);
+        MissEveryShot();
+        game->Step(600);
+        ASSERT_TRUE(Shows("WinOrLosePanel"));
+        LookAt(fmt::format("practice-{}-lost", GetParam()));
     }
 }
 
