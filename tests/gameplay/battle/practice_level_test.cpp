@@ -18,6 +18,7 @@
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/arm_controller.h"
+#include "gameplay/shooting/drag_processor.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
@@ -62,6 +63,35 @@ protected:
         player.SetCurShoot(shot);
         battle->RoundFinish();
         StepSeconds(1);
+    }
+
+    /// A shot by touch: the thumb goes down, drags the aim up by `lift`, holds until the scope is up, and lets go.
+    /// Gives how far up the range the projectile camera went before the shot closed and the weapon was ready again.
+    float ShootByTouch(float lift) {
+        const Shooter& shooter = *battle->shootView->shooter;
+        const auto camera = engine::FindObject("ShootScene/ProjectileCamera")->GetTransform();
+        const int shots = battle->CurPlayer->curArrow;
+        const auto ready = [&] { return QV::Util::DragProcessor::IsActivated && !shooter.bulletFlying; };
+        EXPECT_TRUE(StepUntil(ready));
+
+        engine::Vec2 thumb{540, 700};
+        engine::Input::QueueTouchDown(thumb);
+        for (int step = 0; step < 12; ++step) {
+            thumb.y += lift / 12;
+            engine::Input::QueueTouchMove(thumb);
+            StepSeconds(0.08f);
+        }
+        EXPECT_TRUE(StepUntil([&] { return shooter.aimStatus() == Aiming_Status::Aim_End; }));
+        // The aim glides on after the thumb.
+        StepSeconds(1);
+        engine::Input::QueueTouchUp(thumb);
+
+        float furthest = camera->Position().z;
+        EXPECT_TRUE(StepUntil([&] {
+            furthest = std::max(furthest, camera->Position().z);
+            return battle->MatchEnded() || (battle->CurPlayer->curArrow == shots + 1 && ready());
+        }));
+        return furthest;
     }
 
     static PlayerShootParam Result() { return PlayerProxy::Instance().shootParam(); }
@@ -252,6 +282,31 @@ TEST_F(PracticeLevel, ACrossbowDrawsItsStringHoldsItAndLoosesItByTouch) {
     // The shot is followed to its end, and the crossbow is ready for the next.
     ASSERT_TRUE(StepUntil([&] { return battle->CurPlayer->curArrow == 1 && shooter.Status() == Shoot_Status::Idle; }));
     EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "4");
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, ARifleShotByTouchIsFollowedToItsEndOnAMissAndOnAHit) {
+    Enter(101);
+    // Over the top of the board, into the wall behind it.
+    EXPECT_GT(ShootByTouch(170), 30);
+    EXPECT_EQ(TextOf("ShotResult/Common/Miss"), "MISS");
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "3");
+    EXPECT_FALSE(battle->MatchEnded());
+
+    // Into the board, 30 up the range, which the camera closes in on: the board falls, and with it the level's only
+    // round.
+    EXPECT_GT(ShootByTouch(0), 10);
+    EXPECT_GT(battle->CurPlayer->curScore, 0);
+    EXPECT_EQ(TextOf("Scores/Crown/Score"), std::to_string(battle->CurPlayer->curScore));
+    EXPECT_TRUE(battle->MatchEnded());
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, AShotgunShotByTouchClosesWithTheViewKeptOnTheField) {
+    Enter(104);
+    // The projectile camera only looks after the pellets from beside the player.
+    EXPECT_LT(ShootByTouch(0), 1);
+    EXPECT_EQ(TextOf("Magazine/Shotgun/Count"), "3/0");
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
