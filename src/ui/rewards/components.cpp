@@ -6,8 +6,9 @@
 #include "ui/rewards/reward_box_view.h"
 #include "ui/rewards/slot_machine_item.h"
 #include "ui/rewards/slot_machine_view.h"
+#include "ui/rewards/unlock_panel_3d.h"
 
 void RegisterRewardComponents() {
     engine::RegisterComponents<RewardBoxItem, RewardBoxViwe, SlotMachineItem, SlotMachineView, SlotMachineReward>();
-    engine::RegisterComponents<RandomDrawManager, RandomRewardExhibition>();
+    engine::RegisterComponents<RandomDrawManager, RandomRewardExhibition, UnlockPanel3D, WeaponUnlockInfo3D>();
 }

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "data/data_core.h"
+#include "data/data_service.h"
+#include "data/profile/player.h"
+#include "data/records/PlayerInfo.pb.h"
+#include "data/records/Weapons.pb.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "support/game/game_test.h"
+#include "ui/rewards/unlock_panel_3d.h"
+#include "ui/shop/purchase_success.h"
+
+namespace {
+
+using engine::FindObject;
+
+/// The older result panel with its carousel over the practice menus, with a profile that keeps each practice weapon.
+class UnlockCarousel : public support::GameTest {
+protected:
+    UnlockCarousel() {
+        Player::keepsPracticeWeapons = true;
+        LoadScene("Splash");
+        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
+        StepSeconds(2);
+        player.InItData();
+        LoadScene("Game");
+        Step(5);
+        engine::Destroy(FindObject("MainMapPanel"));
+        for (const auto& [id, cost] : {std::pair{26, 500}, std::pair{29, 800}}) {
+            auto& weapon = kestrix::DataService::Instance().weapons().At(id);
+            weapon.set_price(cost);
+            weapon.set_currentcytype(kestrix::data::Dollar);
+        }
+        player.SetDollars(1000);
+        Spawn("Tests/UnlockResultPanel");
+        Step(2);
+        unlock = engine::FindComponent<UnlockPanel3D>();
+    }
+
+    void Show(const std::vector<int>& weapons) {
+        unlock->BatchActive(weapons);
+        unlock->PopupAni();
+        StepSeconds(1);
+        info = engine::FindComponent<WeaponUnlockInfo3D>();
+    }
+    static bool Interactable(std::string_view path) {
+        return FindObject(path)->GetComponent<engine::Button>()->Interactable();
+    }
+
+    Player& player = Player::instance();
+    engine::Ref<UnlockPanel3D> unlock;
+    engine::Ref<WeaponUnlockInfo3D> info;
+};
+
+TEST_F(UnlockCarousel, ABuyPaysWhatThePageShowsAndTheNextPageFollowsTheBalanceLeft) {
+    Show({26, 29});
+    EXPECT_EQ(player.weapons(26), kestrix::data::InStock);
+    EXPECT_EQ(player.weapons(29), kestrix::data::InStock);
+    EXPECT_TRUE(Shows("Info/Left"));
+    EXPECT_FALSE(Interactable("Info/Left")) << "the first page";
+    EXPECT_TRUE(Interactable("Info/Right"));
+    ASSERT_TRUE(Shows("Buy/Face/Price"));
+    EXPECT_EQ(TextOf("Buy/Face/Price/Amount"), "500");
+
+    Press("Card/Buy");
+    EXPECT_EQ(player.dollars(), 500);
+    EXPECT_EQ(player.weapons(26), kestrix::data::Own);
+    ASSERT_TRUE(engine::FindComponent<PurchaseSuccess>());
+    engine::Destroy(engine::FindComponent<PurchaseSuccess>()->GetObject());
+    Step(2);
+
+    info->OnPageChanged(1);
+    EXPECT_TRUE(Shows("Buy/Face/Later")) << "800 dollars with 500 left";
+    EXPECT_FALSE(Interactable("Info/Right")) << "the last page";
+    Press("Card/Buy");
+    Step(2);
+    EXPECT_FALSE(engine::FindComponent<WeaponUnlockInfo3D>()) << "the button closes the display";
+    EXPECT_EQ(player.dollars(), 500);
+    EXPECT_EQ(player.weapons(29), kestrix::data::InStock);
+}
+
+TEST_F(UnlockCarousel, ABalanceEqualToThePriceShowsTheWayOnAndOneWeaponHasNoPageButtons) {
+    player.SetDollars(500);
+    Show({26});
+    EXPECT_TRUE(Shows("Buy/Face/Later"));
+    EXPECT_FALSE(Shows("Info/Left"));
+    EXPECT_FALSE(Shows("Info/Right"));
+    EXPECT_FALSE(Shows("Card/Dots"));
+}
+
+TEST_F(UnlockCarousel, AWeaponWithoutAModelLeavesAGapAndTheOthersKeepTheirPages) {
+    Show({26, 31, 29});
+    EXPECT_TRUE(info->dicWeaponModel.contains(0));
+    EXPECT_FALSE(info->dicWeaponModel.contains(1));
+    ASSERT_TRUE(info->dicWeaponModel.contains(2));
+    EXPECT_EQ(info->dicWeaponModel[2]->GetTransform()->LocalPosition().x, 1.0f);
+}
+
+}  // namespace
