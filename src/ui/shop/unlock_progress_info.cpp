@@ -50,13 +50,11 @@ void UnlockLevelInfo::Describe(engine::Schema<UnlockLevelInfo>& schema) {
 }
 
 void UnlockLevelInfo::OnSetBtnInfo(int shownLevel) {
-    if (shownLevel > currMaxLevel) {
-        GetObject()->SetActive(false);
-        return;
-    }
-    GetObject()->SetActive(true);
+    // A level that the table lacks has no button either: there is nothing to play.
     const ProChallengeData* row = kestrix::DataService::Instance().challengeDataCfgs().Find(shownLevel);
-    const bool timed = row && row->ConstraintType == Enum_ConstraintType::Time;
+    GetObject()->SetActive(shownLevel <= currMaxLevel && row);
+    if (!row || shownLevel > currMaxLevel) return;
+    const bool timed = row->ConstraintType == Enum_ConstraintType::Time;
     box_btn->SetActive(timed);
     common_btn->SetActive(!timed);
     SetBtnInfo(shownLevel, !timed);

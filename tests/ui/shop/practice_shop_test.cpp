@@ -453,14 +453,18 @@ class UnlockStrip : public MenuTest {};
 
 TEST_F(UnlockStrip, ShowsItselfWithABoxLateAndHidesTheButtonsOfLevelsThatDoNotExist) {
     const auto strip = Spawn("Shop/UnlockStrip")->GetComponent<UnlockProgressInfo>();
+    EXPECT_EQ(strip->SetButtonInfo(10), 63);
+    Step(2);
+    EXPECT_TRUE(Shows("Prize/Cover"));
+    EXPECT_EQ(TextOf("Levels/First/Plain/Number"), "3");
+    EXPECT_TRUE(Shows("Levels/Third"));
+
+    // Beyond the table's levels, and beyond the last level with a button.
     EXPECT_EQ(strip->SetButtonInfo(430), 63);
     Step(2);
     EXPECT_TRUE(Shows("Prize/Box"));
     EXPECT_FALSE(Shows("Prize/Cover"));
-    EXPECT_TRUE(Shows("Levels/First")) << 426;
-    EXPECT_TRUE(Shows("Levels/Second")) << 431;
-    EXPECT_FALSE(Shows("Levels/Third")) << 436;
-    EXPECT_EQ(TextOf("Levels/First/Plain/Number"), "426");
+    for (const char* button : {"Levels/First", "Levels/Second", "Levels/Third"}) EXPECT_FALSE(Shows(button)) << button;
     EXPECT_GT(strip->PlayAni(UnlockProgressStyle::BoxOpen), 0);
 }
 
