@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "data/data_core.h"
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
@@ -121,6 +123,11 @@ TEST_F(PracticeLevel, ScoresARingHitOnTheScoreBarAndShowsItsValue) {
 
 TEST_F(PracticeLevel, EndsACountLevelWhenItsShotsAreSpentWithTheMedalOfItsScore) {
     Enter(102);
+    const auto groundShows = [] {
+        return std::ranges::any_of(engine::ActiveObjects(),
+                                   [](const auto& node) { return node->Name() == "UnPack/Fields/Jungle"; });
+    };
+    ASSERT_TRUE(groundShows());
     for (const int ring : {4, 4, 4, -1}) Shoot({ring});
     EXPECT_FALSE(battle->MatchEnded());
     Shoot({-1});
@@ -132,6 +139,7 @@ TEST_F(PracticeLevel, EndsACountLevelWhenItsShotsAreSpentWithTheMedalOfItsScore)
     EXPECT_EQ(Result().arrowed, 5);
     EXPECT_EQ(Result().GoldScore, 18);
     EXPECT_TRUE(StepUntil([] { return engine::Scenes::ActiveName() == "Game"; }));
+    EXPECT_FALSE(groundShows()) << "the ground is kept for the next battle, out of the menus' sight";
 }
 
 TEST_F(PracticeLevel, EndsAtOnceOnTheLastThresholdWithShotsAndTargetsLeft) {
