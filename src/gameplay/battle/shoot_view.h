@@ -197,6 +197,8 @@ private:
     /// The cue serves one obstacle and then is gone; a later cue finds none and lets the round go on.
     engine::Ref<ObstacleInfo> obstacleInfo;
     engine::Ref<LevelKeyInfo> levelKeyInfo;
+    /// Where the currency words of a timed level rise over the targets that earned them.
+    engine::Ref<engine::Transform> floatingWords;
 
     // Controls.
     engine::Ref<engine::Object> cancelTips;

@@ -1,10 +1,14 @@
 // The only source of the target-practice view that knows the screen's widgets.
 #include "data/records/Levels.pb.h"
 #include "data/records/table_rows.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "framework/object_pool.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
+#include "gameplay/targets/target_object.h"
 #include "ui/hud/game_count_down.h"
 #include "ui/hud/level_key_info.h"
 #include "ui/hud/magazine_clip_controller.h"
@@ -12,10 +16,14 @@
 #include "ui/hud/pause_manager.h"
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/score_info.h"
+#include "ui/hud/text_item.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_wind_indicator.h"
 
 namespace {
+
+/// The pooled currency word, made from "UnPack/TextItem".
+constexpr std::string_view kCurrencyWord = "TextItem";
 
 /// A won weapon is swapped in before the level starts.
 constexpr float kWeaponRewardSeconds = 2;
@@ -33,7 +41,8 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("pauseMgr", &View::pauseMgr)
         .Field("clipController", &View::clipController)
         .Field("obstacleInfo", &View::obstacleInfo)
-        .Field("levelKeyInfo", &View::levelKeyInfo);
+        .Field("levelKeyInfo", &View::levelKeyInfo)
+        .Field("floatingWords", &View::floatingWords);
 }
 
 void ShootView::InitWindIndicator() {
@@ -137,6 +146,24 @@ void ShootView::ShowObstacleInfo(const std::string& name, engine::Ref<kestrix::T
     obstacleInfo->ShowObstacleCue(name, targetCtrl, std::move(doJob));
 }
 void ShootView::OnRealTargetHit(engine::Ref<TargetObject>) {}
-void ShootView::FloatCurrency(const kestrix::data::Currency&, engine::Ref<TargetObject>) {}
+void ShootView::FloatCurrency(const kestrix::data::Currency& price, engine::Ref<TargetObject> target) {
+    if (!floatingWords || !target) return;
+    const int type = static_cast<int>(price.type());
+    const engine::Ref<engine::Object> word = ObjectPool::GetInstance().GetObj(type, std::string(kCurrencyWord));
+    const auto item = word ? word->GetComponent<TextItem>() : nullptr;
+    if (!item) return;
+    word->SetActive(false);
+    word->GetTransform()->SetParent(floatingWords, false);
+    const auto canvas = floatingWords->GetObject()->GetComponentInParent<engine::Canvas>();
+    if (canvas) {
+        item->width = canvas->ReferenceResolution().x;
+        item->Height = canvas->ReferenceResolution().y;
+    }
+    item->mCamera = canvas && canvas->WorldCamera() ? canvas->WorldCamera() : engine::Camera::Main();
+    item->SetItemInfo(price);
+    const auto root = target->m_transArrowRoot ? target->m_transArrowRoot : target->m_trans;
+    item->hitPos = root->Position();
+    item->PalyFloatAni(type);
+}
 void ShootView::FloatCombo(engine::Vec3) {}
 void ShootView::FloatEnergon(engine::Vec3) {}

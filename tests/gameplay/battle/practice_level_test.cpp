@@ -6,6 +6,7 @@
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
+#include "data/records/Levels.pb.h"
 #include "engine/platform/input.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -27,6 +28,7 @@
 #include "gameplay/targets/target_object.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
+#include "ui/hud/text_item.h"
 
 namespace {
 
@@ -330,6 +332,33 @@ TEST_F(PracticeLevel, EndsATimedLevelASecondAfterItsTimeWithoutScoring) {
     ASSERT_TRUE(StepUntil([&] { return battle->MatchEnded(); }, 6));
     EXPECT_EQ(Result().phase, ShootPhase::Gold);
     EXPECT_EQ(TextOf("Clock/Time"), "00:00");
+}
+
+TEST_F(PracticeLevel, FloatsAHitTargetsCurrencyOverItFromThePoolOfItsCurrency) {
+    Enter(106);
+    const auto targets = battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound);
+    ASSERT_FALSE(targets.empty());
+    kestrix::data::Currency diamonds;
+    diamonds.set_type(kestrix::data::Diamond);
+    diamonds.set_value(1);
+    const auto shown = [] { return engine::FindComponents<TextItem>(); };
+
+    battle->shootView->FloatCurrency(diamonds, targets.front());
+    Step();
+    ASSERT_EQ(shown().size(), 1U);
+    const engine::Ref<TextItem> word = shown().front();
+    EXPECT_EQ(word->GetTransform()->Parent(), engine::FindObject("FloatingWords")->GetTransform());
+    const std::string row = "FloatingWords/" + word->GetObject()->Name() + "/Mover/Row/";
+    EXPECT_EQ(TextOf(row + "Amount"), "1");
+    EXPECT_EQ(engine::FindObject(row + "Icon")->GetComponent<engine::Image>()->GetSprite(),
+              engine::Resources::Load<engine::Sprite>("Hud/Diamond"));
+
+    ASSERT_TRUE(StepUntil([&] { return shown().empty(); }, 3)) << "the word rises away";
+    battle->shootView->FloatCurrency(diamonds, targets.back());
+    Step();
+    ASSERT_EQ(shown().size(), 1U);
+    EXPECT_EQ(shown().front(), word) << "the diamond word comes back from its pool";
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
 }  // namespace
