@@ -1,5 +1,6 @@
 #include "components/components.h"
 
+#include "components/monster_pen.h"
 #include "components/probe.h"
 #include "components/screen_stage.h"
 #include "components/shooting_range.h"
@@ -7,5 +8,5 @@
 #include "engine/scene/object.h"
 
 void RegisterTestComponents() {
-    engine::RegisterComponents<Probe, ScreenStage, ShootingRange, Showcase>();
+    engine::RegisterComponents<MonsterPen, Probe, ScreenStage, ShootingRange, Showcase>();
 }

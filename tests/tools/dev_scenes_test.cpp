@@ -3,10 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "data/install/install_manifest.h"
 #include "data/loading/asset_bundle.h"
+#include "data/records/engine_cfg.h"
 #include "engine/core/value.h"
 #include "packer/yaml.h"
 #include "support/game/driver.h"
+#include "support/temp_folder.h"
+#include "tools/md5_test.h"
 
 namespace {
 
@@ -40,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Scene{"Effects", {"tap Sweep", "step 120"}}, Scene{"Scenes", {"step 10"}},
                     Scene{"Stadium", {"tap ☑ Drum", "step 5"}},
                     Scene{"Adapters", {"tap Open", "step 100", "tap Controls/Pad", "step 5"}},
-                    Scene{"Words", {"tap Dollar", "step 60", "tap Diamond", "step 2", "tap Coin", "step 20"}}),
+                    Scene{"Words", {"tap Dollar", "step 60", "tap Diamond", "step 2", "tap Coin", "step 20"}},
+                    Scene{"Soldier", {"tap Walk", "step 30", "tap Strike", "step 60", "tap Fell", "step 50"}},
+                    Scene{"Zombies", {"step 120", "tap Strike", "step 20"}}),
     [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {
@@ -65,6 +71,30 @@ TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {
     EXPECT_THAT(players, testing::Contains(testing::StartsWith("Targets/"))) << "the plate's clip is attached";
     const Json state = game.Do("shot " + support::Built("tools-Bundles.png"));
     EXPECT_EQ(state["errors"], 0);
+}
+
+TEST(DevScene, ManifestWritesTheDigestsOfTheDataFoldersBundlesBehindTheWholeConfiguration) {
+    constexpr const char* kEngineCfg = "ReadWritePath/Config/Engine.cfg";
+    const std::string json = R"({"FrameRate": 30, "Nested": {"Inner": 1}, "SavePowerFR": 20})";
+    const support::TempFolder data;
+    data.Write(kEngineCfg, json + "{an older manifest, longer than the one that replaces it}");
+    const std::string bundle = QV::Loader::AssetBundle::Pack({{"Crate.template", "extends: Models/Props/Crate"}});
+    data.Write("Target/cmsdefault.ab", bundle);
+
+    support::Driver game({.testScene = "Tests/Tools/Manifest", .dataFolder = data.Path(), .render = true});
+    const Json state = game.Step(30);
+    EXPECT_EQ(state["errors"], 0);
+
+    const std::string file = data.Read(kEngineCfg);
+    EXPECT_TRUE(file.starts_with(json)) << "the nested object is kept whole";
+    const auto cfg = QV::Data::EngineCfg::Parse(file);
+    ASSERT_TRUE(cfg);
+    EXPECT_EQ(cfg->FrameRate, 30);
+    const auto entries = InstallManifest::Take(file);  // as the game reads it when it checks its files
+    ASSERT_TRUE(entries);
+    EXPECT_THAT(*entries,
+                testing::Contains(InstallManifest::Entry{"Target/cmsdefault.ab", InstallManifest::Md5(bundle)}));
+    EXPECT_TRUE(QV::Test::CheckBundles(data.Path()).Passed());
 }
 
 }  // namespace
