@@ -20,6 +20,8 @@ function(marrowvane_library name)
 endfunction()
 
 # A test program of the current folder's sources. Each test runs in a process of its own.
+# The software rasterizer would start a thread for every core in each of the tests that run side by side.
+set(MARROWVANE_RASTER_THREADS 2 CACHE STRING "Rasterizer threads of each test that draws")
 function(marrowvane_tests name)
   cmake_parse_arguments(ARG "" "LABEL" "LINK" ${ARGN})
   if(NOT ARG_LABEL)
@@ -31,5 +33,6 @@ function(marrowvane_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+                       PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
+                                  ENVIRONMENT LP_NUM_THREADS=${MARROWVANE_RASTER_THREADS})
 endfunction()

@@ -22,6 +22,8 @@ using Texts = std::vector<std::string>;
 constexpr Vec2 kPlayButton{310, 300};
 constexpr Vec2 kResumeButton{320, 1050};
 constexpr Vec2 kPauseButton{980, 1806};
+constexpr Vec2 kTakeButton{345, 718};
+constexpr Vec2 kGiftRibbon{237, 1470};
 constexpr Vec2 kLifeBar{200, 213};
 constexpr Vec2 kThumb{540, 700};
 constexpr Rect kClipCount{160, 315, 95, 60};
@@ -58,6 +60,11 @@ protected:
         return r > 170 && g < 90 && b < 100 && ClipCount().find('#') != std::string::npos;
     }
 
+    /// A shot may down a figure that carries a gift; the card that offers it comes a little later and waits.
+    bool ShowsGift() const {
+        return ShowsButton(kTakeButton) && ShowsButton(kGiftRibbon) && !ShowsButton(kResumeButton);
+    }
+
     /// The white digits, as a row of marks.
     std::string ClipCount() const {
         std::string marks;
@@ -69,11 +76,11 @@ protected:
 
     void Mouse(Vec2 place, const std::string& then = "") const { window.Mouse(place, then); }
 
-    /// A button that is still sliding in may miss a click, so a player clicks again.
+    /// A button that is still sliding in may miss a click, so a player clicks again; offered a gift, they take it.
     [[nodiscard]] bool ClickUntil(Vec2 place, const std::function<bool()>& answered) {
         return Eventually([&] {
             if (answered()) return true;
-            Mouse(place, "click 1");
+            Mouse(ShowsGift() ? kTakeButton : place, "click 1");
             return false;
         });
     }
@@ -91,6 +98,12 @@ protected:
         float sweep = 0;
         Mouse(kThumb, "mousedown 1");
         const bool fired = Eventually([&] {
+            if (ShowsGift()) {
+                desktop.Run("xdotool mouseup 1");
+                Mouse(kTakeButton, "click 1");
+                Mouse(kThumb, "mousedown 1");
+                return false;
+            }
             Mouse(kThumb + Vec2{std::sin(sweep += 0.15f) * 150, 0});
             const std::string now = ClipCount();
             int changed = 0;
