@@ -5,8 +5,9 @@
 #include "components/screen_stage.h"
 #include "components/shooting_range.h"
 #include "components/showcase.h"
+#include "components/unlock_popup_stage.h"
 #include "engine/scene/object.h"
 
 void RegisterTestComponents() {
-    engine::RegisterComponents<MonsterPen, Probe, ScreenStage, ShootingRange, Showcase>();
+    engine::RegisterComponents<MonsterPen, Probe, ScreenStage, ShootingRange, Showcase, UnlockPopupStage>();
 }

@@ -13,6 +13,7 @@
 #include "ui/shop/purchase_tip.h"
 #include "ui/shop/strength_gain_panel.h"
 #include "ui/shop/suggest_to_buy_info.h"
+#include "ui/shop/unlock_panel.h"
 #include "ui/shop/unlock_progress_info.h"
 #include "ui/shop/weapon_attribute_item.h"
 #include "ui/shop/weapon_item_ui.h"
@@ -25,5 +26,5 @@ void RegisterShopComponents() {
                                PracticeMainPanel, WeaponAttributeItem>();
     engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, PurchaseTip, StrengthGainPanel,
                                SuggestToBuyInfo, WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
-    engine::RegisterComponents<UnlockLevelInfo, UnlockProgressInfo>();
+    engine::RegisterComponents<UnlockItem, UnlockLevelInfo, UnlockPanel, UnlockProgressInfo>();
 }
