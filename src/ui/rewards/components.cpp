@@ -1,6 +1,7 @@
 #include "ui/rewards/components.h"
 
 #include "engine/scene/object.h"
+#include "ui/rewards/ad_reward_panel.h"
 #include "ui/rewards/random_draw_manager.h"
 #include "ui/rewards/reward_box_item.h"
 #include "ui/rewards/reward_box_view.h"
@@ -11,4 +12,5 @@
 void RegisterRewardComponents() {
     engine::RegisterComponents<RewardBoxItem, RewardBoxViwe, SlotMachineItem, SlotMachineView, SlotMachineReward>();
     engine::RegisterComponents<RandomDrawManager, RandomRewardExhibition, UnlockPanel3D, WeaponUnlockInfo3D>();
+    engine::RegisterComponents<AdRewardPanel>();
 }

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "data/data_core.h"
+#include "data/data_service.h"
+#include "data/profile/player.h"
+#include "data/records/Weapons.pb.h"
+#include "data/ui_manager.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "support/game/game_test.h"
+#include "ui/rewards/ad_reward_panel.h"
+#include "ui/shop/purchase_success.h"
+#include "ui/widgets/scroll_view_3d_util.h"
+
+namespace {
+
+using engine::FindObject;
+using engine::Preferences;
+
+/// The practice menus' scene, advertisements started, with a profile that keeps each practice weapon's state.
+class AdRewards : public support::GameTest {
+protected:
+    AdRewards() {
+        Player::keepsPracticeWeapons = true;
+        LoadScene("Splash");
+        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
+        StepSeconds(2);
+        player.InItData();
+        LoadScene("Game");
+        Step(5);
+        engine::Destroy(FindObject("MainMapPanel"));
+        Step(1);
+        startDollars = player.dollars();
+    }
+
+    engine::Ref<AdRewardPanel> Open(int weaponId) {
+        const auto panel = Spawn("UnPack/AdRewardPanel")->GetComponentInChildren<AdRewardPanel>();
+        panel->OnShow(weaponId);
+        Step(2);
+        return panel;
+    }
+
+    Player& player = Player::instance();
+    int startDollars = 0;
+};
+
+TEST_F(AdRewards, EachVideoPaysItsDollarsOnceAndTheLastOfTheCountUnlocksTheTarget) {
+    // The first weapon of the table comes with a new profile, so the second is the first target.
+    ASSERT_TRUE(player.IsWeaponOwn(31));
+    const auto panel = Open(-1);
+    EXPECT_THAT(panel->Pages(), testing::ElementsAre(17, 36, 38));
+    EXPECT_EQ(panel->TargetWeapon(), 17);
+    EXPECT_EQ(TextOf("Progress/Count"), "0/8");
+    EXPECT_FALSE(Shows("Action/Lock"));
+
+    for (int watched = 1; watched < 8; ++watched) {
+        Press("Action/Watch");
+        ASSERT_TRUE(StepUntil([&] { return player.dollars() == startDollars + 500 * watched; }));
+        EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), watched);
+        EXPECT_EQ(TextOf("Progress/Count"), std::to_string(watched) + "/8");
+        ASSERT_TRUE(Shows("Action/Pause")) << "the pause between two videos";
+        if (watched == 1) {
+            Press("Action/Watch");
+            StepSeconds(2);
+            EXPECT_EQ(player.dollars(), startDollars + 500) << "the pause covers the button";
+            EXPECT_THAT(TextOf("Action/Pause/Time"), testing::MatchesRegex("0[0-9]:[0-9][0-9]"));
+        } else {
+            UIManager::AdRewardTime = 0.01f;
+        }
+        ASSERT_TRUE(StepUntil([] { return !Shows("Action/Pause"); }, 12));
+    }
+    EXPECT_FALSE(player.IsWeaponOwn(17));
+
+    Press("Action/Watch");
+    ASSERT_TRUE(StepUntil([] { return engine::FindComponent<PurchaseSuccess>() != nullptr; }));
+    StepSeconds(1);
+    EXPECT_EQ(player.dollars(), startDollars + 8 * 500);
+    EXPECT_TRUE(player.IsWeaponOwn(17));
+    EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
+    EXPECT_GT(Preferences::GetInt(AdRewardPanel::kTimeKey), 0) << "the time of the unlock";
+    EXPECT_THAT(panel->Pages(), testing::ElementsAre(36, 38));
+    EXPECT_EQ(panel->TargetWeapon(), 36);
+    EXPECT_EQ(TextOf("Progress/Count"), "0/10");
+    EXPECT_FALSE(panel->Carousel()->GetObject()->ActiveSelf()) << "the gain-weapon panel stands alone";
+
+    // What was paid and unlocked outlasts the panel.
+    engine::Destroy(panel->GetTransform()->Root()->GetObject());
+    Step(2);
+    EXPECT_EQ(player.dollars(), startDollars + 8 * 500);
+    EXPECT_TRUE(player.IsWeaponOwn(17));
+}
+
+TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {
+    const auto panel = Open(36);
+    EXPECT_EQ(panel->Carousel()->CurrentIndex(), 1);
+    EXPECT_EQ(TextOf("GunName"), kestrix::DataService::Instance().weapons().At(36).name());
+    EXPECT_TRUE(Shows("Action/Lock"));
+    EXPECT_EQ(TextOf("Progress/Count"), "0/10");
+
+    Press("Action/Lock");
+    // The watch button under the lock is ignored too, when reached by any other way.
+    FindObject("Watch")->GetComponent<engine::Button>()->onClick();
+    StepSeconds(5);
+    EXPECT_EQ(player.dollars(), startDollars);
+    EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
+    EXPECT_FALSE(engine::FindComponent<PurchaseSuccess>());
+
+    Press("Left");
+    StepSeconds(1);
+    EXPECT_EQ(panel->Carousel()->CurrentIndex(), 0);
+    EXPECT_FALSE(Shows("Action/Lock"));
+    EXPECT_EQ(TextOf("Progress/Count"), "0/8");
+}
+
+TEST_F(AdRewards, AWeaponOutsideTheTableOpensTheFirstPage) {
+    const auto panel = Open(7);
+    EXPECT_EQ(panel->Carousel()->CurrentIndex(), 0);
+    EXPECT_EQ(TextOf("GunName"), kestrix::DataService::Instance().weapons().At(17).name());
+}
+
+TEST_F(AdRewards, WithEveryWeaponOwnedTheLastShowsCompleteBehindTheLock) {
+    for (const auto& [id, videos] : UIManager::RewardWeaponDic) player.SetWeaponOwn(id);
+    const auto panel = Open(-1);
+    EXPECT_THAT(panel->Pages(), testing::ElementsAre(38));
+    EXPECT_TRUE(Shows("Action/Lock"));
+    EXPECT_EQ(TextOf("Progress/Count"), "15/15");
+    EXPECT_FALSE(Shows("Dots/Dot1"));
+}
+
+TEST_F(AdRewards, BackReturnsToTheMenusAndTakesTheCarouselAlong) {
+    const auto panel = Open(-1);
+    const auto carousel = panel->Carousel()->GetObject();
+    Press("Back");
+    Step(3);
+    EXPECT_FALSE(FindObject("AdRewardPanel"));
+    EXPECT_FALSE(carousel);
+    EXPECT_TRUE(FindObject("GameRootNew"));
+    EXPECT_FALSE(UIManager::onAdRewardToComplete);
+}
+
+TEST(AdRewardTexts, ClockAndPauseRead) {
+    const std::pair<float, std::string> clocks[] = {{43200, "12:00:00"}, {3599.5f, "00:59:59"}, {61, "00:01:01"}};
+    for (const auto& [seconds, text] : clocks) EXPECT_EQ(AdRewardPanel::CountDownText(seconds), text) << seconds;
+    EXPECT_EQ(AdRewardPanel::PauseText(9.5f), "09:50");
+    EXPECT_EQ(AdRewardPanel::PauseText(0.25f), "00:25");
+}
+
+}  // namespace
