@@ -6,6 +6,7 @@
 #include "engine/scene/schema.h"
 #include "ui/menus/game_view.h"
 #include "ui/menus/menu_spawn.h"
+#include "ui/menus/practice_result_screen.h"
 
 namespace {
 
@@ -29,5 +30,7 @@ void ScreenStage::Update() {
     // As a result panel does, it stands in for the content of the menus.
     const auto view = engine::FindComponent<GameView>();
     if (view && view->GetTransform()->ChildCount() > 0) view->GetTransform()->Child(0)->GetObject()->SetActive(false);
-    SpawnScreen(screen);
+    const auto spawned = SpawnScreen(screen);
+    // A screen that opens on a weapon opens on its first page, as from the main menu.
+    if (const auto panel = spawned ? spawned->GetComponentInChildren<AdRewardScreen>() : nullptr) panel->OnShow(-1);
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/game/driver.h"
@@ -133,6 +134,24 @@ TEST_F(RewardPlay, TheEntryDialogShowsTheWheelLockedBelowItsLevel) {
     const Json ui = game->Do("ui");
     for (const Json& text : ui["texts"]) EXPECT_EQ(text["sound"], true) << text;
     LookAt("level-entry-wheel");
+}
+
+TEST_F(RewardPlay, AVideoOnTheWeaponsPanelPaysItsDollarsOnceAndTheyOutlastARestart) {
+    Start("Tests/AdRewardStage");
+    game->Step(120);
+    ASSERT_FALSE(game->Find("AdRewardPanel").empty());
+    const int before = SumOf("Screen/Dollars/Amount");
+    Tap("Action/Watch", 240);
+    EXPECT_EQ(SumOf("Screen/Dollars/Amount"), before + 500);
+    const Json ui = game->Do("ui");
+    EXPECT_TRUE(std::ranges::any_of(ui["texts"], [](const Json& text) {
+        return text["path"].get<std::string>().ends_with("Action/Pause/Time");
+    })) << "the pause between two videos";
+    LookAt("ad-rewards");
+    Tap("Back");
+    EXPECT_TRUE(game->Find("AdRewardPanel").empty());
+
+    EXPECT_EQ(DollarsAfterARestart(), before + 500);
 }
 
 }  // namespace
