@@ -124,6 +124,12 @@ void ShootView::showAssistantView(float alpha) {
         subEyeImg->GetObject()->SetActive(shown);
         subEyeImg->SetColor(color);
     }
+    // The picture is the scope camera's: it looks along the aim, narrowly, from the eye. It draws only while shown.
+    const engine::Ref<engine::Camera> scopeCam = shooter ? shooter->scopeCam : engine::Ref<engine::Camera>{};
+    if (scopeCam && subEyeImg) {
+        if (shown) subEyeImg->SetTexture(scopeCam->Target());
+        if (scopeCam->Enabled() != shown) scopeCam->SetEnabled(shown);
+    }
     if (subEyeBoader) {
         subEyeBoader->GetObject()->SetActive(shown);
         subEyeBoader->SetColor(color);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <stb_image.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 #include "data/data_core.h"
 #include "data/profile/physical_contrl.h"
@@ -8,14 +11,19 @@
 #include "data/profile/player_proxy.h"
 #include "data/records/Levels.pb.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
@@ -36,7 +44,12 @@ namespace {
 /// shot's rings are what the projectile camera hands to the round rules when it has followed the shot to its end.
 class PracticeLevel : public support::GameTest {
 protected:
-    PracticeLevel() {
+    /// On screen, the game draws into a window in memory, so that screenshots show what a player would see.
+    explicit PracticeLevel(bool onScreen = false) {
+        if (onScreen) {
+            options.window = engine::Window::Options{.offscreen = true};
+            Restart();
+        }
         LoadScene("Splash");
         EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
         StepSeconds(2);
@@ -359,6 +372,79 @@ TEST_F(PracticeLevel, FloatsAHitTargetsCurrencyOverItFromThePoolOfItsCurrency) {
     ASSERT_EQ(shown().size(), 1U);
     EXPECT_EQ(shown().front(), word) << "the diamond word comes back from its pool";
     EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+/// The pixels within the node's bounds in a screenshot of the present state, row by row.
+std::vector<std::uint32_t> PixelsWithin(engine::Runtime& runtime, const std::string& path,
+                                        const engine::RectTransform& node, const engine::Camera* camera) {
+    runtime.SaveScreenshot(path);
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> rgb(stbi_load(path.c_str(), &width, &height, &channels, 3),
+                                                  stbi_image_free);
+    EXPECT_TRUE(rgb);
+    std::vector<std::uint32_t> pixels;
+    if (!rgb) return pixels;
+    const engine::Rect bounds = engine::ScreenBounds(node, camera);
+    const float scale = static_cast<float>(width) / engine::Screen::kWidth;
+    for (int y = engine::CeilToInt(bounds.y * scale); y < engine::FloorToInt(bounds.Max().y * scale); ++y) {
+        for (int x = engine::CeilToInt(bounds.x * scale); x < engine::FloorToInt(bounds.Max().x * scale); ++x) {
+            const stbi_uc* pixel = &rgb.get()[((height - 1 - y) * width + x) * 3];
+            pixels.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+        }
+    }
+    return pixels;
+}
+
+class PracticeLevelOnScreen : public PracticeLevel {
+protected:
+    PracticeLevelOnScreen() : PracticeLevel(/*onScreen=*/true) {}
+};
+
+TEST_F(PracticeLevelOnScreen, TheScopesSideViewShowsTheFieldWhileTheThumbCoversTheCrosshair) {
+    Enter(108);
+    Press("ObstacleCue/Panel/Content/GotIt");
+    StepSeconds(3);
+    Shooter& shooter = *battle->shootView->shooter;
+    const auto picture = battle->shootView->GetComponent<engine::Canvas>();
+    const auto frame = engine::FindObject("SideView");
+    ASSERT_TRUE(frame);
+    const auto side = frame->GetTransform()->Find("Picture");
+    ASSERT_TRUE(side);
+    ASSERT_TRUE(picture);
+    const auto image = side->Node().GetComponent<engine::RawImage>();
+    const auto node = side->Node().GetComponent<engine::RectTransform>();
+    const engine::Camera* canvasCamera = picture->WorldCamera().Get();
+    ASSERT_TRUE(shooter.scopeCam);
+    EXPECT_FALSE(shooter.scopeCam->Enabled());
+
+    // What the aim raises while the thumb hides the crosshair: the frame's place, then how plainly it shows.
+    const auto scopePoint = engine::FindObject("CrosshairMount");
+    ASSERT_TRUE(scopePoint);
+    shooter.OnAssistantPos(scopePoint->GetTransform());
+    shooter.OnAssistant(1);
+    Step(2);
+    ASSERT_TRUE(Shows("SideView/Picture"));
+    ASSERT_TRUE(image->MainTexture());
+    EXPECT_EQ(image->MainTexture(), shooter.scopeCam->Target());
+    EXPECT_EQ(image->MainTexture()->Width(), 240);
+    EXPECT_TRUE(shooter.scopeCam->Enabled());
+    const std::vector<std::uint32_t> shown =
+        PixelsWithin(*runtime, dataFolder.Path() + "/side.png", *node, canvasCamera);
+
+    shooter.OnAssistant(-1);
+    Step(2);
+    EXPECT_FALSE(Shows("SideView/Picture"));
+    EXPECT_FALSE(shooter.scopeCam->Enabled());
+
+    // The picture is a picture of the field, not a plain square, and not the field behind it seen through.
+    const std::vector<std::uint32_t> field =
+        PixelsWithin(*runtime, dataFolder.Path() + "/field.png", *node, canvasCamera);
+    ASSERT_EQ(shown.size(), field.size());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 8u);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != field[i];
+    EXPECT_GT(changed, shown.size() / 2);
 }
 
 }  // namespace
