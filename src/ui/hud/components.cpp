@@ -43,6 +43,7 @@
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_tips.h"
 #include "ui/hud/ui_wind_indicator.h"
+#include "ui/hud/weapon_sys_battle.h"
 #include "ui/hud/win_or_lose_of_practice.h"
 #include "ui/hud/win_or_lose_panel.h"
 
@@ -59,6 +60,7 @@ void RegisterHudComponents() {
     RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel, CrownAccessInfo>();
     RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ObstacleInfo, LevelKeyInfo>();
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
+    RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

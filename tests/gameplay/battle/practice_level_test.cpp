@@ -11,6 +11,7 @@
 #include "data/profile/player_proxy.h"
 #include "data/records/Levels.pb.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -18,11 +19,13 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/widget.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
@@ -37,6 +40,7 @@
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
 #include "ui/hud/text_item.h"
+#include "ui/hud/weapon_sys_battle.h"
 
 namespace {
 
@@ -448,3 +452,60 @@ TEST_F(PracticeLevelOnScreen, TheScopesSideViewShowsTheFieldWhileTheThumbCoversT
 }
 
 }  // namespace
+
+/// The weapon button is offered where the profile holds a second gun of the level's kind; here it is shown outright.
+class WeaponPanel : public PracticeLevel {
+protected:
+    void EnterWithButton(int level) {
+        Enter(level);
+        battle->shootView->btn_weapon->GetObject()->SetActive(true);
+        StepSeconds(0.1f);
+    }
+    /// A tap on the dimmed battle beside the panel, where the pause button lies under it.
+    void TapBeside() { Tap(engine::Interface::ScreenCentre(*engine::FindObject("ShootRootPanel/Pause")).value()); }
+    float ButtonX() const { return battle->shootView->btn_weapon->AnchoredPosition().x; }
+    static const engine::Sprite* ButtonPicture() {
+        return engine::FindObject("ShootRootPanel/Weapon/Icon")->GetComponent<engine::Image>()->GetSprite().get();
+    }
+};
+
+TEST_F(WeaponPanel, ShowsARifleLevelsGunAndTheHintHandOnlyOnItsFirstShowing) {
+    engine::Preferences::DeleteKey("SHOP_TIPS");
+    EnterWithButton(101);
+    EXPECT_EQ(WeaponSystermEnter::weapon_Type, kestrix::data::Riflt);
+    EXPECT_EQ(ButtonPicture(), engine::Resources::Load<engine::Sprite>("Hud/Practice/Rifle").get());
+    EXPECT_TRUE(Shows("ShootRootPanel/Hand"));
+    EXPECT_EQ(engine::Preferences::GetInt("SHOP_TIPS"), 1);
+}
+
+TEST_F(WeaponPanel, HoldsATimedLevelOnceItHasOpenedAndLetsItRunAgainFromItsBackground) {
+    engine::Preferences::SetInt("SHOP_TIPS", 1);
+    EnterWithButton(106);
+    EXPECT_EQ(WeaponSystermEnter::weapon_Type, kestrix::data::Shotgun);
+    EXPECT_EQ(ButtonPicture(), engine::Resources::Load<engine::Sprite>("Hud/Practice/Shotgun").get());
+    EXPECT_FALSE(Shows("ShootRootPanel/Hand"));
+    ShootView& view = *battle->shootView;
+    ASSERT_TRUE(StepUntil([&] { return view.timerEnable; })) << "the clock starts after the countdown";
+    Press("ShootRootPanel/Weapon");
+    ASSERT_TRUE(Shows("WeaponSystermNew"));
+    EXPECT_EQ(TextOf("WeaponSystermNew/Card/Title"), "Battle arsenal");
+
+    // A tap while the panel still comes in changes nothing, and the hold still follows.
+    TapBeside();
+    EXPECT_TRUE(Shows("WeaponSystermNew"));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(view.timerEnable);
+    EXPECT_EQ(ButtonX(), 150);
+    const float held = view.elapsedTime;
+    StepSeconds(2);
+    EXPECT_EQ(view.elapsedTime, held);
+    EXPECT_FALSE(battle->MatchEnded());
+
+    TapBeside();
+    EXPECT_TRUE(view.timerEnable);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(Shows("WeaponSystermNew"));
+    EXPECT_EQ(ButtonX(), 0);
+    StepSeconds(1);
+    EXPECT_GT(view.elapsedTime, held);
+}
