@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -77,7 +78,9 @@ struct Slot {
     /// Keeps the clip, and so its buffer, for as long as the source refers to it.
     std::shared_ptr<AudioClip> clip;
     std::unique_ptr<Stream> stream;
-    bool loop = false;
+    AudioDevice::Settings settings;
+    /// The step in which the clip was started.
+    std::uint64_t step = 0;
 };
 
 struct Buffer {
@@ -90,6 +93,7 @@ ALCcontext* context = nullptr;
 std::vector<Slot> slots;
 std::vector<Buffer> buffers;
 AudioDevice::Voice lastVoice = 0;
+std::uint64_t step = 1;
 
 Slot* FindSlot(AudioDevice::Voice voice) {
     for (Slot& slot : slots) {
@@ -104,6 +108,7 @@ void Release(Slot& slot) {
     slot.voice = 0;
     slot.stream = nullptr;
     slot.clip = nullptr;
+    slot.step = 0;
 }
 
 /// Null when the mixer has no source left.
@@ -120,8 +125,19 @@ Slot* TakeSlot() {
     return &slots.back();
 }
 
+/// A voice of the same clip, started in this step at the same speed, that another start may join.
+Slot* FindTwin(const std::shared_ptr<AudioClip>& clip, AudioDevice::Settings settings) {
+    if (settings.loop) return nullptr;
+    for (Slot& slot : slots) {
+        if (slot.voice != 0 && slot.clip == clip && !slot.stream && slot.step == step && !slot.settings.loop &&
+            slot.settings.pitch == settings.pitch)
+            return &slot;
+    }
+    return nullptr;
+}
+
 void Apply(Slot& slot, AudioDevice::Settings settings) {
-    slot.loop = settings.loop;
+    slot.settings = settings;
     alSourcef(slot.source, AL_GAIN, settings.volume);
     alSourcef(slot.source, AL_PITCH, settings.pitch);
     alSourcei(slot.source, AL_LOOPING, settings.loop && !slot.stream ? AL_TRUE : AL_FALSE);
@@ -190,15 +206,26 @@ unsigned AudioDevice::Upload(const std::shared_ptr<AudioClip>& clip) {
 }
 
 AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, Settings settings) {
-    Slot* slot = device ? TakeSlot() : nullptr;
+    if (!device) return 0;
+    // Copies of one sound that start together add up sample for sample: a volley of them would be pushed past full
+    // scale and clipped. They are heard as one, at the loudest of their volumes, and the latest start owns it.
+    if (Slot* twin = FindTwin(clip, settings)) {
+        twin->voice = ++lastVoice;
+        settings.volume = std::max(settings.volume, twin->settings.volume);
+        Apply(*twin, settings);
+        return twin->voice;
+    }
+
+    Slot* slot = TakeSlot();
     if (!slot) return 0;
 
     slot->voice = ++lastVoice;
+    slot->step = step;
     slot->clip = clip;
     if (!clip->vorbis.empty()) slot->stream = std::make_unique<Stream>(clip->vorbis, slot->source);
     Apply(*slot, settings);
     if (slot->stream) {
-        slot->stream->Refill(slot->loop);
+        slot->stream->Refill(settings.loop);
     } else {
         alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(Upload(clip)));
         alSourcePlay(slot->source);
@@ -215,8 +242,9 @@ void AudioDevice::Stop(Voice voice) {
 }
 
 void AudioDevice::Refill() {
+    ++step;
     for (Slot& slot : slots) {
-        if (slot.stream && !slot.stream->Refill(slot.loop)) Release(slot);
+        if (slot.stream && !slot.stream->Refill(slot.settings.loop)) Release(slot);
     }
 }
 

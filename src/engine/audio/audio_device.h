@@ -24,10 +24,13 @@ public:
     static bool Open();
     static void Close();
 
+    /// A clip that was already started in this step, at the same pitch and without a loop, is not started twice: the
+    /// new voice takes over the first, whose handle is then harmless.
     static Voice Start(const std::shared_ptr<AudioClip>& clip, Settings settings);
     static void Adjust(Voice voice, Settings settings);
     static void Stop(Voice voice);
-    /// Decodes a little more of each compressed clip that is playing. Call it once a step.
+    /// Decodes a little more of each compressed clip that is playing. Call it once a step: starts of one clip between
+    /// two calls are heard as one.
     static void Refill();
 
     static void SetVolume(float volume);

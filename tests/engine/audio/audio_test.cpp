@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -143,6 +144,40 @@ TEST_F(AudioSourceTest, ACompressedClipIsHeardOnceAndWhole) {
     }
     // A starved queue may cost or add an edge; a piece lost or heard twice is 80 cycles.
     EXPECT_NEAR(cycles(), kLength / 200, 15);
+}
+
+TEST_F(AudioSourceTest, AVolleyOfOneSoundInOneStepIsHeardWithoutClipping) {
+    // A shot's low thump: copies of it that start together add up sample for sample.
+    packer::sounds::Signal thump;
+    for (int i = 0; i < 8820; ++i) {
+        thump.push_back(0.45f * std::exp(-i / 3000.0f) * std::sin(i * 2 * packer::sounds::kPi * 70 / 44100));
+    }
+    const auto clip = AudioClip::Decode(packer::sounds::EncodeWave({thump}, "Shot"));
+    const support::Recording recording;
+    recording.UseInThisProcess();
+    ASSERT_TRUE(AudioDevice::Open());
+
+    std::vector<Ref<AudioSource>> guns;
+    for (int i = 0; i < 8; ++i) {
+        guns.push_back(Object::Create("Gun")->AddComponent<AudioSource>());
+        guns.back()->SetClip(clip);
+        guns.back()->SetVolume(i == 0 ? 0.5f : 1);
+    }
+    Step();
+    for (const auto& gun : guns) gun->Play();
+    const auto heard = [&] { return std::ranges::any_of(recording.Samples(), std::identity()); };
+    for (int tries = 0; tries < 3000 && !heard(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+
+    const std::vector<std::int16_t> samples = recording.Samples();
+    int peak = 0, flatTops = 0;
+    for (std::size_t i = 0; i + 2 < samples.size(); ++i) {
+        peak = std::max(peak, std::abs(samples[i]));
+        flatTops += std::abs(samples[i]) >= 32767 && samples[i + 2] == samples[i];
+    }
+    // As loud as one shot at full volume, and no louder.
+    EXPECT_NEAR(peak, 0.25f * 32767, 0.04f * 32767);
+    EXPECT_EQ(flatTops, 0);
 }
 
 TEST_F(AudioSourceTest, PlaysOnWhenNoDeviceOpens) {
