@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
@@ -8,7 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "support/game/game_test.h"
+#include "ui/menus_scene_test.h"
 #include "ui/rewards/ad_reward_panel.h"
 #include "ui/shop/purchase_success.h"
 #include "ui/widgets/scroll_view_3d_util.h"
@@ -19,17 +18,11 @@ using engine::FindObject;
 using engine::Preferences;
 
 /// The practice menus' scene, advertisements started, with a profile that keeps each practice weapon's state.
-class AdRewards : public support::GameTest {
+class AdRewards : public MenusSceneTest {
 protected:
     AdRewards() {
         Player::keepsPracticeWeapons = true;
-        LoadScene("Splash");
-        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
-        StepSeconds(2);
-        player.InItData();
-        LoadScene("Game");
-        Step(5);
-        engine::Destroy(FindObject("MainMapPanel"));
+        OpenTheMenusWithoutTheMap();
         Step(1);
         startDollars = player.dollars();
     }
@@ -41,7 +34,6 @@ protected:
         return panel;
     }
 
-    Player& player = Player::instance();
     int startDollars = 0;
 };
 

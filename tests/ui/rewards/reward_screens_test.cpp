@@ -2,13 +2,12 @@
 
 #include <numeric>
 
-#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/scene/scene.h"
-#include "support/game/game_test.h"
+#include "ui/menus_scene_test.h"
 #include "ui/rewards/reward_box_view.h"
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/slot_machine_view.h"
@@ -24,21 +23,14 @@ int Sum(const std::vector<RewardItemData>& prizes) {
 }
 
 /// The practice menus' scene, with the tables installed and advertisements started.
-class RewardScreen : public support::GameTest {
+class RewardScreen : public MenusSceneTest {
 protected:
     RewardScreen() {
-        LoadScene("Splash");
-        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
-        StepSeconds(2);
-        player.InItData();
-        LoadScene("Game");
-        Step(5);
-        engine::Destroy(FindObject("MainMapPanel"));
+        OpenTheMenusWithoutTheMap();
         Step(1);
         startDollars = player.dollars();
     }
 
-    Player& player = Player::instance();
     int startDollars = 0;
 };
 

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "support/game/game_test.h"
+#include "ui/menus_scene_test.h"
 #include "ui/rewards/unlock_panel_3d.h"
 #include "ui/shop/purchase_success.h"
 
@@ -16,17 +15,11 @@ namespace {
 using engine::FindObject;
 
 /// The older result panel with its carousel over the practice menus, with a profile that keeps each practice weapon.
-class UnlockCarousel : public support::GameTest {
+class UnlockCarousel : public MenusSceneTest {
 protected:
     UnlockCarousel() {
         Player::keepsPracticeWeapons = true;
-        LoadScene("Splash");
-        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
-        StepSeconds(2);
-        player.InItData();
-        LoadScene("Game");
-        Step(5);
-        engine::Destroy(FindObject("MainMapPanel"));
+        OpenTheMenusWithoutTheMap();
         for (const auto& [id, cost] : {std::pair{26, 500}, std::pair{29, 800}}) {
             auto& weapon = kestrix::DataService::Instance().weapons().At(id);
             weapon.set_price(cost);
@@ -48,7 +41,6 @@ protected:
         return FindObject(path)->GetComponent<engine::Button>()->Interactable();
     }
 
-    Player& player = Player::instance();
     engine::Ref<UnlockPanel3D> unlock;
     engine::Ref<WeaponUnlockInfo3D> info;
 };

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
-#include "support/game/game_test.h"
+#include "ui/menus_scene_test.h"
 #include "ui/shop/unlock_panel.h"
 #include "ui/shop/weapon_shop_panel.h"
 
@@ -19,17 +18,11 @@ using kestrix::data::Own;
 
 /// The older result panel with the flat unlock popup in it, over the practice menus, with a profile that keeps each
 /// practice weapon.
-class UnlockPopup : public support::GameTest {
+class UnlockPopup : public MenusSceneTest {
 protected:
     UnlockPopup() {
         Player::keepsPracticeWeapons = true;
-        LoadScene("Splash");
-        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
-        StepSeconds(2);
-        player.InItData();
-        LoadScene("Game");
-        Step(5);
-        engine::Destroy(FindObject("MainMapPanel"));
+        OpenTheMenusWithoutTheMap();
         for (const auto& [id, cost] : {std::pair{26, 500}, std::pair{29, 1500}}) {
             auto& weapon = kestrix::DataService::Instance().weapons().At(id);
             weapon.set_price(cost);
@@ -50,7 +43,6 @@ protected:
         StepSeconds(1);
     }
 
-    Player& player = Player::instance();
     engine::Ref<engine::Object> menu, result;
     engine::Ref<UnlockPanel> popup;
 };

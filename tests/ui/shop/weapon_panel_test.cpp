@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "data/data_core.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/save_manager.h"
@@ -8,8 +7,8 @@
 #include "data/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "support/game/game_test.h"
 #include "support/log_capture.h"
+#include "ui/menus_scene_test.h"
 #include "ui/shop/chenge_wepoan_panel.h"
 #include "ui/shop/weapon_exhibition_data.h"
 
@@ -50,17 +49,9 @@ TEST(WeaponExhibition, TheTableKeepsTheLayoutOfItsFirstUseAndHidesAnUnknownGun) 
 }
 
 /// The weapon panel alone, with the tables installed and advertisements started.
-class WeaponPanel : public support::GameTest {
+class WeaponPanel : public MenusSceneTest {
 protected:
-    WeaponPanel() {
-        LoadScene("Splash");
-        EXPECT_TRUE(StepUntil([] { return QV::Data::DataCore::Instance().DataReady(); }));
-        StepSeconds(2);
-        player.InItData();
-        LoadScene("Game");
-        Step(5);
-        engine::Destroy(FindObject("MainMapPanel"));
-    }
+    WeaponPanel() { OpenTheMenusWithoutTheMap(); }
 
     void Open() {
         panel = Spawn("UnPack/ChangeWepoanPanel")->GetComponent<ChengeWepoanPanel>();
@@ -84,7 +75,6 @@ protected:
         return gun->GetObject()->ActiveInHierarchy() && gun->LocalScale().x == 1 && std::abs(x - 0.5f) < 0.01f;
     }
 
-    Player& player = Player::instance();
     PlayerConfig& record = SaveManager::Instance().playerConfig;
     kestrix::DataService& tables = kestrix::DataService::Instance();
     Ref<ChengeWepoanPanel> panel;
