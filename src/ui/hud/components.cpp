@@ -35,6 +35,7 @@
 #include "ui/hud/practice_heamal_strans.h"
 #include "ui/hud/relive_ad_controller.h"
 #include "ui/hud/resurrection_panel.h"
+#include "ui/hud/role_haemal_strand_ctrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/settle_ani_ctrl.h"
 #include "ui/hud/text_item.h"
@@ -61,6 +62,7 @@ void RegisterHudComponents() {
     RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ObstacleInfo, LevelKeyInfo>();
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
     RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
+    RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }
