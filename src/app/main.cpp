@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.AddTo(commandLine);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
-    gameOptions.Apply();
+    if (const std::optional<std::string> complaint = gameOptions.Apply()) return commandLine.Refuse(*complaint);
 
     try {
         engine::Runtime runtime(options);

@@ -17,7 +17,12 @@ using Texts = std::vector<std::string>;
 const Texts kNoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
 
 TEST(GameProgram, AWrongOptionGetsAUsageLineAndExitCode2) {
-    for (Texts arguments : {Texts{"--fast"}, {"--window", "big"}, {"--window", "0x960"}, {"--data-dir"}, {"extra"}}) {
+    for (Texts arguments : {Texts{"--fast"},
+                            {"--window", "big"},
+                            {"--window", "0x960"},
+                            {"--data-dir"},
+                            {"extra"},
+                            {"--features", "5,ten"}}) {
         arguments.insert(arguments.begin(), Built("marrowvane"));
         const Finished run = support::Run(arguments, kNoDisplay);
         EXPECT_EQ(run.exitCode, 2) << arguments[1];

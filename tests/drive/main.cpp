@@ -9,25 +9,8 @@
 #include "components/components.h"
 #include "drive/commands.h"
 #include "drive/session.h"
-#include "engine/core/text.h"
-#include "services/contrast_test.h"
 #include "support/temp_folder.h"
 #include "tools/debug_overlays.h"
-
-namespace {
-
-bool OverrideFeatures(const std::string& list) {
-    std::vector<int> features;
-    for (const std::string& piece : engine::Split(list, ',')) {
-        const std::optional<int> feature = engine::ParseInt(piece);
-        if (!feature) return false;
-        features.push_back(*feature);
-    }
-    kestrix::ContrastTest::OverrideFeatures(features);
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     engine::Runtime::Options options;
@@ -35,7 +18,6 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::uint64_t unixNow = 1'700'000'000;
     std::string scene(kFirstScene);
-    std::string features;
     bool render = false;
     bool shots = false;
 
@@ -47,7 +29,6 @@ int main(int argc, char** argv) {
                           fmt::format("The wall clock's start (default {})", unixNow));
     commandLine.AddText("--package", "DIR", options.platform.packageFolder, "The package (default: the game's)");
     commandLine.AddText("--scene", "PATH", scene, fmt::format("The first scene (default {})", scene));
-    commandLine.AddText("--features", "N,N,...", features, "The A/B features, in place of the group's own");
     commandLine.AddFlag("--render", render, "Draw every step, off screen");
     commandLine.AddFlag("--shots", shots, "Draw only for `shot`, which is much quicker");
     bool overlays = false;
@@ -56,9 +37,7 @@ int main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.AddTo(commandLine);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
-    gameOptions.Apply();
-    if (!features.empty() && !OverrideFeatures(features))
-        return commandLine.Refuse("--features takes numbers: 5,10,22");
+    if (const std::optional<std::string> complaint = gameOptions.Apply()) return commandLine.Refuse(*complaint);
 
     options.platform.seed = seed;
     options.unixNow = static_cast<double>(unixNow);

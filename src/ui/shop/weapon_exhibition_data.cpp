@@ -1,30 +1,11 @@
 #include "ui/shop/weapon_exhibition_data.h"
 
-#include <map>
-
 #include "data/ui_manager.h"
 #include "engine/scene/scene.h"
 
 namespace {
 
-using Placements = std::map<std::pair<int, ExhibitionModelType>, ModelData>;
-
-float BuyScale(int weaponId, bool horizontal) {
-    if (weaponId == 41) return 0.9f;
-    if (!horizontal) return 1;
-    return weaponId == 35 || weaponId == 40 ? 0.7f : 0.8f;
-}
-
-Placements MakePlacements(bool horizontal) {
-    const engine::Vec3 buyPosition{320, horizontal ? 567.97f : 568, 98};
-    Placements placements;
-    for (const int id : {40, 41, 43, 44, 45, 47, 42, 46, 35, 48, 49, 50, 51}) {
-        placements[{id, ExhibitionModelType::MainPanelExhibition}] = {engine::kOne, {}, engine::kOne};
-        placements[{id, ExhibitionModelType::MainPanelBuy}] = {
-            buyPosition, {}, engine::kOne * BuyScale(id, horizontal)};
-    }
-    return placements;
-}
+constexpr int kLadder[] = {40, 41, 43, 44, 45, 47, 42, 46, 35, 48, 49, 50, 51};
 
 std::string NameOf(ExhibitionModelType type) {
     if (type == ExhibitionModelType::MainPanelExhibition) return "MainPanelExhibition";
@@ -40,10 +21,31 @@ void ModelData::ApplyTo(engine::Transform& model) const {
     model.SetLocalScale(scale);
 }
 
+WeaponExhibitionData::Tables::Tables(bool horizontal)
+    : ratio_35(horizontal ? 0.7f : 1),
+      ratio_40(horizontal ? 0.7f : 1),
+      ratio_41(0.9f),
+      ratio_42(horizontal ? 0.8f : 1) {
+    const engine::Vec3 buyPosition{320, horizontal ? 567.97f : 568, 98};
+    for (const int id : kLadder) {
+        mainExhibition[id] = {engine::kOne, {}, engine::kOne};
+        const float ratio = id == 35 ? ratio_35 : id == 40 ? ratio_40 : id == 41 ? ratio_41 : ratio_42;
+        mainByExhibition[id] = {buyPosition, {}, engine::kOne * ratio};
+    }
+}
+
+const WeaponExhibitionData::Tables& WeaponExhibitionData::Set() {
+    static const Tables tables(UIManager::isHorizontalVersion);
+    return tables;
+}
+
 ModelData WeaponExhibitionData::GetModelData(int weaponId, ExhibitionModelType type) {
-    static const Placements placements = MakePlacements(UIManager::isHorizontalVersion);
-    const auto found = placements.find({weaponId, type});
-    if (found != placements.end()) return found->second;
+    const std::map<int, ModelData>* table = type == ExhibitionModelType::MainPanelExhibition ? &Set().mainExhibition
+                                            : type == ExhibitionModelType::MainPanelBuy      ? &Set().mainByExhibition
+                                                                                             : nullptr;
+    if (table) {
+        if (const auto found = table->find(weaponId); found != table->end()) return found->second;
+    }
 
     engine::Log::Error("Model data error:weaponId:{}::{}", weaponId, NameOf(type));
     return {};

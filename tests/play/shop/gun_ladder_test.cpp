@@ -93,6 +93,16 @@ protected:
         return "";
     }
 
+    /// The levels shown lit on an attribute's row.
+    int LitPips(const std::string& row) {
+        int lit = 0;
+        for (const Json& image : game->Find("Image")) {
+            const std::string path = image["path"];
+            lit += path.find("/" + row + "/Open/Pips/") != std::string::npos && path.ends_with("/Light");
+        }
+        return lit;
+    }
+
     void ExpectSoundTexts() {
         for (const Json& text : game->Do("ui")["texts"].get<Json::array_t>()) EXPECT_EQ(text["sound"], true) << text;
     }
@@ -146,6 +156,30 @@ TEST_P(GunLadder, ABoughtGunIsEquippedSurvivesARestartAndGoesIntoBattle) {
     Tap("Enter", 600);
     EXPECT_THAT(game->Find("ArmController").dump(), HasSubstr("Gun41"));
     EXPECT_TRUE(game->Find("ScrollView3DUtil").empty());
+}
+
+TEST_P(GunLadder, AnUpgradeIsRefusedWithoutItsCoinsAndBoughtWithThemOutlastsARestart) {
+    Save({{"coins", 0}});
+    Launch();
+    const int cost = std::stoi(TextAt("Attack/Open/Upgrade/Face/Label").substr(1));
+    const Json before = Saved();
+    const int level = LitPips("Attack");
+    ASSERT_GT(level, 0);
+    Tap("Attack/Open/Upgrade", 20);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(LitPips("Attack"), level);
+    Quit();
+
+    Save({{"coins", cost}});
+    Launch();
+    Tap("Attack/Open/Upgrade", 20);
+    EXPECT_EQ(Saved()["coins"], 0);
+    EXPECT_EQ(TextAt("Coins/Amount"), "0");
+    EXPECT_EQ(LitPips("Attack"), level + 1);
+
+    Launch();
+    EXPECT_EQ(LitPips("Attack"), level + 1);
+    EXPECT_EQ(LitPips("Speed"), level);
 }
 
 TEST_P(GunLadder, FinishingTheFourRowsPutsTheNextGunOnSale) {

@@ -42,10 +42,14 @@ TEST(WeaponExhibition, TheTableKeepsTheLayoutOfItsFirstUseAndHidesAnUnknownGun) 
     UIManager::isHorizontalVersion = false;
     EXPECT_EQ(buy(47).scale.x, 0.8f);
     EXPECT_EQ(buy(47).postion.y, 567.97f);
+    EXPECT_EQ(buy(41).scale.x, 0.9f);
+    EXPECT_EQ(WeaponExhibitionData::GetModelData(35, ExhibitionModelType::MainPanelExhibition).postion, engine::kOne);
 
     const support::LogCapture log;
     EXPECT_EQ(buy(31).scale.x, 0);
     EXPECT_TRUE(log.Contains("Model data error:weaponId:31::MainPanelBuy"));
+    EXPECT_EQ(WeaponExhibitionData::GetModelData(40, static_cast<ExhibitionModelType>(2)).scale, engine::Vec3{});
+    EXPECT_TRUE(log.Contains("Model data error:weaponId:40::2"));
 }
 
 /// The weapon panel alone, with the tables installed and advertisements started.
