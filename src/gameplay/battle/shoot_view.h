@@ -10,6 +10,7 @@
 #include "ui/hud/pause_ctrl.h"
 
 class CountDownStart;
+class FightFloatingWordContrl;
 struct PlayerShootParam;
 class TargetObject;
 class GameCountDown;
@@ -90,8 +91,12 @@ public:
     /// A scoring target that the shot met.
     void OnRealTargetHit(engine::Ref<TargetObject> target);
     void FloatCurrency(const kestrix::data::Currency& price, engine::Ref<TargetObject> target);
+    /// The combo tip over the centre of the targets that one shotgun shot hit together.
     void FloatCombo(engine::Vec3 centre);
+    /// The energy that the combo gives the crown challenge, flying from the centre to the score bar.
     void FloatEnergon(engine::Vec3 centre);
+    /// Empty in a timed level, which shows its clock in the bar's place.
+    engine::Ref<ScoreInfo> ScoreBar() const { return scoreView; }
 
     // Controls: shoot_view_controls.cpp.
     void SetWeaponSysEnable();
@@ -197,8 +202,8 @@ private:
     /// The cue serves one obstacle and then is gone; a later cue finds none and lets the round go on.
     engine::Ref<ObstacleInfo> obstacleInfo;
     engine::Ref<LevelKeyInfo> levelKeyInfo;
-    /// Where the currency words of a timed level rise over the targets that earned them.
-    engine::Ref<engine::Transform> floatingWords;
+    /// The words over the field: currency, combo tips and energy.
+    engine::Ref<FightFloatingWordContrl> floatingWordContrl;
 
     // Controls.
     engine::Ref<engine::Object> cancelTips;

@@ -1,14 +1,12 @@
 // The only source of the target-practice view that knows the screen's widgets.
 #include "data/records/Levels.pb.h"
 #include "data/records/table_rows.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "framework/object_pool.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/targets/target_object.h"
+#include "ui/hud/fight_floating_word_contrl.h"
 #include "ui/hud/game_count_down.h"
 #include "ui/hud/level_key_info.h"
 #include "ui/hud/magazine_clip_controller.h"
@@ -16,14 +14,10 @@
 #include "ui/hud/pause_manager.h"
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/score_info.h"
-#include "ui/hud/text_item.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_wind_indicator.h"
 
 namespace {
-
-/// The pooled currency word, made from "UnPack/TextItem".
-constexpr std::string_view kCurrencyWord = "TextItem";
 
 /// A won weapon is swapped in before the level starts.
 constexpr float kWeaponRewardSeconds = 2;
@@ -42,7 +36,7 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("clipController", &View::clipController)
         .Field("obstacleInfo", &View::obstacleInfo)
         .Field("levelKeyInfo", &View::levelKeyInfo)
-        .Field("floatingWords", &View::floatingWords);
+        .Field("floatingWordContrl", &View::floatingWordContrl);
 }
 
 void ShootView::InitWindIndicator() {
@@ -147,23 +141,11 @@ void ShootView::ShowObstacleInfo(const std::string& name, engine::Ref<kestrix::T
 }
 void ShootView::OnRealTargetHit(engine::Ref<TargetObject>) {}
 void ShootView::FloatCurrency(const kestrix::data::Currency& price, engine::Ref<TargetObject> target) {
-    if (!floatingWords || !target) return;
-    const int type = static_cast<int>(price.type());
-    const engine::Ref<engine::Object> word = ObjectPool::GetInstance().GetObj(type, std::string(kCurrencyWord));
-    const auto item = word ? word->GetComponent<TextItem>() : nullptr;
-    if (!item) return;
-    word->SetActive(false);
-    word->GetTransform()->SetParent(floatingWords, false);
-    const auto canvas = floatingWords->GetObject()->GetComponentInParent<engine::Canvas>();
-    if (canvas) {
-        item->width = canvas->ReferenceResolution().x;
-        item->Height = canvas->ReferenceResolution().y;
-    }
-    item->mCamera = canvas && canvas->WorldCamera() ? canvas->WorldCamera() : engine::Camera::Main();
-    item->SetItemInfo(price);
-    const auto root = target->m_transArrowRoot ? target->m_transArrowRoot : target->m_trans;
-    item->hitPos = root->Position();
-    item->PalyFloatAni(type);
+    if (floatingWordContrl) floatingWordContrl->FloatingWords(price, target);
 }
-void ShootView::FloatCombo(engine::Vec3) {}
-void ShootView::FloatEnergon(engine::Vec3) {}
+void ShootView::FloatCombo(engine::Vec3 centre) {
+    if (floatingWordContrl) floatingWordContrl->FloatingWordsWithCombo(centre);
+}
+void ShootView::FloatEnergon(engine::Vec3 centre) {
+    if (floatingWordContrl) floatingWordContrl->FloatingEnergon(this, centre);
+}

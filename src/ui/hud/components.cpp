@@ -7,8 +7,10 @@
 #include "ui/hud/award_room_manager.h"
 #include "ui/hud/battle_result_panel.h"
 #include "ui/hud/blasting_prompt_ctrl.h"
+#include "ui/hud/combo_item.h"
 #include "ui/hud/countdown_settlement.h"
 #include "ui/hud/crown_settlement_panel.h"
+#include "ui/hud/fight_floating_word_contrl.h"
 #include "ui/hud/float_damage_text.h"
 #include "ui/hud/game_count_down.h"
 #include "ui/hud/game_win_settle.h"
@@ -53,7 +55,8 @@ void RegisterHudComponents() {
     RegisterComponents<PlayerHpBarCtrl, HeadShotCtrl, UIRoom, UIRoomManager, AwardRoomManager>();
     RegisterComponents<LifebarManager, HpManager, MeshItem, FloatDamageText, BlastingPromptCtrl,
                        PracticeHeamalStrans>();
-    RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips, TextItem>();
+    RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips>();
+    RegisterComponents<TextItem, FightFloatingWordContrl, ComboItem, EnergonItem>();
     RegisterComponents<PausePanelManager, ReliveAdController, PraBattleResultPanel>();
     RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
     RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();

@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "gameplay/battle/player_info.h"
+#include "ui/hud/crown_settlement_panel.h"
 
 namespace {
 

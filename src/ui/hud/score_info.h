@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+class CrownAccessInfo;
 class PlayerInfo;
 
 namespace engine {
@@ -12,17 +13,6 @@ class Text;
 namespace kestrix::data {
 enum WeaponType : int;
 }
-
-/// What the score bar asks of a crown level's challenge widget.
-class ICrownAccess {
-public:
-    /// Gives the level's weapon.
-    virtual kestrix::data::WeaponType Init(int level) = 0;
-    virtual void OnShootFinished(const PlayerInfo& player, kestrix::data::WeaponType type, bool isVessaDie) = 0;
-
-protected:
-    ~ICrownAccess() = default;
-};
 
 /// The score bar of a target-practice level without a time limit. Each medal stands at the end of a third of it.
 class ScoreInfo : public engine::Component {
@@ -38,6 +28,8 @@ public:
     /// The bar only rises.
     void OnVauleChange(float goldScore, float silverScore, float copperScore, float vaule);
     void checkShowMedalAnim(int score);
+    /// The crown challenge's widget beside the bar; empty on a bar without one.
+    engine::Ref<CrownAccessInfo> CrownAccess() const { return crownAccessInfo; }
 
 private:
     engine::Routine SetVaule(float start, float end);
@@ -47,7 +39,7 @@ private:
     engine::Ref<engine::Transform> copper, silver, gold;
     engine::Ref<engine::Slider> mSlider;
     /// May be absent.
-    engine::Ref<ICrownAccess> crownAccessInfo;
+    engine::Ref<CrownAccessInfo> crownAccessInfo;
 
     int mCopperScore = 0, mSilverScore = 0, mGoldScore = 0;
     bool hasCrown = false;

@@ -34,7 +34,6 @@ public:
 
 private:
     engine::Routine Rise(int type);
-    engine::Vec3 OverPoint() const;
 
     engine::Ref<engine::Image> currencyImg;
     std::shared_ptr<engine::Sprite> dollar, diamond;

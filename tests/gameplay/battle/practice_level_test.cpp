@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/data_core.h"
+#include "data/data_service.h"
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
@@ -39,6 +40,10 @@
 #include "gameplay/targets/target_object.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
+#include "ui/hud/combo_item.h"
+#include "ui/hud/crown_settlement_panel.h"
+#include "ui/hud/fight_floating_word_contrl.h"
+#include "ui/hud/score_info.h"
 #include "ui/hud/text_item.h"
 #include "ui/hud/weapon_sys_battle.h"
 
@@ -375,6 +380,78 @@ TEST_F(PracticeLevel, FloatsAHitTargetsCurrencyOverItFromThePoolOfItsCurrency) {
     Step();
     ASSERT_EQ(shown().size(), 1U);
     EXPECT_EQ(shown().front(), word) << "the diamond word comes back from its pool";
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, AComboTipStandsOverTheTargetsThenRisesAndWaitsForTheNextCombo) {
+    Enter(104);
+    const auto words = engine::FindObject("FloatingWords")->GetComponent<FightFloatingWordContrl>();
+    ASSERT_TRUE(words);
+    const auto tips = [&] { return words->GetComponentsInChildren<ComboItem>(true); };
+    const engine::Vec3 centre{-2, 0.5f, 21};
+    // The words are placed through the camera of the screen's canvas.
+    const auto canvas = words->GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(canvas && canvas->WorldCamera());
+    const engine::Vec3 over = canvas->WorldCamera()->WorldToViewportPoint(centre + engine::Vec3{0, 1, 0});
+
+    battle->shootView->FloatCombo(centre);
+    Step();
+    ASSERT_EQ(tips().size(), 1U);
+    const engine::Ref<ComboItem> first = tips().front();
+    const std::string path = "FloatingWords/" + first->GetObject()->Name();
+    EXPECT_TRUE(Shows(path));
+    EXPECT_EQ(TextOf(path + "/Tip/Word"), "Combo!");
+    const engine::Vec3 held = first->GetTransform()->LocalPosition();
+    EXPECT_NEAR(held.x, 1080 * (over.x - 0.5f), 1);
+    EXPECT_NEAR(held.y, 1920 * (over.y - 0.5f), 1);
+
+    // A second combo while the first tip is still up needs a tip of its own.
+    StepSeconds(0.5f);
+    battle->shootView->FloatCombo(centre);
+    Step();
+    EXPECT_EQ(tips().size(), 2U);
+    StepSeconds(0.6f);
+    EXPECT_GT(first->GetTransform()->LocalPosition().y, held.y + 20) << "the tip rises away after its clip";
+    EXPECT_NEAR(first->GetTransform()->LocalPosition().x, held.x, 1);
+
+    ASSERT_TRUE(StepUntil([&] { return words->FreeComboTips() == 2; }, 3));
+    EXPECT_FALSE(Shows(path));
+    battle->shootView->FloatCombo(centre);
+    Step();
+    EXPECT_EQ(tips().size(), 2U) << "a free tip serves the next combo";
+    EXPECT_EQ(words->FreeComboTips(), 1U);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, FliesEnergyToTheCrownOnlyForAComboAboveItsEnergyAndWithinItsPower) {
+    kestrix::DataService::Instance().levels().At(104).set_crownpower(5);
+    Enter(104);
+    const auto crown = battle->shootView->ScoreBar()->CrownAccess();
+    ASSERT_TRUE(crown);
+    EXPECT_TRUE(Shows("Scores/Crown/Access/Energy/Slots/S4"));
+    crown->OnGetEnergon();
+    crown->OnGetEnergon();
+    const auto items = [] { return engine::FindObject("FloatingWords")->GetComponentsInChildren<EnergonItem>(true); };
+
+    struct Case {
+        int combo;
+        bool flies;
+        int energyAfter;
+    };
+    // The slots fill from the last down: an energy item from an energy of 2 lands in slot 2.
+    for (const auto& [combo, flies, energyAfter] : {Case{6, false, 2}, Case{3, true, 3}, Case{3, false, 3}}) {
+        SCOPED_TRACE(combo);
+        battle->CurPlayer->combo = combo;
+        const std::size_t before = items().size();
+        battle->shootView->FloatEnergon({-2, 0.5f, 21});
+        Step();
+        EXPECT_EQ(items().size(), before + (flies ? 1 : 0));
+        StepSeconds(1.5f);
+        EXPECT_EQ(crown->EnergyCount(), energyAfter);
+    }
+    EXPECT_TRUE(Shows("Scores/Crown/Access/Energy/Slots/S2/Lit"));
+    EXPECT_FALSE(Shows("Scores/Crown/Access/Energy/Slots/S1/Lit"));
+    EXPECT_FALSE(Shows("FloatingWords/Energon")) << "the item is gone into its slot";
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 

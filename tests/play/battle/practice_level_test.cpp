@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 #include "support/game/driver.h"
 
@@ -14,6 +17,44 @@ protected:
 
     static bool OnTheShootingGround(support::Driver& game) {
         return game.Do("ui").dump().find("ShootRootPanel/Pause") != std::string::npos;
+    }
+
+    static bool Shows(support::Driver& game, const std::string& className, const std::string& pathEnd) {
+        for (const auto& object : game.Find(className)) {
+            if (object["path"].get<std::string>().ends_with(pathEnd)) return true;
+        }
+        return false;
+    }
+
+    /// Draws, steers the crosshair onto the middle of the targets that stand `distance` up the range, and lets go.
+    static void ShootBetweenTargetsAt(support::Driver& game, float distance) {
+        float fingerX = 480, fingerY = 700;
+        game.Do(fmt::format("touch down {} {}", fingerX, fingerY));
+        for (int look = 0; look < 200; ++look) {
+            float x = 0, y = 0;
+            int count = 0;
+            for (const auto& target : game.Find("TargetController")) {
+                if (std::abs(target["world"][2].get<float>() - distance) > 0.5f) continue;
+                x += target["x"].get<float>();
+                y += target["y"].get<float>();
+                ++count;
+            }
+            if (count == 0) break;
+            const auto crosshair = game.Find("CrosshairObject").at(0);
+            // The middle of a bottle stands a little above its foot.
+            const float errorX = x / count - crosshair["x"].get<float>();
+            const float errorY = y / count + 20 - crosshair["y"].get<float>();
+            const float error = std::hypot(errorX, errorY);
+            if (look > 60 && error < 6) break;
+            if (error > 4) {
+                const float share = std::min(1.0f, 12 / error) / 4;
+                fingerX += errorX * share;
+                fingerY += errorY * share;
+                game.Do(fmt::format("touch move {} {}", fingerX, fingerY));
+            }
+            game.Step(2);
+        }
+        game.Do(fmt::format("touch up {} {}", fingerX, fingerY));
     }
 };
 
@@ -43,6 +84,28 @@ TEST_F(PracticeLaunch, LetsTheBotPlayEachWeaponAndConstraintToItsEndByTouchesAnd
         EXPECT_THAT(screen, testing::HasSubstr("Practice/WinOrFai_lPanel"));
         EXPECT_THAT(screen, testing::Not(testing::HasSubstr("BattleResultPanelVertical")));
     }
+}
+
+TEST_F(PracticeLaunch, AShotgunShotThroughTwoBottlesShowsTheComboAndFliesItsEnergyIntoTheCrown) {
+    support::Driver game = Launch(104);
+    game.Step(420);
+    ASSERT_TRUE(Shows(game, "CrownAccessInfo", "Scores/Crown/Access"));
+    EXPECT_FALSE(Shows(game, "Image", "Energy/Slots/S2/Lit"));
+
+    // The pair of bottles on the near line stands close enough for one shot to take both.
+    ShootBetweenTargetsAt(game, 21);
+    bool combo = false, energy = false;
+    for (int look = 0; look < 60 && !(combo && energy && Shows(game, "Image", "Energy/Slots/S2/Lit")); ++look) {
+        game.Step(6);
+        combo |= game.Do("ui").dump().find("FloatingWords/ComboTip/Tip/Word") != std::string::npos;
+        energy |= !game.Find("EnergonItem").empty();
+    }
+    EXPECT_TRUE(combo);
+    EXPECT_TRUE(energy);
+    // The crown's slots fill from the last.
+    EXPECT_TRUE(Shows(game, "Image", "Energy/Slots/S2/Lit"));
+    EXPECT_FALSE(Shows(game, "Image", "Energy/Slots/S1/Lit"));
+    EXPECT_EQ(game.Step(60)["errors"], 0);
 }
 
 }  // namespace
