@@ -20,6 +20,7 @@ class ObstacleInfo;
 class PauseManager;
 class PlayerInfo;
 class ResurrectionPanel;
+class RewardInfoContrl;
 class ScoreInfo;
 class UIShootResult;
 class UIWind_Indicator;
@@ -175,6 +176,8 @@ private:
     void InterruptTouchTips();
     /// Gives the seconds that the reward takes to show.
     float ShowLotteryReward();
+    /// The level has ended: the video bonus is no longer offered.
+    void SettleRewards();
     void PlayStartCountdown(float delay);
     float StartCountdownLength() const;
     void PauseStartCountdown(bool isPause);
@@ -198,6 +201,8 @@ private:
     engine::Ref<UIShootResult> ringUI;
     engine::Ref<UIWind_Indicator> windUI;
     engine::Ref<PauseManager> pauseMgr;
+    /// The lottery prize at the start and the video bonus; a screen without it offers neither.
+    engine::Ref<RewardInfoContrl> rewardCtrl;
     engine::Ref<engine::ClipPlayer> wavePackingAni;
     /// The cue serves one obstacle and then is gone; a later cue finds none and lets the round go on.
     engine::Ref<ObstacleInfo> obstacleInfo;

@@ -13,6 +13,7 @@
 #include "ui/hud/obstacle_info.h"
 #include "ui/hud/pause_manager.h"
 #include "ui/hud/resurrection_panel.h"
+#include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_wind_indicator.h"
@@ -33,6 +34,7 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("ringUI", &View::ringUI)
         .Field("windUI", &View::windUI)
         .Field("pauseMgr", &View::pauseMgr)
+        .Field("rewardCtrl", &View::rewardCtrl)
         .Field("clipController", &View::clipController)
         .Field("obstacleInfo", &View::obstacleInfo)
         .Field("levelKeyInfo", &View::levelKeyInfo)
@@ -110,12 +112,14 @@ void ShootView::ShowClock(int secondsLeft, float share) {
 }
 
 float ShootView::ShowLotteryReward() {
-    switch (RewardRandomInfo::CheckReward(proChallengData->ID)) {
-        case LotteryResults::RewardWeapon: return kWeaponRewardSeconds;
-        case LotteryResults::RewardBuff:
-        case LotteryResults::RewardNone: return 0;
-    }
-    return 0;
+    const LotteryResults prize = RewardRandomInfo::CheckReward(proChallengData->ID);
+    if (prize == LotteryResults::RewardNone) return 0;
+    if (rewardCtrl) rewardCtrl->OnObtainsTheReward();
+    return prize == LotteryResults::RewardWeapon ? kWeaponRewardSeconds : 0;
+}
+
+void ShootView::SettleRewards() {
+    if (rewardCtrl) rewardCtrl->OnSettle();
 }
 
 void ShootView::ShowTargetCount(int) {}

@@ -32,6 +32,7 @@ void ShootView::QuitBattleAni(const PlayerShootParam& result, bool isVessaDie, s
     const PlayerShootParam kept = result;
     if (gobuff) gobuff->SetActive(false);
     if (goHand) goHand->SetActive(false);
+    SettleRewards();
     SetWeaponButtonClickable(false);
     if (btnCancel) btnCancel->GetObject()->SetActive(false);
 

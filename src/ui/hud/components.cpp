@@ -37,6 +37,7 @@
 #include "ui/hud/practice_heamal_strans.h"
 #include "ui/hud/relive_ad_controller.h"
 #include "ui/hud/resurrection_panel.h"
+#include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/role_haemal_strand_ctrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/settle_ani_ctrl.h"
@@ -65,7 +66,7 @@ void RegisterHudComponents() {
     RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ObstacleInfo, LevelKeyInfo>();
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
     RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
-    RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo>();
+    RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo, RewardInfoContrl>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

@@ -11,6 +11,7 @@
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
 #include "data/records/Levels.pb.h"
+#include "data/ui_manager.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -18,6 +19,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/rect_transform.h"
@@ -29,20 +31,24 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/widget.h"
 #include "gameplay/battle/level_start.h"
+#include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/arm_controller.h"
+#include "gameplay/shooting/crosshair_object.h"
 #include "gameplay/shooting/drag_processor.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
+#include "services/ad_manager.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
 #include "ui/hud/combo_item.h"
 #include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/fight_floating_word_contrl.h"
+#include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/text_item.h"
 #include "ui/hud/weapon_sys_battle.h"
@@ -586,3 +592,194 @@ TEST_F(WeaponPanel, HoldsATimedLevelOnceItHasOpenedAndLetsItRunAgainFromItsBackg
     StepSeconds(1);
     EXPECT_GT(view.elapsedTime, held);
 }
+
+namespace {
+
+/// A provider of advertisements whose fake rewarded video loads when the test says, and pays as the test says.
+class FakeVideoAds final : public kestrix::AdProvider {
+public:
+    bool IsSdkInitialized() const override { return true; }
+    kestrix::AdState GetBannerState() const override { return kestrix::AdState::Nil; }
+    void CreateBanner(std::function<void(const std::string&, float)>) override {}
+    void DestoryBanner() override {}
+    void SetBannerVisible(bool) override {}
+    kestrix::AdState GetInterstitialAdState() const override { return kestrix::AdState::Nil; }
+    void LoadInterstitialAd() override {}
+    void ShowInterstitialAd(std::function<void()>) override {}
+    bool HasLoadedRewardedAd() const override { return false; }
+    void LoadRewardedAd() override {}
+    void LoadAndShowRewardedAd(RewardCallback, float) override {}
+    void CancelRewardedAdLoadAndPlay() override {}
+    bool HasLoadedFakeRwdAd() const override { return loaded; }
+    void LoadFakeRwdAd() override {}
+    void LoadAndShowFakeRwdAd(std::function<void(bool)> callback, float) override {
+        ++shown;
+        callback(pays);
+    }
+    void CancelFakeRwdAdLoadAndPlay() override {}
+    void OnApplicationPause(bool) override {}
+    bool IsShowing() const override { return false; }
+
+    bool loaded = false, pays = true;
+    int shown = 0;
+};
+
+/// A level with a provider that has videos for the bonus; the video is loaded only when the test says.
+class VideoBonus : public PracticeLevel {
+protected:
+    VideoBonus() { kestrix::AdManager::Instance().Init(ads); }
+
+    void Watch() {
+        ads->loaded = true;
+        StepSeconds(0.6f);
+        ASSERT_TRUE(Shows("Rewards/Bonus"));
+        Press("Rewards/Bonus");
+        StepSeconds(1);
+        ASSERT_TRUE(Shows("Rewards/Card/Panel"));
+    }
+    void Take() {
+        Press("Card/Panel/Content/Take");
+        StepSeconds(1.5f);
+        EXPECT_FALSE(Shows("Rewards/Card")) << "the card goes once the bonus is given";
+    }
+    const engine::Sprite* ButtonPicture() const {
+        const auto rewards = engine::FindObject("ShootRootPanel/Rewards")->GetTransform();
+        return rewards->Find("Bonus")->GetComponent<engine::Image>()->GetSprite().get();
+    }
+    static const engine::Sprite* Sprite(const char* path) {
+        return engine::Resources::Load<engine::Sprite>(path).get();
+    }
+
+    std::shared_ptr<FakeVideoAds> ads = std::make_shared<FakeVideoAds>();
+};
+
+TEST_F(VideoBonus, ARifleLevelOffersTwoShotsOnceAndOnlyWhenAVideoIsThere) {
+    Enter(102);
+    StepSeconds(2);
+    EXPECT_FALSE(Shows("Rewards/Bonus")) << "no video, no button";
+    Watch();
+    EXPECT_EQ(ButtonPicture(), Sprite("Hud/Practice/AdShots"));
+    EXPECT_EQ(TextOf("Card/Panel/Content/Shots/Caption"), "+2 shots");
+    EXPECT_FALSE(Shows("Rewards/Bonus"));
+    const int shotsBefore = battle->CurPlayer->initedArrowCnt;
+    // A second tap while the card closes gives nothing more.
+    Press("Card/Panel/Content/Take");
+    Take();
+    EXPECT_EQ(battle->CurPlayer->initedArrowCnt, shotsBefore + 2);
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "7");
+
+    // Offered once a battle, though another video is there.
+    StepSeconds(3);
+    EXPECT_FALSE(Shows("Rewards/Bonus"));
+    EXPECT_EQ(ads->shown, 1);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(VideoBonus, AVideoThatFailsIsLoggedAndTheButtonStaysForAnotherTry) {
+    Enter(104);
+    ads->pays = false;
+    ads->loaded = true;
+    StepSeconds(0.6f);
+    EXPECT_EQ(ButtonPicture(), Sprite("Hud/Practice/AdShots")) << "a single round of a shotgun earns shots too";
+    {
+        const support::LogCapture failed;
+        Press("Rewards/Bonus");
+        EXPECT_TRUE(failed.Contains("can not get ad"));
+    }
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("Rewards/Card"));
+    EXPECT_TRUE(Shows("Rewards/Bonus"));
+
+    ads->pays = true;
+    Press("Rewards/Bonus");
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Rewards/Card/Panel"));
+}
+
+TEST_F(VideoBonus, ATimedLevelOffersItOnlyWhileItsClockRunsAndHoldsTheClockOnTheCard) {
+    ads->loaded = true;
+    Enter(106);
+    ShootView& view = *battle->shootView;
+    EXPECT_FALSE(Shows("Rewards/Bonus")) << "not during the countdown";
+    ASSERT_TRUE(StepUntil([&] { return view.timerEnable; }));
+    StepSeconds(0.6f);
+    EXPECT_EQ(ButtonPicture(), Sprite("Hud/Practice/AdTime"));
+    Press("Rewards/Bonus");
+    StepSeconds(1);
+    const float held = view.elapsedTime;
+    StepSeconds(2);
+    EXPECT_EQ(view.elapsedTime, held) << "the battle holds on the card";
+
+    const int limit = battle->CurPlayer->initedSecord;
+    Take();
+    EXPECT_EQ(battle->CurPlayer->initedSecord, limit + 15);
+    EXPECT_GT(view.elapsedTime, held);
+}
+
+TEST_F(VideoBonus, ARoundOfAShotgunWidensItsSpreadAndChangesItsCrosshair) {
+    ads->loaded = true;
+    Enter(109);
+    Watch();
+    EXPECT_EQ(ButtonPicture(), Sprite("Hud/Practice/AdSpread"));
+    Take();
+    EXPECT_EQ(Player::instance().shotgunRangeRatio(), 3);
+    const auto crosshair = battle->shootView->shooter->crosshairCtrl;
+    for (const auto& renderer : crosshair->list) {
+        const bool ring = renderer->GetObject()->Name().find("Ring") != std::string::npos;
+        EXPECT_EQ(renderer->GetSprite().get(), Sprite(ring ? "Hud/Crosshair/SpreadWide" : "Hud/Crosshair/DotWide"));
+    }
+}
+
+TEST_F(VideoBonus, TheEndOfTheLevelTakesTheButtonAwayForGood) {
+    ads->loaded = true;
+    Enter(105);
+    ASSERT_TRUE(Shows("Rewards/Bonus"));
+    Shoot({28});
+    ASSERT_TRUE(battle->MatchEnded());
+    EXPECT_FALSE(Shows("Rewards/Bonus"));
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("Rewards/Bonus"));
+}
+
+/// A level entered with the prize that the entry lottery stored for it.
+class LotteryPrize : public PracticeLevel {
+protected:
+    void EnterWith(int level, int prize) {
+        RewardRandomInfo::SetRewardID(RewardRandomInfo::GetRewardType(prize), level, prize);
+        Enter(level);
+    }
+    static std::string Stored(int level) { return engine::Preferences::GetString(std::to_string(level) + "REWARD"); }
+};
+
+TEST_F(LotteryPrize, ATrialWeaponIsShownAndSwappedInForThisBattleAlone) {
+    Player::keepsPracticeWeapons = true;
+    const int inUse = Player::instance().GetWeaponInUse(kestrix::data::Riflt);
+    EnterWith(102, 30);
+    ASSERT_TRUE(StepUntil([&] { return battle->CurPlayer->weapon()->id() == 30; }));
+    EXPECT_EQ(StaticObjectManager::practiceWeaponId, 30);
+    EXPECT_EQ(Stored(102), "") << "the prize is used up once it is in hand";
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "5");
+    EXPECT_EQ(Player::instance().GetWeaponInUse(kestrix::data::Riflt), inUse) << "a trial weapon is never saved";
+    StepSeconds(1);
+    EXPECT_LT(engine::FindObject("Lottery/Weapon")->GetTransform()->LocalScale().x, 0.01f)
+        << "the picture has gone into the weapon button";
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(LotteryPrize, AMultiplierIsShownAndSettlesBesideTheScoreWithoutBeingUsedUp) {
+    EnterWith(102, 200);
+    const auto badge = engine::FindObject("Lottery/Buff");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(
+        badge->GetComponent<engine::Image>()->GetSprite().get(),
+        engine::Resources::Load<engine::Sprite>(UIManager::isOpenBackPack ? "Practice/Times3New" : "Practice/Times3")
+            .get())
+        << "the wheel's own picture of the prize";
+    const engine::Vec3 spot = engine::FindObject("Rewards/BuffSpot")->GetTransform()->Position();
+    EXPECT_LT(engine::Distance(badge->GetTransform()->Position(), spot), 1.0f);
+    EXPECT_EQ(Stored(102), "200");
+    EXPECT_EQ(battle->CurPlayer->weapon()->id(), StaticObjectManager::practiceWeaponId);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+}  // namespace

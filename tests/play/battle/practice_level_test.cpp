@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "support/game/driver.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -106,6 +108,38 @@ TEST_F(PracticeLaunch, AShotgunShotThroughTwoBottlesShowsTheComboAndFliesItsEner
     EXPECT_TRUE(Shows(game, "Image", "Energy/Slots/S2/Lit"));
     EXPECT_FALSE(Shows(game, "Image", "Energy/Slots/S1/Lit"));
     EXPECT_EQ(game.Step(60)["errors"], 0);
+}
+
+TEST_F(PracticeLaunch, ALevelEnteredWithAStoredTrialWeaponShowsItAndFightsWithIt) {
+    // What the entry dialog's wheel leaves when it stops on a weapon of the level.
+    support::TempFolder data;
+    data.Write("preferences.json", R"({"101REWARD": "30"})");
+    support::Driver game({.dataFolder = data.Path(), .moreArguments = {"--practice-level", "101", "--shots"}});
+    const auto sprite = [&](const std::string& pathEnd) {
+        for (const auto& image : game.Find("Image")) {
+            if (image["path"].get<std::string>().ends_with(pathEnd))
+                return image["fields"]["sprite"].get<std::string>();
+        }
+        return std::string("(none)");
+    };
+    bool shown = false;
+    for (int quarter = 0; quarter < 80 && !shown; ++quarter) {
+        game.Step(15);
+        shown = sprite("Rewards/Lottery/Weapon") == "Weapon/WeaponDiagram/30";
+    }
+    ASSERT_TRUE(shown) << "the prize shows as the level starts";
+    game.Step(30);
+    std::filesystem::create_directories("screenshots");
+    game.Do("shot screenshots/trial-weapon.png");
+
+    game.Step(210);
+    EXPECT_EQ(sprite("Magazine/Rifle/Icon"), "Hud/Practice/Arrow") << "the crossbow is in hand";
+    const auto played = game.Do("bot 150");
+    EXPECT_EQ(played["scene"], "Game");
+    EXPECT_EQ(played["errors"], 0);
+    game.Step();
+    EXPECT_THAT(data.Read("preferences.json"), testing::Not(testing::HasSubstr("101REWARD")))
+        << "a weapon prize is used up once it is in hand";
 }
 
 }  // namespace
