@@ -2,6 +2,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -49,6 +50,7 @@
 #include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/fight_floating_word_contrl.h"
 #include "ui/hud/reward_info_contrl.h"
+#include "ui/hud/role_haemal_strand_ctrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/text_item.h"
 #include "ui/hud/weapon_sys_battle.h"
@@ -486,6 +488,49 @@ class PracticeLevelOnScreen : public PracticeLevel {
 protected:
     PracticeLevelOnScreen() : PracticeLevel(/*onScreen=*/true) {}
 };
+
+TEST_F(PracticeLevelOnScreen, APersonsStripShowsTheShotsHerShieldStillHoldsOffAndBreaksWithIt) {
+    Enter(108);
+    Press("ObstacleCue/Panel/Content/GotIt");
+    StepSeconds(3);
+    engine::Ref<TargetObject> person;
+    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
+        if (target->m_targetData->ID == 5116) person = target;
+    }
+    ASSERT_TRUE(person);
+    const auto strip = person->m_objShape->GetComponent<RoleHaemalStrandCtrl>()->Strip();
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->GetObject()->ActiveSelf());
+    const auto fill = [&](int segment) {
+        return strip->GetTransform()
+            ->Find("Segment" + std::to_string(segment))
+            ->Child(0)
+            ->GetComponent<engine::Image>()
+            ->FillAmount();
+    };
+    const auto hit = [&] {
+        ShootData shot;
+        shot.hitDamage = 1;
+        shot.round = battle->CurPlayer->curRound;
+        ShootResult result;
+        result.hitRealPos = person->getWorldPos();
+        person->MultiOnCollider(shot, result);
+    };
+
+    hit();
+    StepSeconds(1);
+    EXPECT_TRUE(strip->GetObject()->ActiveSelf());
+    EXPECT_EQ(fill(2), 0);
+    EXPECT_EQ(fill(1), 1);
+    std::filesystem::create_directories("screenshots");
+    runtime->SaveScreenshot("screenshots/practice-person-strip.png");
+
+    hit();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(strip->GetObject()->ActiveSelf()) << "her shield is broken: the next shot fells her";
+    EXPECT_FALSE(person->IsDead);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
 
 TEST_F(PracticeLevelOnScreen, TheScopesSideViewShowsTheFieldWhileTheThumbCoversTheCrosshair) {
     Enter(108);
