@@ -91,11 +91,23 @@ protected:
         ASSERT_TRUE(Eventually([&] { return ShowsBattle(); }));
     }
 
-    /// Sweeps the room with the trigger held, until the count of the clip has changed so often.
+    /// Where the finger goes from where it pressed; the view turns as far as the finger moves. The path crosses the
+    /// whole breadth of the view and the floor before it, where the figures walk, by steps smaller than a figure.
+    static Vec2 Sweep(float phase) {
+        constexpr Vec2 kReach{420, 150};
+        constexpr float kDown = 100, kPitchPace = 0.37f;
+        return {std::sin(phase) * kReach.x, std::sin(phase * kPitchPace) * kReach.y - kDown};
+    }
+
+    /// Looks about the room with the trigger held, and stays where shots go out, until the count of the clip has
+    /// changed so often.
     [[nodiscard]] bool Fire(int shots) {
         constexpr int kMarksOfADigit = 12;
+        constexpr float kPace = 0.1f;
+        constexpr int kLooksAtAHit = 6;
         std::string count = ClipCount();
-        float sweep = 0;
+        float phase = 0;
+        int staying = 0;
         Mouse(kThumb, "mousedown 1");
         const bool fired = Eventually([&] {
             if (ShowsGift()) {
@@ -104,12 +116,18 @@ protected:
                 Mouse(kThumb, "mousedown 1");
                 return false;
             }
-            Mouse(kThumb + Vec2{std::sin(sweep += 0.15f) * 150, 0});
+            if (staying > 0) {
+                --staying;
+            } else {
+                phase += kPace;
+            }
+            Mouse(kThumb + Sweep(phase));
             const std::string now = ClipCount();
             int changed = 0;
             for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != count[i];
             if (changed < kMarksOfADigit || !ShowsBattle()) return false;
             count = now;
+            staying = kLooksAtAHit;
             return --shots == 0;
         });
         desktop.Run("xdotool mouseup 1");
@@ -170,7 +188,8 @@ TEST_F(InstalledGame, KeepsPictureAndAimWhateverIsDoneToItsWindow) {
             const Desktop::Pixel bar = At(size.x > size.y ? Vec2{-30, 960} : Vec2{540, -30});
             return window.Find() && window.Frame().Size() == size && ShowsButton(kResumeButton) &&
                    bar.r + bar.g + bar.b == 0;
-        }));
+        })) << fmt::format("a frame of {}x{}, {} the resume button", window.Frame().width, window.Frame().height,
+                           ShowsButton(kResumeButton) ? "with" : "without");
         ASSERT_TRUE(ClickUntil(kResumeButton, [&] { return ShowsBattle(); }));
         if (fire) {
             ASSERT_TRUE(Fire(1));
