@@ -67,7 +67,6 @@ void RewardInfoContrl::Describe(engine::Schema<RewardInfoContrl>& schema) {
         .Field("btnAD", &C::btnAD)
         .Field("pos_time", &C::pos_time)
         .Field("pos_bullet", &C::pos_bullet)
-        .Field("pos_speedCut", &C::pos_speedCut)
         .Field("getReward", &C::getReward)
         .Field("btn_receive", &C::btn_receive)
         .Field("sprite_time", &C::sprite_time)

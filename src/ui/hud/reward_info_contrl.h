@@ -18,8 +18,9 @@ class Sprite;
 /// The bonus that a rewarded advertisement earns in a level.
 enum class Enum_RewardItemType { none, Time, Bullet, AttackRange };
 
-/// Two rewards of a target-practice level. From level 27 on, once a battle, a video button offers the bonus that suits
-/// the level: more time, more shots or a wider shotgun spread; the battle holds on its card until the player takes it.
+/// Two rewards of a target-practice level. From the level of id 27 on (the practice levels' ids start at 101), once a
+/// battle, a video button offers the bonus that suits the level: more time, more shots or a wider shotgun spread; the
+/// battle holds on its card until the player takes it.
 /// And when a level starts with a prize of the entry lottery, it shows the prize: a coin multiplier, or a trial weapon
 /// that is swapped into the player's hands.
 class RewardInfoContrl : public engine::Component {
@@ -67,7 +68,7 @@ private:
     // The video bonus.
     engine::Ref<engine::Object> go_bullet, go_time, go_attackRange, go_ball, rewardBG;
     engine::Ref<engine::Button> btnAD, btn_receive;
-    engine::Ref<engine::Transform> pos_time, pos_bullet, pos_speedCut;
+    engine::Ref<engine::Transform> pos_time, pos_bullet;
     engine::Ref<engine::ClipPlayer> getReward;
     engine::Ref<engine::Image> lightCircul;
     std::shared_ptr<engine::Sprite> sprite_time, sprite_bullet, sprite_attackRange;
