@@ -41,7 +41,8 @@ public:
 
     engine::Ref<engine::Camera> mCamera;
     float width = 1080, Height = 1920;
-    engine::Ref<FightFloatingWordContrl> floatContrl;
+
+private:
     engine::Ref<engine::ClipPlayer> ani;
     engine::Ref<engine::Transform> rect;
 };

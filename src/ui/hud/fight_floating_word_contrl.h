@@ -32,7 +32,8 @@ public:
     /// A combo tip over `hitPos`: a free one when there is one, else a new one.
     void FloatingWordsWithCombo(engine::Vec3 hitPos);
     /// An energy item over `hitPos` that then flies to the crown widget of the view's score bar. Only a combo that
-    /// fills a slot still empty sends one: above the widget's energy and at most the level's crown power.
+    /// fills a slot still empty sends one: above the widget's energy and at most the level's crown power. A score bar
+    /// without the crown widget, or a timed level without a score bar, gets none.
     void FloatingEnergon(engine::Ref<ShootView> view, engine::Vec3 hitPos);
 
     /// A combo tip that has finished waits here for the next combo.
