@@ -19,6 +19,7 @@
 #include "gameplay/shooting/crosshair_object.h"
 #include "gameplay/shooting/drag_processor.h"
 #include "gameplay/shooting/shooter.h"
+#include "gameplay/targets/exploding_key_pig.h"
 #include "gameplay/targets/target_controller.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
@@ -120,6 +121,21 @@ std::vector<ScoringPart> ScoringParts(const TargetObject& target) {
         }
     }
     std::ranges::stable_sort(parts, std::ranges::greater{}, &ScoringPart::score);
+    return parts;
+}
+
+bool HoldsAKey(const TargetObject& target) {
+    return !target.IsDead && dynamic_cast<const ExplodingKeyPig*>(target.aniPlayer.Get());
+}
+
+/// Where a shot counts: the scoring parts, or the whole of a target that holds a key and scores nothing.
+std::vector<ScoringPart> AimedParts(const TargetObject& target) {
+    std::vector<ScoringPart> parts = ScoringParts(target);
+    if (parts.empty() && HoldsAKey(target) && target.targetCtrl) {
+        for (const auto& part : target.targetCtrl->colliders) {
+            if (part.collider) parts.push_back({part.collider, part.score});
+        }
+    }
     return parts;
 }
 
@@ -268,10 +284,18 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     if (!finger && (!ready || !atRest || Now() < liftedAt + kReactionSeconds)) return;
 
     // It picks the nearest target that it has seen, and keeps to it until it falls.
-    if (!quarry || !quarry->IsActivated() || !quarry->isRealTarget) {
+    const bool keyHolder = quarry && goesForKeys && HoldsAKey(*quarry);
+    if (!quarry || !quarry->IsActivated() || !(quarry->isRealTarget || keyHolder)) {
         quarry = nullptr;
         float nearest = 0;
-        for (const auto& target : battle.baseView->targetMgr->foundRealTarget(battle.CurPlayer->curRound)) {
+        const TargetManager& targets = *battle.baseView->targetMgr;
+        const int round = battle.CurPlayer->curRound;
+        if (goesForKeys) {
+            for (const auto& target : targets.GetRoundTargets(round)) {
+                if (target && HoldsAKey(*target) && Bullseye(*target) && HasReactedTo(*target)) quarry = target;
+            }
+        }
+        for (const auto& target : quarry ? TargetManager::Targets{} : targets.foundRealTarget(round)) {
             if (!target || !Bullseye(*target) || !HasReactedTo(*target)) continue;
             if (!quarry || target->getWorldPos().z < nearest) quarry = target, nearest = target->getWorldPos().z;
         }
@@ -327,14 +351,14 @@ void Bot::PlayPractice(const ShootMediator& battle) {
 }
 
 std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {
-    const std::vector<ScoringPart> parts = ScoringParts(target);
+    const std::vector<ScoringPart> parts = AimedParts(target);
     if (parts.empty()) return std::nullopt;
     return parts.front().collider->Bounds().Center();
 }
 
 std::optional<Vec2> Bot::Bullseye(const TargetObject& target) const {
     const Camera& eye = *Camera::Main();
-    for (const ScoringPart& part : ScoringParts(target)) {
+    for (const ScoringPart& part : AimedParts(target)) {
         if (const auto point = Glimpse(eye, target, part.collider)) return point;
     }
     return std::nullopt;

@@ -15,10 +15,11 @@ namespace drive {
 /// Plays a battle as a fair player does, within the limits of "drive/bot_limits.h", by touches alone. It shoots
 /// bullets first, then the biggest-looking monster, takes awards, and declines revives unless it watches
 /// advertisements. On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it there a
-/// moment, and lets go.
+/// moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other.
 class Bot {
 public:
-    Bot(std::uint64_t seed, bool watchesAds) : random(seed), watchesAds(watchesAds) {}
+    Bot(std::uint64_t seed, bool watchesAds, bool goesForKeys = false)
+        : random(seed), watchesAds(watchesAds), goesForKeys(goesForKeys) {}
     ~Bot() { Lift(); }
 
     /// Looks at the screen and queues the touches for the next step.
@@ -64,6 +65,7 @@ private:
 
     engine::RandomSource random;
     const bool watchesAds;
+    const bool goesForKeys;
     bool sawBattle = false;
     int life = 0;
     int wounds = 0;

@@ -113,10 +113,10 @@ Json Tap(Session& session, Words& words) {
 
 Json Play(Session& session, Words& words) {
     const float seconds = words.Number();
-    const std::string_view ads = words.Word();
-    Words::Expect(ads.empty() || ads == "ads");
+    const std::string_view mode = words.Word();
+    Words::Expect(mode.empty() || mode == "ads" || mode == "keys");
     words.End();
-    Bot bot(static_cast<std::uint64_t>(engine::Time::Frame()), !ads.empty());
+    Bot bot(static_cast<std::uint64_t>(engine::Time::Frame()), mode == "ads", mode == "keys");
     for (double step = 0; step < seconds * 60 && !bot.BattleLeft() && !session.Engine().HasQuit(); ++step) {
         bot.Think();
         session.Step(1);

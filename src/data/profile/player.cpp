@@ -189,6 +189,15 @@ void Player::SetShotgunRangeRatio(float value) {
     SaveInfo();
 }
 
+int Player::practiceMaxLevel() const {
+    return keepsPracticeWeapons ? _info->maxlevel() : 1;
+}
+void Player::SetPracticeMaxLevel(int place) {
+    if (!keepsPracticeWeapons) return;
+    _info->set_maxlevel(place);
+    SaveInfo();
+}
+
 int Player::GetFragmentCounts(int weaponId) const {
     return data::ValueOr(_info->weaponfragments(), weaponId, 0);
 }

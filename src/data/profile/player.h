@@ -133,6 +133,10 @@ public:
     void SetHp(int value);
     float shotgunRangeRatio() const;
     void SetShotgunRangeRatio(float value);
+    /// The highest practice level passed, by its place on the map. Out of the box it always reads 1 and setting it
+    /// changes nothing; a profile that keeps the practice weapons keeps it with them, from 0 for a new player.
+    int practiceMaxLevel() const;
+    void SetPracticeMaxLevel(int place);
 
     // An id without an entry reads as 0.
     int GetFragmentCounts(int weaponId) const;

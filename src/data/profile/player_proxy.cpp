@@ -1,7 +1,10 @@
 #include "data/profile/player_proxy.h"
 
 #include "data/data_core.h"
+#include "data/data_service.h"
+#include "data/profile/player.h"
 #include "data/profile/save_manager.h"
+#include "data/records/Levels.pb.h"
 #include "framework/global.h"
 
 namespace QV::Data {
@@ -12,12 +15,25 @@ PlayerProxy& PlayerProxy::Instance() {
 
 void PlayerProxy::changeParam() {
     _sParam.phase = ShootPhase::None;
-    const bool wonCombat = _sParam.winLose == WinOrLose::Win && _param.gameType == GameType::ActualCombat;
-    if (!wonCombat || _param.choosenFieldID <= maxLevelPractice()) return;
+    if (_sParam.winLose != WinOrLose::Win) return;
+    if (_param.gameType == GameType::TargetPractice) {
+        const kestrix::data::Level* level = kestrix::DataService::Instance().levels().Find(_param.choosenFieldID);
+        if (level && level->realid() > maxlevel()) SetMaxlevel(level->realid());
+        return;
+    }
+    if (_param.gameType != GameType::ActualCombat || _param.choosenFieldID <= maxLevelPractice()) return;
 
     SetMaxLevelPractice(_param.choosenFieldID);
     SaveManager::Instance().SavePlayerCfg();
     if (Global::account) Global::account->SetLevel(maxLevelPractice() + 1);
+}
+
+int PlayerProxy::maxlevel() const {
+    return kestrix::Player::instance().practiceMaxLevel();
+}
+
+void PlayerProxy::SetMaxlevel(int level) {
+    kestrix::Player::instance().SetPracticeMaxLevel(level);
 }
 
 int PlayerProxy::maxLevelPractice() const {

@@ -72,7 +72,8 @@ public:
 
     PlayerShootParam shootParam() const { return _sParam; }
     void SetShootParam(PlayerShootParam result) { _sParam = std::move(result); }
-    /// Marks the result as consumed; the rest of it stays readable. A combat win beyond the highest stage is saved.
+    /// Marks the result as consumed; the rest of it stays readable. A win beyond the highest stage or practice level
+    /// passed is saved.
     void changeParam();
 
     /// The highest combat stage passed; 0 for none.
@@ -85,9 +86,11 @@ public:
     /// Saves at once. Muting both kinds turns the sound off.
     void SetMuteType(Sound::MuteType mask);
 
-    // Target practice keeps no progress: these store nothing, and `asyncSave` never calls back.
-    int maxlevel() const { return 1; }
-    void SetMaxlevel(int /*level*/) {}
+    /// The highest practice level passed, by its place on the map: the profile's, which is 1 unless it keeps the
+    /// practice weapons (see `Player::practiceMaxLevel`). Saves.
+    int maxlevel() const;
+    void SetMaxlevel(int level);
+    // Target practice keeps no medals, and `asyncSave` never calls back.
     ShootPhase getMedal(int /*levelId*/) const { return ShootPhase::None; }
     void asyncSave(const std::function<void()>& /*done*/ = nullptr) {}
 

@@ -8,9 +8,11 @@
 #include "data/ui_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "framework/global.h"
 #include "framework/sound/sound_manager.h"
 #include "ui/menus/game_bg_view.h"
@@ -40,6 +42,9 @@ void GameView::OnCreate() {
 }
 
 void GameView::Start() {
+    // In front of the header's backdrop and behind the screens that open over the menus, which use the main camera
+    // too; without a camera the menus would be an overlay in front of them all.
+    if (const auto canvas = GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::Main());
     btnShop->GetObject()->SetActive(true);
     btnShop->SetInteractable(true);
     btnSettings->onClick.Add(this, &GameView::showOrHideFullSettins);

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "framework/sound/sound_manager.h"
 #include "services/gms_ext.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/rewards/reward_box_item.h"
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/reward_tips.h"
@@ -28,6 +29,11 @@ using QV::Sound::SoundEnum;
 namespace {
 
 constexpr std::string_view kEnterClip = "RewardBoxViewAni";
+
+/// The level just played counts by its place on the map, as the highest level passed does.
+int PlayedPlace() {
+    return ChallengeManager::instance().GetRealID(PlayerProxy::Instance().param().choosenFieldID);
+}
 constexpr std::string_view kOpenClip = "RewardBoxOpenAni";
 constexpr engine::Vec3 kRise{0, -350, 1};
 
@@ -67,7 +73,7 @@ void RewardBoxViwe::OnCreate() {
 
 void RewardBoxViwe::Start() {
     const PlayerProxy& proxy = PlayerProxy::Instance();
-    IsLevel5or10 = ::IsLevel5or10(proxy.param().choosenFieldID, proxy.maxlevel());
+    IsLevel5or10 = ::IsLevel5or10(PlayedPlace(), proxy.maxlevel());
     if (IsLevel5or10) {
         BtnAd->GetObject()->SetActive(false);
         BtnLoading->SetActive(false);
@@ -222,7 +228,7 @@ void RewardBoxViwe::OnPurchaseSuccess(int weaponId) {
     const auto* weapon = kestrix::DataService::Instance().weapons().Find(weaponId);
     if (!weapon) return;
     const PlayerProxy& proxy = PlayerProxy::Instance();
-    const bool gift = proxy.maxlevel() == 10 && proxy.param().choosenFieldID == 10;
+    const bool gift = proxy.maxlevel() == 10 && PlayedPlace() == 10;
     Player& player = Player::instance();
     if (player.dollars() < weapon->price() && !gift) return;
     if (gift && player.dollars() < weapon->price()) player.SetDollars(weapon->price());

@@ -336,6 +336,37 @@ TEST_F(PracticeWeapons, WeaponsAndCurrenciesSurviveARestartAndLeaveTheCombatGunA
     EXPECT_EQ(player.GetWeaponInUseCS(), 40);
 }
 
+TEST_F(PracticeWeapons, APracticeWinBeyondTheHighestLevelCountsByItsPlaceAndOutlastsARestart) {
+    Launch();
+    EXPECT_EQ(proxy.maxlevel(), 0) << "a new player has passed none";
+    const struct {
+        int field;
+        WinOrLose outcome;
+        GameType type;
+        int highest;
+        const char* why;
+    } results[] = {
+        {103, WinOrLose::Win, GameType::TargetPractice, 3, "the third level on the map"},
+        {102, WinOrLose::Win, GameType::TargetPractice, 3, "a level below the highest changes nothing"},
+        {104, WinOrLose::Lose, GameType::TargetPractice, 3, "nor does a lost one"},
+        {5, WinOrLose::Win, GameType::ActualCombat, 3, "nor a combat stage"},
+    };
+    for (const auto& result : results) {
+        Finish(result.field, result.outcome, result.type);
+        EXPECT_EQ(proxy.maxlevel(), result.highest) << result.why;
+    }
+    EXPECT_EQ(proxy.maxLevelPractice(), 5);
+
+    Restart();
+    EXPECT_EQ(proxy.maxlevel(), 3);
+}
+
+TEST_F(Profile, TheShippedProfileHasPassedTheFirstPracticeLevelWhateverIsWon) {
+    Launch();
+    Finish(105, WinOrLose::Win, GameType::TargetPractice);
+    EXPECT_EQ(proxy.maxlevel(), 1);
+}
+
 TEST_F(PracticeWeapons, WhatIsSavedTogetherLandsTogether) {
     Launch();
     player.SetDollars(500);

@@ -217,7 +217,7 @@ class PracticeMenusIn : public PracticeMenus, public testing::WithParamInterface
 TEST_P(PracticeMenusIn, ShowTheMapTheEntryAndTheSettingsLegibly) {
     Return(3, GetParam());
     LookAt(fmt::format("practice-{}-map", GetParam()));
-    Tap("Level102/Level");
+    Tap("Level101/Level");
     ASSERT_TRUE(Shows("EnterViewPanel"));
     LookAt(fmt::format("practice-{}-entry", GetParam()));
     Tap("LeveLEnterInfo/Panel/Close");

@@ -4,14 +4,20 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/records/PlayerInfo.pb.h"
 #include "support/game/driver.h"
 
 namespace {
 
 using support::Json;
+namespace data = kestrix::data;
 
-/// A returning player with the launch option of the target-practice menus. The reward screens, which no level of
-/// the shipped tables reaches yet, open over the menus from a scene of the test package.
+/// The shipped features but for the one that keeps the older result panel; the newer one opens the reward screens.
+const std::vector<std::string> kNewerResult{"--features", "5,10,13,15,22"};
+constexpr int kFieldfare = 11;
+
+/// A returning player with the launch option of the target-practice menus. The shipped levels open the reward box
+/// and the slot machine in one way each; their other ways open over the menus from scenes of the test package.
 class RewardPlay : public testing::Test {
 protected:
     RewardPlay() {
@@ -19,14 +25,63 @@ protected:
         save["SaveVO"]["maxLevel"] = 3;
         save["GlobalConfig"]["isLogined"] = true;
         data.Write("NudraData.bin", save.dump());
+        Passed(3, 0);
     }
 
-    void Start(const std::string& scene = {}) {
+    void Start(const std::string& scene = {}, const std::vector<std::string>& more = {}) {
         Quit();
-        game.emplace(support::DriverOptions{
-            .testScene = scene, .dataFolder = data.Path(), .moreArguments = {"--practice", "--shots"}});
+        support::DriverOptions options{
+            .testScene = scene, .dataFolder = data.Path(), .moreArguments = {"--practice", "--shots"}};
+        options.moreArguments.insert(options.moreArguments.end(), more.begin(), more.end());
+        game.emplace(options);
         game->Step(90);
         Tap("Login");
+    }
+    /// The practice profile of a player who has passed that many levels, with the first rifle and shotgun.
+    void Passed(int levels, int keys) {
+        data::PlayerInfo profile;
+        profile.set_hp(5);
+        profile.set_maxlevel(levels);
+        profile.set_keys(keys);
+        for (const auto& [type, weapon] : {std::pair{0, 1}, {2, 23}}) {
+            auto& inUse = *profile.add_weaponsinuse();
+            inUse.set_key(type);
+            inUse.set_value(weapon);
+            auto& owned = *profile.add_weapons();
+            owned.set_key(weapon);
+            owned.set_value(data::Own);
+        }
+        data.Write("player.bin", profile.SerializeAsString());
+    }
+    data::PlayerInfo Kept() const {
+        data::PlayerInfo profile;
+        EXPECT_TRUE(profile.ParseFromString(data.Read("player.bin")));
+        return profile;
+    }
+    static int FragmentsIn(const data::PlayerInfo& profile, int weaponId = 0) {
+        int sum = 0;
+        for (const auto& entry : profile.weaponfragments()) {
+            if (weaponId == 0 || entry.key() == weaponId) sum += entry.value();
+        }
+        return sum;
+    }
+    static data::WeaponState StateIn(const data::PlayerInfo& profile, int weaponId) {
+        for (const auto& entry : profile.weapons()) {
+            if (entry.key() == weaponId) return entry.value();
+        }
+        return data::Inactive;
+    }
+    /// From the map through the entry dialog, played to its end by the bot.
+    void Play(int levelId, const std::string& bot = "bot 150") {
+        Tap(fmt::format("Level{}/Level", levelId));
+        Tap("LeveLEnterInfo/Panel/Play", 600);
+        const Json played = game->Do(bot);
+        ASSERT_EQ(played["scene"], "Game") << played;
+    }
+    /// Looks six times a second.
+    bool StepUntilShown(const std::string& className, int seconds) {
+        for (int look = 0; look < seconds * 6 && game->Find(className).empty(); ++look) game->Step(10);
+        return !game->Find(className).empty();
     }
     void Quit() {
         if (game) {
@@ -82,6 +137,73 @@ protected:
     support::TempFolder data;
     std::optional<support::Driver> game;
 };
+
+TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptAfterARestart) {
+    Passed(9, 0);
+    Start({}, kNewerResult);
+    Play(110);
+    ASSERT_TRUE(StepUntilShown("BattleResultPanel", 5)) << "the level is won";
+    ASSERT_TRUE(StepUntilShown("RewardBoxViwe", 8)) << "the marker reaches the box of the tenth level";
+    EXPECT_EQ(Kept().maxlevel(), 10);
+
+    // The special box of the tenth level: the one box holds a whole weapon's fragments, and no video buys more.
+    ASSERT_TRUE(StepUntilShown("PurchaseSuccess", 8)) << "the completed weapon is offered";
+    EXPECT_EQ(game->Find("RewardBoxItem").size(), 1u);
+    EXPECT_EQ(SumOf("RewardBoxItem/Weapon/Count"), 10);
+    EXPECT_FALSE(CanPress("RewardBoxView/More"));
+    EXPECT_EQ(FragmentsIn(Kept(), kFieldfare), 10);
+    EXPECT_EQ(StateIn(Kept(), kFieldfare), data::InStock);
+    LookAt("reward-box");
+    Tap("Gain_weaponNew/Screen/Content/Buy");
+    EXPECT_EQ(StateIn(Kept(), kFieldfare), data::Own) << "the gift of the tenth level costs nothing";
+    ASSERT_TRUE(StepUntilPressable("Gain_weaponNew/Screen/Content/Equip", 8)) << "the bought weapon is shown";
+    Tap("Gain_weaponNew/Screen/Content/Equip");
+    EXPECT_TRUE(game->Find("PurchaseSuccess").empty());
+    ASSERT_TRUE(StepUntilPressable("RewardBoxView/Next", 5));
+    Tap("RewardBoxView/Next", 240);
+    EXPECT_TRUE(game->Find("RewardBoxViwe").empty());
+
+    Start({}, kNewerResult);
+    const data::PlayerInfo kept = Kept();
+    EXPECT_EQ(kept.maxlevel(), 10);
+    EXPECT_EQ(FragmentsIn(kept, kFieldfare), 10);
+    EXPECT_EQ(StateIn(kept, kFieldfare), data::Own);
+}
+
+TEST_F(RewardPlay, TheKeyOfTheEleventhLevelOpensTheSlotMachineWhichPaysWhatItShowsAndOutlastsARestart) {
+    Passed(10, 2);
+    Start({}, kNewerResult);
+    Play(111, "bot 150 keys");
+    ASSERT_TRUE(StepUntilShown("SlotMachineView", 10)) << "the third key opens the machine";
+    game->Step(120);
+    EXPECT_EQ(SumOf("Machine/Keys/Count"), 3);
+    LookAt("slot-machine");
+
+    int dollars = 0, fragments = 0;
+    for (const std::string round : {"keys", "video"}) {
+        SCOPED_TRACE("the round of the " + round);
+        Tap("Ring/Spin", 60);
+        ASSERT_TRUE(StepUntilShown("SlotMachineReward", 45));
+        // All three prizes are in, and a weapon that they complete is not offered yet.
+        game->Step(75);
+        dollars += SumOf("SlotMachineReward/Prizes/RewardBoxItem/Amount");
+        fragments += SumOf("SlotMachineReward/Prizes/RewardBoxItem/Weapon/Count");
+        if (round == "keys") LookAt("slot-machine-prizes");
+        // A weapon that the prizes complete is offered at once; the player declines it.
+        if (StepUntilPressable("Gain_weaponNew/Screen/Close", 4)) Tap("Gain_weaponNew/Screen/Close");
+        ASSERT_TRUE(StepUntilPressable("SlotMachineReward/Collect", 5));
+        Tap("SlotMachineReward/Collect");
+    }
+    EXPECT_GT(dollars + fragments, 0);
+    EXPECT_EQ(Kept().dollars(), dollars);
+    EXPECT_EQ(FragmentsIn(Kept()), fragments);
+    EXPECT_EQ(Kept().keys(), 0) << "three keys a round, the second round's from the video";
+    Tap("Machine/Close");
+    EXPECT_TRUE(game->Find("SlotMachineView").empty());
+
+    EXPECT_EQ(DollarsAfterARestart(), dollars);
+    EXPECT_EQ(FragmentsIn(Kept()), fragments);
+}
 
 TEST_F(RewardPlay, TheBoxesPayWhatTheyShowAndTheBalanceOutlastsARestart) {
     Start("Tests/RewardBoxStage");
