@@ -8,6 +8,7 @@
 #include "gameplay/shooting/shoot_status.h"
 #include "gameplay/targets/target_extensions.h"
 #include "ui/hud/pause_ctrl.h"
+#include "ui/menus/quit_view.h"
 
 class CountDownStart;
 class FightFloatingWordContrl;
@@ -22,6 +23,7 @@ class PlayerInfo;
 class ResurrectionPanel;
 class RewardInfoContrl;
 class ScoreInfo;
+class TargetStateContrlUI;
 class UIShootResult;
 class UIWind_Indicator;
 
@@ -42,6 +44,7 @@ class Text;
 /// what follows; this view carries it out. Its sources are split by duty: _rounds, _controls and _hud.
 class ShootView : public BaseShootView,
                   public IPausableLevel,
+                  public PausableLevel,
                   public KeyDropListener,
                   public SettleHost,
                   public AwardHost {
@@ -117,6 +120,10 @@ public:
     void SetTimerEnable(bool enable) override { timerEnable = enable; }
     void PauseTargetCounters(bool isPause) override;
 
+    // PausableLevel: the quit dialog.
+    void SetTimerEnabled(bool enabled) override { timerEnable = enabled; }
+    void PauseTargetSigns(bool paused) override { PauseTargetCounters(paused); }
+
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -190,6 +197,8 @@ private:
     void ShowTapTips(bool show);
     void TellCounterReady();
     void InitCounterForWave(int round);
+    /// The target counter's edge arrows go when the level's end panel comes.
+    void HideTargetMarkers();
     void ShowObstacleInfo(const std::string& name, engine::Ref<kestrix::TargetController> targetCtrl, Job doJob);
 
     engine::Ref<GameCountDown> countDown;
@@ -209,6 +218,8 @@ private:
     engine::Ref<LevelKeyInfo> levelKeyInfo;
     /// The words over the field: currency, combo tips and energy.
     engine::Ref<FightFloatingWordContrl> floatingWordContrl;
+    /// The target counter of a level with several rounds.
+    engine::Ref<TargetStateContrlUI> targetStateContrlUI;
 
     // Controls.
     engine::Ref<engine::Object> cancelTips;

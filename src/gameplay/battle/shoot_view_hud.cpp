@@ -5,6 +5,7 @@
 #include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
+#include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 #include "ui/hud/fight_floating_word_contrl.h"
 #include "ui/hud/game_count_down.h"
@@ -15,6 +16,7 @@
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/score_info.h"
+#include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_wind_indicator.h"
 
@@ -38,7 +40,8 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("clipController", &View::clipController)
         .Field("obstacleInfo", &View::obstacleInfo)
         .Field("levelKeyInfo", &View::levelKeyInfo)
-        .Field("floatingWordContrl", &View::floatingWordContrl);
+        .Field("floatingWordContrl", &View::floatingWordContrl)
+        .Field("targetStateContrlUI", &View::targetStateContrlUI);
 }
 
 void ShootView::InitWindIndicator() {
@@ -122,11 +125,32 @@ void ShootView::SettleRewards() {
     if (rewardCtrl) rewardCtrl->OnSettle();
 }
 
-void ShootView::ShowTargetCount(int) {}
-void ShootView::ShowTapTips(bool) {}
-void ShootView::TellCounterReady() {}
-void ShootView::InitCounterForWave(int) {}
-void ShootView::PauseTargetCounters(bool) {}
+void ShootView::ShowTargetCount(int round) {
+    if (!targetStateContrlUI) return;
+    targetStateContrlUI->GetObject()->SetActive(true);
+    targetStateContrlUI->SetTargetCount(*targetMgr, round);
+}
+
+void ShootView::ShowTapTips(bool show) {
+    if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(show);
+}
+
+void ShootView::TellCounterReady() {
+    if (targetStateContrlUI) targetStateContrlUI->OnReady();
+}
+
+void ShootView::InitCounterForWave(int round) {
+    if (targetStateContrlUI) targetStateContrlUI->OnWaveInit(*targetMgr, round);
+}
+
+void ShootView::PauseTargetCounters(bool isPause) {
+    if (targetStateContrlUI) targetStateContrlUI->OnPauseOrStart(isPause);
+}
+
+void ShootView::HideTargetMarkers() {
+    if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
+}
+
 void ShootView::BindTouchTips() {}
 void ShootView::InterruptTouchTips() {}
 
@@ -143,7 +167,10 @@ void ShootView::ShowObstacleInfo(const std::string& name, engine::Ref<kestrix::T
     obstacleInfo->GetObject()->SetActive(true);
     obstacleInfo->ShowObstacleCue(name, targetCtrl, std::move(doJob));
 }
-void ShootView::OnRealTargetHit(engine::Ref<TargetObject>) {}
+void ShootView::OnRealTargetHit(engine::Ref<TargetObject> target) {
+    // A target that the shot only wounded is still to be shot.
+    if (targetStateContrlUI && target && target->IsDead) targetStateContrlUI->OnTargetDie(*target);
+}
 void ShootView::FloatCurrency(const kestrix::data::Currency& price, engine::Ref<TargetObject> target) {
     if (floatingWordContrl) floatingWordContrl->FloatingWords(price, target);
 }

@@ -187,6 +187,8 @@ void ShootView::OnFillBulletsEnd() {
 
 void ShootView::OnLevelEnd(int costBullets) {
     SetInput(false);
+    // The level is over: a runner that gets away from now on has nothing to tell the battle.
+    for (const auto& target : targetMgr->foundRealTarget(CurPlayer().curRound)) target->HoldCountdown(true);
     if (!shooter->armCtrl) return;
     shooter->armCtrl->OnWeaponFill(std::min(CurPlayer().weapon()->clipcapcity(), costBullets), nullptr, nullptr);
     shooter->armCtrl->OnExit();

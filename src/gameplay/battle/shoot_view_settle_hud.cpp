@@ -33,6 +33,7 @@ void ShootView::QuitBattleAni(const PlayerShootParam& result, bool isVessaDie, s
     if (gobuff) gobuff->SetActive(false);
     if (goHand) goHand->SetActive(false);
     SettleRewards();
+    HideTargetMarkers();
     SetWeaponButtonClickable(false);
     if (btnCancel) btnCancel->GetObject()->SetActive(false);
 

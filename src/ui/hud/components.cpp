@@ -41,6 +41,8 @@
 #include "ui/hud/role_haemal_strand_ctrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/settle_ani_ctrl.h"
+#include "ui/hud/target_item_ui.h"
+#include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/text_item.h"
 #include "ui/hud/ui_room.h"
 #include "ui/hud/ui_room_manager.h"
@@ -67,6 +69,7 @@ void RegisterHudComponents() {
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
     RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
     RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo, RewardInfoContrl>();
+    RegisterComponents<TargetStateContrlUI, TargetItemUI>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

@@ -13,6 +13,7 @@
 #include "data/profile/player_proxy.h"
 #include "data/records/Levels.pb.h"
 #include "data/ui_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/reward_random_info.h"
@@ -49,9 +51,12 @@
 #include "ui/hud/combo_item.h"
 #include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/fight_floating_word_contrl.h"
+#include "ui/hud/pause_ctrl.h"
 #include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/role_haemal_strand_ctrl.h"
 #include "ui/hud/score_info.h"
+#include "ui/hud/target_item_ui.h"
+#include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/text_item.h"
 #include "ui/hud/weapon_sys_battle.h"
 
@@ -460,6 +465,143 @@ TEST_F(PracticeLevel, FliesEnergyToTheCrownOnlyForAComboAboveItsEnergyAndWithinI
     EXPECT_TRUE(Shows("Scores/Crown/Access/Energy/Slots/S2/Lit"));
     EXPECT_FALSE(Shows("Scores/Crown/Access/Energy/Slots/S1/Lit"));
     EXPECT_FALSE(Shows("FloatingWords/Energon")) << "the item is gone into its slot";
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+/// Level 109 has two rounds: a bottle and an apple, then a melon, an oil drum, three glasses and two dummies that run
+/// across the range from beyond its edges, the second 3.5 s after the first.
+class TargetCounter : public PracticeLevel {
+protected:
+    void SetUp() override {
+        Enter(109);
+        counter = engine::FindComponent<TargetStateContrlUI>();
+        ASSERT_TRUE(counter);
+    }
+
+    /// A prepared round starts when the player's first aim is up.
+    void StartRound() {
+        battle->shootView->OnShooterAimStatusChanged(Aiming_Status::Aim_Start);
+        battle->shootView->OnShooterAimStatusChanged(Aiming_Status::Aim_End);
+        Step();
+    }
+
+    /// A shot that takes every target of the round, and the announcement of the next.
+    void ClearRound() {
+        const int round = battle->CurPlayer->curRound;
+        for (const auto& target : Targets().foundRealTarget(round)) target->DestroyTarget();
+        Shoot({5});
+        ASSERT_TRUE(StepUntil([&] { return TextOf("Wave/Number") == std::to_string(round + 2); }));
+    }
+
+    TargetManager& Targets() const { return *battle->shootView->targetMgr; }
+    static std::string Count() { return TextOf("TargetCounter/Bar/Count"); }
+
+    engine::Ref<TargetItemUI> MarkerOf(int targetId) const {
+        for (const auto& marker : engine::FindComponents<TargetItemUI>()) {
+            if (marker->targetObj && marker->targetObj->m_targetData->ID == targetId) return marker;
+        }
+        return nullptr;
+    }
+    static float SignX(const TargetItemUI& marker) { return marker.signSlider->GetTransform()->LocalPosition().x; }
+    static bool ArrowShown(const TargetItemUI& marker) {
+        return marker.mImage->Enabled() && marker.sequenceTxt->GetObject()->ActiveSelf();
+    }
+
+    engine::Ref<TargetStateContrlUI> counter;
+};
+
+TEST_F(TargetCounter, NumbersARoundsTargetsAndCountsEachOffOnceWhenItFalls) {
+    EXPECT_EQ(Count(), "2/2");
+    EXPECT_TRUE(engine::FindComponents<TargetItemUI>().empty()) << "the markers wait for the round to start";
+
+    StartRound();
+    EXPECT_TRUE(engine::FindObject("TargetCounter/Go")->GetComponent<engine::ClipPlayer>()->IsPlaying("GoAni"));
+    const auto targets = Targets().foundRealTarget(0);
+    ASSERT_EQ(targets.size(), 2U);
+    std::vector<std::string> numbers;
+    for (const auto& target : targets) {
+        const auto marker = MarkerOf(target->m_targetData->ID);
+        ASSERT_TRUE(marker);
+        numbers.push_back(marker->sequenceTxt->GetText());
+    }
+    EXPECT_THAT(numbers, testing::ElementsAre("1", "2"));
+
+    // Both stand in sight from the start, and neither makes an entry: no arrow, and the signs wait at the start.
+    Step(2);
+    for (const auto& target : targets) {
+        const auto marker = MarkerOf(target->m_targetData->ID);
+        EXPECT_FALSE(marker->isEnable);
+        EXPECT_FALSE(ArrowShown(*marker));
+        EXPECT_TRUE(marker->signSlider->ActiveSelf());
+        EXPECT_EQ(SignX(*marker), engine::FindObject("Track/Start")->GetTransform()->LocalPosition().x);
+    }
+
+    // A wounded target is still to be shot; a fallen one counts once, however often it is reported.
+    battle->shootView->OnRealTargetHit(targets[1]);
+    EXPECT_EQ(Count(), "2/2");
+    targets[0]->DestroyTarget();
+    battle->shootView->OnRealTargetHit(targets[0]);
+    battle->shootView->OnRealTargetHit(targets[0]);
+    EXPECT_EQ(Count(), "1/2");
+    EXPECT_FALSE(MarkerOf(targets[0]->m_targetData->ID)->signSlider->ActiveSelf());
+
+    // The next round is announced with its own count, and its start replaces the markers.
+    ClearRound();
+    const int next = static_cast<int>(Targets().foundRealTarget(1).size());
+    ASSERT_GE(next, 3);
+    EXPECT_EQ(Count(), TargetStateContrlUI::CountText(next, next));
+    StartRound();
+    EXPECT_EQ(engine::FindComponents<TargetItemUI>().size(), static_cast<std::size_t>(next));
+    EXPECT_FALSE(MarkerOf(targets[1]->m_targetData->ID));
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWhenItGetsAway) {
+    ClearRound();
+    StartRound();
+    const auto first = MarkerOf(5132), second = MarkerOf(5133);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    const int total = counter->CurrentRoundTargetCount();
+    const float startX = SignX(*first);
+    EXPECT_FALSE(ArrowShown(*first)) << "before its start delay";
+    EXPECT_FALSE(first->signSlider->ActiveSelf());
+
+    // The first comes from the left: the arrow stands at the left edge, pointing left.
+    StepSeconds(1);
+    ASSERT_TRUE(ArrowShown(*first));
+    EXPECT_FLOAT_EQ(first->GetTransform()->LocalPosition().x, -540);
+    EXPECT_NEAR(first->GetTransform()->LocalEuler().y, 0, 0.01f);
+    EXPECT_GT(SignX(*first), startX);
+    EXPECT_FALSE(ArrowShown(*second));
+
+    // In sight, it loses its arrow for good; the second comes from the right, its arrow turned round.
+    StepSeconds(3.5f);
+    EXPECT_FALSE(ArrowShown(*first));
+    EXPECT_FALSE(first->isEnable);
+    ASSERT_TRUE(ArrowShown(*second));
+    EXPECT_FLOAT_EQ(second->GetTransform()->LocalPosition().x, 540);
+    EXPECT_NEAR(second->GetTransform()->LocalEuler().y, 180, 0.01f);
+    EXPECT_EQ(Count(), TargetStateContrlUI::CountText(total, total));
+
+    // A pause holds the signs, and the runners with them.
+    const auto pause = battle->shootView->GetComponent<PauseCtrl>();
+    ASSERT_TRUE(pause);
+    pause->PauseOrStart(true);
+    const float held = SignX(*second);
+    const engine::Vec3 runner = second->targetObj->m_trans->Position();
+    StepSeconds(2);
+    EXPECT_EQ(SignX(*second), held);
+    EXPECT_EQ(second->targetObj->m_trans->Position(), runner);
+    pause->PauseOrStart(false);
+    StepSeconds(0.5f);
+    EXPECT_GT(SignX(*second), held);
+
+    // The first gets away at the far side, 9.5 s after the round's start: its sign arrives, and it counts as gone.
+    StepSeconds(5.5f);
+    EXPECT_TRUE(first->targetObj->IsDead);
+    EXPECT_FALSE(first->signSlider->ActiveSelf());
+    EXPECT_EQ(Count(), TargetStateContrlUI::CountText(total - 1, total));
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 

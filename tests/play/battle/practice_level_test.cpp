@@ -142,4 +142,26 @@ TEST_F(PracticeLaunch, ALevelEnteredWithAStoredTrialWeaponShowsItAndFightsWithIt
         << "a weapon prize is used up once it is in hand";
 }
 
+TEST_F(PracticeLaunch, CountsARoundsTargetsDownAsTheBotHitsThemByTouch) {
+    support::Driver game = Launch(109);
+    game.Step(300);
+    const auto count = [&game] {
+        const support::Json screen = game.Do("ui");
+        for (const auto& text : screen["texts"]) {
+            if (text["path"].get<std::string>().ends_with("TargetCounter/Bar/Count"))
+                return text["text"].get<std::string>();
+        }
+        return std::string();
+    };
+    ASSERT_EQ(count(), "2/2");
+
+    // Looked at between the bot's shots, which each take it about two seconds.
+    std::string seen = count();
+    for (int turn = 0; turn < 15 && seen == "2/2"; ++turn) {
+        EXPECT_EQ(game.Do("bot 2")["errors"], 0);
+        seen = count();
+    }
+    EXPECT_THAT(seen, testing::AnyOf("1/2", "0/2"));
+}
+
 }  // namespace
