@@ -106,7 +106,7 @@ private:
     std::map<int, Group> group;
 };
 
-enum class StringEnum { Login = 1 };
+enum class StringEnum { Login = 1, TouchTip = 3 };
 
 class StringProxy : public KVConfigBase<int, StringConfigData> {
 public:

@@ -24,6 +24,7 @@ class ResurrectionPanel;
 class RewardInfoContrl;
 class ScoreInfo;
 class TargetStateContrlUI;
+class TouchTipsManager;
 class UIShootResult;
 class UIWind_Indicator;
 
@@ -220,6 +221,7 @@ private:
     engine::Ref<FightFloatingWordContrl> floatingWordContrl;
     /// The target counter of a level with several rounds.
     engine::Ref<TargetStateContrlUI> targetStateContrlUI;
+    engine::Ref<TouchTipsManager> tipsMgr;
 
     // Controls.
     engine::Ref<engine::Object> cancelTips;

@@ -5,6 +5,7 @@
 #include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/shoot_view.h"
+#include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 #include "ui/hud/fight_floating_word_contrl.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/target_state_contrl_ui.h"
+#include "ui/hud/touch_tips_manager.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_wind_indicator.h"
 
@@ -41,7 +43,8 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("obstacleInfo", &View::obstacleInfo)
         .Field("levelKeyInfo", &View::levelKeyInfo)
         .Field("floatingWordContrl", &View::floatingWordContrl)
-        .Field("targetStateContrlUI", &View::targetStateContrlUI);
+        .Field("targetStateContrlUI", &View::targetStateContrlUI)
+        .Field("tipsMgr", &View::tipsMgr);
 }
 
 void ShootView::InitWindIndicator() {
@@ -151,8 +154,17 @@ void ShootView::HideTargetMarkers() {
     if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
 }
 
-void ShootView::BindTouchTips() {}
-void ShootView::InterruptTouchTips() {}
+void ShootView::BindTouchTips() {
+    if (!tipsMgr) return;
+    tipsMgr->doQuitWork = [quit = pauseMgr] {
+        if (quit) quit->QuitGame();
+    };
+    shooter->OnTouchStart.Add(tipsMgr.Get(), &TouchTipsManager::tryShowTips);
+}
+
+void ShootView::InterruptTouchTips() {
+    if (tipsMgr) tipsMgr->interrupt();
+}
 
 void ShootView::FallKey(engine::Vec3 point) {
     if (levelKeyInfo) levelKeyInfo->OnFallKey(point);

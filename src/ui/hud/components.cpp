@@ -44,6 +44,7 @@
 #include "ui/hud/target_item_ui.h"
 #include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/text_item.h"
+#include "ui/hud/touch_tips_manager.h"
 #include "ui/hud/ui_room.h"
 #include "ui/hud/ui_room_manager.h"
 #include "ui/hud/ui_shoot_result.h"
@@ -69,7 +70,7 @@ void RegisterHudComponents() {
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
     RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
     RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo, RewardInfoContrl>();
-    RegisterComponents<TargetStateContrlUI, TargetItemUI>();
+    RegisterComponents<TargetStateContrlUI, TargetItemUI, TouchTipsManager>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

@@ -58,6 +58,7 @@
 #include "ui/hud/target_item_ui.h"
 #include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/text_item.h"
+#include "ui/hud/touch_tips_manager.h"
 #include "ui/hud/weapon_sys_battle.h"
 
 namespace {
@@ -603,6 +604,52 @@ TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWh
     EXPECT_FALSE(first->signSlider->ActiveSelf());
     EXPECT_EQ(Count(), TargetStateContrlUI::CountText(total - 1, total));
     EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, ATouchInTheUpperHalfShowsTheAimingTipWhichBlinksForFourSeconds) {
+    Enter(107);
+    const auto tips = engine::FindComponent<TouchTipsManager>();
+    ASSERT_TRUE(tips);
+    tips->tryShowTips({540, 959, 0});
+    Step();
+    EXPECT_FALSE(Shows("TouchTips/Tip"));
+
+    // Through the shooter, as a finger that comes down at the screen's middle line.
+    battle->shootView->shooter->OnTouchStart({540, 960, 0});
+    Step();
+    ASSERT_TRUE(Shows("TouchTips/Tip"));
+    EXPECT_EQ(TextOf("TouchTips/Tip/Text"), "Touch the lower half of the screen to aim");
+    EXPECT_TRUE(tips->IsAnimated());
+    StepSeconds(3.9f);
+    EXPECT_TRUE(Shows("TouchTips/Tip"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Shows("TouchTips/Tip"));
+    EXPECT_FALSE(tips->IsAnimated());
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PracticeLevel, AnInterruptedTipHidesAfterItsHalfBlinkAndRunsItsQuitWorkEachTime) {
+    Enter(107);
+    const auto tips = engine::FindComponent<TouchTipsManager>();
+    ASSERT_TRUE(tips);
+    int quits = 0;
+    tips->doQuitWork = [&quits] { ++quits; };
+
+    tips->tryShowTips({540, 1500, 0});
+    StepSeconds(0.2f);
+    tips->interrupt();
+    StepSeconds(0.35f);
+    EXPECT_TRUE(Shows("TouchTips/Tip"));
+    EXPECT_EQ(quits, 0);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(Shows("TouchTips/Tip"));
+    EXPECT_EQ(quits, 1);
+
+    // Interrupted for good: a later tip ends after its first half-cycle too.
+    tips->tryShowTips({540, 1500, 0});
+    StepSeconds(0.7f);
+    EXPECT_FALSE(Shows("TouchTips/Tip"));
+    EXPECT_EQ(quits, 2);
 }
 
 /// The pixels within the node's bounds in a screenshot of the present state, row by row.
