@@ -16,6 +16,7 @@ void RegisterToolComponents() {
     engine::RegisterComponents<EnemyTest, FollowingTest, ForceTest, QuaternionTest, AnimationTest, testGirl, JumpTest,
                                Test, EaseAimTest, MouseLock, UnzipTest, QV::Test::PluginDestoryObject,
                                QV::Test::DestoryTestManager, PlayerMeshLoader, TestDrawGizmos>();
-    engine::RegisterComponents<CheckPracticeSystemTool, StatuimProfilerTest, FullTurbo, Find_Missing_Shader,
-                               PropaneTank_Explode, Crate_Explode, PluginTest, ShootFruit, PointerProbe, WordsTest>();
+    engine::RegisterComponents<CheckPracticeSystemTool, StatuimProfilerTest, FullTurbo, RenderToCubeMap,
+                               Find_Missing_Shader, PropaneTank_Explode, Crate_Explode, PluginTest, ShootFruit,
+                               PointerProbe, WordsTest>();
 }

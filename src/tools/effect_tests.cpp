@@ -12,6 +12,8 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/cubemap.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -191,12 +193,26 @@ void StatuimProfilerTest::onDeleteBtnClick() {
         material->SetTexture("_MainTex", nullptr);
 }
 
-// FullTurbo, Find_Missing_Shader
+// FullTurbo, RenderToCubeMap, Find_Missing_Shader
 
 void FullTurbo::Describe(engine::Schema<FullTurbo>&) {}
 
 void FullTurbo::Start() {
     engine::Application::SetTargetFrameRate(60);
+}
+
+void RenderToCubeMap::Describe(engine::Schema<RenderToCubeMap>& schema) {
+    schema.Field("Target", &RenderToCubeMap::Target)
+        .Field("newOne", &RenderToCubeMap::newOne)
+        .Method("renderToCubemap", &RenderToCubeMap::renderToCubemap);
+}
+
+void RenderToCubeMap::renderToCubemap() {
+    if (!Target || !newOne) return;
+    const engine::Ref<engine::Object> probe = engine::Object::Create("Cubemap_Camera");
+    probe->GetTransform()->SetPosition(Target->Position());
+    probe->AddComponent<engine::Camera>()->RenderToCubemap(*newOne);
+    engine::DestroyNow(probe);
 }
 
 void Find_Missing_Shader::Describe(engine::Schema<Find_Missing_Shader>& schema) {

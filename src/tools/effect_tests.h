@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioSource;
+class Cubemap;
 class ClipPlayer;
 class Light;
 class MeshRenderer;
@@ -84,6 +85,19 @@ class FullTurbo : public engine::Component {
 public:
     static void Describe(engine::Schema<FullTurbo>& schema);
     void Start() override;
+};
+
+/// Draws what can be seen from `Target` into the six faces of `newOne`.
+class RenderToCubeMap : public engine::Component {
+public:
+    static void Describe(engine::Schema<RenderToCubeMap>& schema);
+
+    /// From a camera of its own at `Target`'s position, which is gone again when it returns. Nothing unless both are
+    /// set.
+    void renderToCubemap();
+
+    engine::Ref<engine::Transform> Target;
+    std::shared_ptr<engine::Cubemap> newOne;
 };
 
 /// Only holds lists that a developer fills.

@@ -1,5 +1,6 @@
 #include "components/components.h"
 
+#include "components/cubemap_cross.h"
 #include "components/monster_pen.h"
 #include "components/probe.h"
 #include "components/screen_stage.h"
@@ -9,5 +10,6 @@
 #include "engine/scene/object.h"
 
 void RegisterTestComponents() {
-    engine::RegisterComponents<MonsterPen, Probe, ScreenStage, ShootingRange, Showcase, UnlockPopupStage>();
+    engine::RegisterComponents<CubemapCross, MonsterPen, Probe, ScreenStage, ShootingRange, Showcase,
+                               UnlockPopupStage>();
 }

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Scene{"Adapters", {"tap Open", "step 100", "tap Controls/Pad", "step 5"}},
                     Scene{"Words", {"tap Dollar", "step 60", "tap Diamond", "step 2", "tap Coin", "step 20"}},
                     Scene{"Soldier", {"tap Walk", "step 30", "tap Strike", "step 60", "tap Fell", "step 50"}},
-                    Scene{"Zombies", {"step 120", "tap Strike", "step 20"}}),
+                    Scene{"Zombies", {"step 120", "tap Strike", "step 20"}},
+                    Scene{"Cubemap", {"tap Render", "step 5"}}),
     [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/platform/screen.h"
+#include "engine/render/cubemap.h"
 #include "engine/render/environment.h"
+#include "engine/render/frame.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/painter.h"
 #include "engine/render/texture.h"
 #include "engine/scene/active_list.h"
 #include "engine/scene/scene.h"
@@ -73,6 +77,19 @@ const std::shared_ptr<Texture>& Camera::Target() const {
 void Camera::SetTarget(std::shared_ptr<Texture> texture) {
     target = std::move(texture);
     targetSize.reset();
+}
+
+bool Camera::RenderToCubemap(Cubemap& cubemap) const {
+    Painter* painter = Painter::Current();
+    if (!painter) return false;
+    Frame frame;
+    frame.pixelScale = static_cast<float>(cubemap.Size()) / Screen::kHeight;
+    for (const CubeFace face : Cubemap::kFaces) {
+        const View view = Cubemap::FaceView(face, GetTransform()->Position(), nearPlane, farPlane);
+        AddCameraPass(frame, *this, view, *cubemap.Face(face));
+    }
+    painter->PaintTargets(frame);
+    return true;
 }
 
 Ref<Environment> Camera::GetEnvironment() const {

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Cubemap;
 class Environment;
 class Texture;
 
@@ -65,6 +66,10 @@ public:
     /// What it draws into; null for the screen. A template asks for one by giving `targetSize`.
     const std::shared_ptr<Texture>& Target() const;
     void SetTarget(std::shared_ptr<Texture> texture);
+
+    /// Draws what it sees all around it into each face of `cubemap` now, from its position, whatever its turn, field
+    /// of view and target; other cameras and the overlay play no part. False, drawing nothing, while nothing is drawn.
+    bool RenderToCubemap(Cubemap& cubemap) const;
 
     /// Its own, or else the current one; empty if there is neither.
     Ref<Environment> GetEnvironment() const;

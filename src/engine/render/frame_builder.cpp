@@ -11,10 +11,10 @@
 namespace engine {
 namespace {
 
-Pass PassOf(const Camera& camera) {
+Pass PassOf(const Camera& camera, const View& view, const Texture* target) {
     Pass pass;
-    pass.view = camera.GetView();
-    pass.target = camera.Target().get();
+    pass.view = view;
+    pass.target = target;
     if (const Ref<Environment> environment = camera.GetEnvironment()) pass.lighting = environment->GetLighting();
     Light::AddLamp(pass.lighting);
 
@@ -32,8 +32,8 @@ void CollectSources(const Camera* camera, PassBuilder& builder) {
     }
 }
 
-void AddCamera(Frame& frame, const Camera& camera) {
-    frame.passes.push_back(PassOf(camera));
+void AddPass(Frame& frame, const Camera& camera, const View& view, const Texture* target) {
+    frame.passes.push_back(PassOf(camera, view, target));
     PassBuilder builder(frame);
     Renderer::All().ForEach([&](const Renderer& renderer) {
         if (camera.Sees(renderer.GetObject()->Layer())) renderer.Submit(builder);
@@ -68,7 +68,7 @@ FrameStats BuildFrame(Frame& frame) {
     frame.Clear();
     std::vector<Ref<Camera>> cameras = Camera::InDrawOrder();
     DropWipedCameras(cameras);
-    for (const Ref<Camera>& camera : cameras) AddCamera(frame, *camera);
+    for (const Ref<Camera>& camera : cameras) AddPass(frame, *camera, camera->GetView(), camera->Target().get());
     AddOverlay(frame);
 
     FrameStats stats;
@@ -77,6 +77,10 @@ FrameStats BuildFrame(Frame& frame) {
         for (const DrawCall& call : pass.calls) stats.triangles += static_cast<int>(call.indexCount / 3);
     }
     return stats;
+}
+
+void AddCameraPass(Frame& frame, const Camera& camera, const View& view, const Texture& target) {
+    AddPass(frame, camera, view, &target);
 }
 
 FrameStats MeasureFrame() {

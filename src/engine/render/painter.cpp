@@ -119,7 +119,8 @@ bool LaterCameraKeepsDepth(const Frame& frame, const Pass& first) {
 struct Painter::State {
     void Resize(int width, int height);
     void Rehearse();
-    void Draw(const Pass& pass, const GlSurface& screen);
+    /// `screen` may be null when the pass has a target.
+    void Draw(const Pass& pass, const GlSurface* screen);
 
     const bool software = IsSoftwareDriver();
     const bool windowTakesPictures = WindowHasDepthAndStencil();
@@ -149,14 +150,14 @@ void Painter::State::Resize(int width, int height) {
 void Painter::State::Rehearse() {
     if (!rehearsal.Next(frame)) return;
     geometry.Upload(frame);
-    Draw(frame.passes.front(), *picture);
-    if (windowTakesPictures) Draw(frame.passes.front(), *window);
+    Draw(frame.passes.front(), &*picture);
+    if (windowTakesPictures) Draw(frame.passes.front(), &*window);
 }
 
-void Painter::State::Draw(const Pass& pass, const GlSurface& screen) {
-    const int width = pass.target ? pass.target->Width() : screen.width;
-    const int height = pass.target ? pass.target->Height() : screen.height;
-    glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GlTextures::Framebuffer(*pass.target) : screen.framebuffer);
+void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
+    const int width = pass.target ? pass.target->Width() : screen->width;
+    const int height = pass.target ? pass.target->Height() : screen->height;
+    glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GlTextures::Framebuffer(*pass.target) : screen->framebuffer);
     glViewport(0, 0, width, height);
     Clear(pass.clearColor, pass.clearDepth);
 
@@ -181,9 +182,11 @@ Painter::Painter() : state(std::make_unique<State>()) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     MarkShadows();
+    current = this;
 }
 
 Painter::~Painter() {
+    if (current == this) current = nullptr;
     state.reset();
     GlObject::EndContext();
 }
@@ -210,10 +213,10 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoot
     Clear(kBlack, true);
     for (const Pass& pass : state->frame.passes) {
         if (&pass != withEdges) {
-            state->Draw(pass, screen);
+            state->Draw(pass, &screen);
             continue;
         }
-        state->Draw(pass, *state->unfiltered);
+        state->Draw(pass, &*state->unfiltered);
         glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
         glViewport(0, 0, picture.width, picture.height);
         state->edges.Apply(state->unfiltered->texture);
@@ -253,6 +256,22 @@ Screenshot Painter::Capture() const {
         }
     }
     return shot;
+}
+
+void Painter::PaintTargets(const Frame& frame) {
+    if (!std::ranges::all_of(frame.passes, &Pass::target)) throw std::invalid_argument("a pass without a target");
+    state->geometry.Upload(frame);
+    for (const Pass& pass : frame.passes) state->Draw(pass, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<std::uint8_t> Painter::ReadBack(const Texture& texture) const {
+    if (texture.Layout().format != TextureFormat::Rgba) throw std::invalid_argument("only RGBA textures read back");
+    std::vector<std::uint8_t> pixels(std::size_t{4} * texture.Width() * texture.Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTextures::Framebuffer(texture));
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
 }
 
 void Painter::SavePng(const std::string& path) const {

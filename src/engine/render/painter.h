@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// Rows from the top, three bytes a pixel.
 struct Screenshot {
     int width = 0;
@@ -33,9 +35,17 @@ public:
     /// Throws if there is no picture yet or the file cannot be written.
     void SavePng(const std::string& path) const;
 
+    /// The painter of the window; null while nothing is drawn.
+    static Painter* Current() { return current; }
+    /// Draws passes that have target textures now, rather than with the next frame.
+    void PaintTargets(const Frame& frame);
+    /// The pixels that the driver holds for an RGBA texture, rows from the top; what cameras drew into it included.
+    std::vector<std::uint8_t> ReadBack(const Texture& texture) const;
+
 private:
     struct State;
     std::unique_ptr<State> state;
+    static inline Painter* current = nullptr;
 };
 
 }  // namespace engine

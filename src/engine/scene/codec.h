@@ -28,6 +28,7 @@
 //   Ref<T>           a node of the template by the end of its path ("Label", "Row/Label"), the nearest first;
 //                    "." is the node itself, ".." its parent, "res:UnPack/Cell" the root of another template
 //   shared_ptr<T>    an asset's resource path; or a map, when T has `FromValue(const Value&)` or `Describe`
+//                    (only a map when T has no `kExtension`)
 //   vector, array, optional, map with text or number keys, and any struct with `Describe`
 // Specialise `Codec` for another type.
 namespace engine {
@@ -155,8 +156,11 @@ struct Codec<std::shared_ptr<T>> {
             field = nullptr;
         } else if (value.IsMap()) {
             field = Inline(value, scope);
-        } else if (!(field = Resources::Load<Kind>(value.AsText()))) {
-            value.Fail("there is no " + TypeName(typeid(T)) + " \"" + value.AsText() + '"');
+        } else if constexpr (requires { Kind::kExtension; }) {
+            if (!(field = Resources::Load<Kind>(value.AsText())))
+                value.Fail("there is no " + TypeName(typeid(T)) + " \"" + value.AsText() + '"');
+        } else {
+            value.Fail("a " + TypeName(typeid(T)) + " is written in place");
         }
     }
     static Value Show(const std::shared_ptr<T>& field) { return field ? Value(field->path) : Value(); }

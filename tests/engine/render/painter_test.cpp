@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/platform/window.h"
+#include "engine/render/cubemap.h"
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
 #include "engine/render/shader.h"
@@ -172,6 +173,43 @@ TEST_F(PainterTest, TheOverlayIsClippedAndShowsGlyphsAddedLater) {
     glyphs.Update(0, 2, 1, 6, std::vector<std::uint8_t>(6, 255));
     EXPECT_EQ(PixelAt({200, 1200}), kGreenPixel);
     for (const Vec2 bare : {Vec2{200, 1850}, Vec2{800, 1200}, Vec2{200, 800}}) EXPECT_EQ(PixelAt(bare), kZero);
+}
+
+TEST_F(PainterTest, ACubemapFaceHoldsWhatTheCameraSeesInItsDirection) {
+    const Ref<Camera> probe = SpawnCamera("clear: Color, background: '#000000', fieldOfView: 30",
+                                          "position: [2, 1, 3], rotation: [20, 70, 0]");
+    const struct {
+        Vec3 direction;
+        const char* color;
+        Vec3 pixel;
+    } lamps[] = {{{1, 0.4f, 0}, "#ff0000", kRedPixel},
+                 {{0, -1, 0.3f}, "#00ff00", kGreenPixel},
+                 {{-0.3f, 0.2f, -1}, "#0000ff", kBluePixel}};
+    for (const auto& lamp : lamps) {
+        const Ref<MeshRenderer> square = SpawnSquare("scale: 0.4", Tinted("Glow", lamp.color));
+        square->GetTransform()->SetPosition(probe->GetTransform()->Position() + lamp.direction.Normalized() * 5);
+        square->GetTransform()->SetRotation(Quat::LookRotation(lamp.direction));
+    }
+    Cubemap cubemap(64);
+    ASSERT_TRUE(probe->RenderToCubemap(cubemap));
+
+    const auto pixelAt = [&](Vec3 direction) {
+        const Cubemap::Point point = Cubemap::Locate(direction);
+        const std::vector<std::uint8_t> face = cubemap.ReadFace(point.face);
+        const int column = std::min(FloorToInt(point.uv.x * 64), 63), row = std::min(FloorToInt(point.uv.y * 64), 63);
+        const std::uint8_t* rgba = &face.at((row * 64 + column) * 4);
+        return Vec3{static_cast<float>(rgba[0]), static_cast<float>(rgba[1]), static_cast<float>(rgba[2])};
+    };
+    for (const auto& lamp : lamps) {
+        EXPECT_EQ(pixelAt(lamp.direction), lamp.pixel) << lamp.color;
+        EXPECT_EQ(pixelAt(-lamp.direction), kZero) << lamp.color;
+    }
+    // The faces are upright pictures that meet at their edges when laid out as a cross.
+    EXPECT_EQ(Cubemap::Locate({1, 0.4f, 0}).face, CubeFace::PositiveX);
+    EXPECT_LT(Cubemap::Locate({1, 0.4f, 0}).uv.y, 0.5f) << "above the horizon is in the top half";
+    EXPECT_LT(Cubemap::Locate({1, 0, 0.4f}).uv.x, 0.5f) << "its left edge meets the right edge of the +z face";
+    EXPECT_LT(Cubemap::Locate({0, -1, 0.3f}).uv.y, 0.5f) << "the top edge of the -y face meets the +z face";
+    EXPECT_EQ(Cubemap::Locate({0, -1, 0.3f}).face, CubeFace::NegativeY);
 }
 
 }  // namespace
