@@ -8,6 +8,9 @@
 
 #include "data/loading/asset_bundle.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene.h"
 #include "packer/yaml.h"
 #include "support/game/game_test.h"
@@ -98,6 +101,23 @@ TEST_F(MissingRebuild, PassesOverAMissingBundleWithAWarning) {
     EXPECT_TRUE(log.Contains("cmsballoon.ab is missing"));
     EXPECT_EQ(log.Errors(), 0);
     EXPECT_EQ(target->GetComponent<engine::ClipPlayer>()->ClipCount(), 0);
+}
+
+TEST_F(MissingRebuild, AStoredTargetRowCarriesItsNameAloneSoNoMeshOrShaderIsMadeUp) {
+    WriteBundle("cmsplate", {{"Rim.template", Packed("components: {ClipPlayer: {}}")}});
+    dataFolder.Write("ReadWritePath/Config/TargetMissing.cfg",
+                     R"({"name": "PlateBig_Blue", "mesh": [{"mesh_asset_file": "cmsplate", "mesh_asset_name": "Rim"}],)"
+                     R"( "shader": [{"go_Hierarchy": "Plate", "shader_name": "Glow", "mode": 0}]})"
+                     "\n");
+    const Ref<Object> target =
+        SpawnYaml("children: {Plate: {components: {MeshRenderer: {materials: [{shader: Lit}]}}}}");
+
+    Target_Missing::MakeUpMesh("CmsPlate@PlateSmall_Red");
+    Target_Missing::MakeUpShader("CmsPlate@PlateSmall_Red", target);
+    EXPECT_EQ(Target_Missing::PooledBundles(), 0U) << "the row's mesh list is not read";
+    EXPECT_EQ(Target_Missing::PooledObjects(), 0U);
+    const auto plate = target->GetTransform()->Find("Plate")->GetObject()->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(plate->SharedMaterial()->GetShader(), engine::Shader::Find("Lit")) << "nor is its shader list";
 }
 
 TEST(MissingAssets, ThePlantedMissingClipAndBundleAreFoundAndNothingElse) {
