@@ -74,6 +74,57 @@ TEST(DevScene, BundlesLoadsTheTargetsOfTheDataFolderWithTheClipsTheyLack) {
     EXPECT_EQ(state["errors"], 0);
 }
 
+TEST(DevScene, BundlesButtonsLoadTheDataFoldersBundlesEachTheirWay) {
+    const auto packed = [](const std::string& yaml) { return engine::SaveValue(packer::ParseYaml(yaml, "test")); };
+    const support::TempFolder data;
+    data.Write("Bow/settype001_bow.ab",
+               QV::Loader::AssetBundle::Pack(
+                   {{"settype001_bow.template", packed("{extends: Models/Props/Urn, position: [-5, 0, 3]}")}}));
+    data.Write("Target/cmsdefault.ab",
+               QV::Loader::AssetBundle::Pack(
+                   {{"TargetDefault.template", packed("extends: Models/Props/Crate")},
+                    {"TargetSmall.template", packed("{extends: Models/Props/OilDrum, position: [6, 0, 0]}")}}));
+    data.Write("BG/archery.ab", QV::Loader::AssetBundle::Pack({{"Archery.scene", packed(R"(
+children:
+  Archery:
+    position: [10, 0, 40]
+    children:
+      Archery:
+        children:
+          Archery_alpha: {components: {MeshRenderer: {mesh: Models/Props/Crate/Parts outer, materials: [Materials/Lit]}}}
+)")}}));
+
+    support::Driver game({.testScene = "Tests/Tools/Bundles", .dataFolder = data.Path(), .render = true});
+    game.Step(30);
+    const auto count = [&](const std::string& className, const std::string& pathPart) {
+        int found = 0;
+        for (const Json& object : game.Find(className))
+            found += object["path"].get<std::string>().find(pathPart) != std::string::npos;
+        return found;
+    };
+    const int crates = count("MeshRenderer", "Targets/");
+    EXPECT_EQ(count("MeshRenderer", "Targets/settype001_bow") + count("MeshRenderer", "Targets/TargetSmall") +
+                  count("MeshRenderer", "Archery_alpha"),
+              0);
+    game.Do("tap Upper/Bow");
+    game.Step(5);
+    EXPECT_GT(count("MeshRenderer", "Targets/settype001_bow"), 0) << "the bow, a step later";
+    game.Do("tap Upper/Arm");  // the package has no arm, which is told as a warning
+    game.Step(5);
+    game.Do("tap Upper/All");
+    game.Step(5);
+    EXPECT_GT(count("MeshRenderer", "Targets/TargetSmall"), 0) << "every default target";
+    EXPECT_GT(count("MeshRenderer", "Targets/"), crates);
+    game.Do("tap Lower/Field");
+    game.Step(10);
+    EXPECT_EQ(count("MeshRenderer", "Archery/Archery/Archery_alpha"), 1) << "the archery field";
+    game.Do("tap Lower/Fields");
+    game.Step(10);
+    EXPECT_EQ(count("MeshRenderer", "Archery/Archery/Archery_alpha"), 2) << "every field there is, archery again";
+    const Json state = game.Do("shot " + support::Built("tools-Bundles-buttons.png"));
+    EXPECT_EQ(state["errors"], 0);
+}
+
 TEST(DevScene, ManifestWritesTheDigestsOfTheDataFoldersBundlesBehindTheWholeConfiguration) {
     constexpr const char* kEngineCfg = "ReadWritePath/Config/Engine.cfg";
     const std::string json = R"({"FrameRate": 30, "Nested": {"Inner": 1}, "SavePowerFR": 20})";
