@@ -144,7 +144,10 @@ void StatuimProfilerTest::Describe(engine::Schema<StatuimProfilerTest>& schema) 
 void StatuimProfilerTest::Start() {
     const auto material = groundRender ? groundRender->SharedMaterial() : nullptr;
     for (const auto& slot : texs) {
-        if (texsMap.contains(slot)) throw std::runtime_error(fmt::format("the slot {} is named twice", slot));
+        if (texsMap.contains(slot)) {
+            engine::Log::Warning("The texture slot {} is named twice; it is listed once", slot);
+            continue;
+        }
         texsMap[slot] = material ? material->GetTexture(slot) : nullptr;
         shown[slot] = true;
     }
@@ -164,7 +167,10 @@ void StatuimProfilerTest::Update() {
         }
         y += 100;
     };
-    for (const auto& slot : texs) toggle(slot, [this](const std::string& s, bool v) { onTextureTest(s, v); });
+    std::set<std::string_view> listed;
+    for (const auto& slot : texs) {
+        if (listed.insert(slot).second) toggle(slot, [this](const std::string& s, bool v) { onTextureTest(s, v); });
+    }
     gui.Label({0, y, 420, 60}, "=================");
     y += 70;
     if (root) {

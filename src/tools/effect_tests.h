@@ -61,7 +61,7 @@ class StatuimProfilerTest : public engine::Component {
 public:
     static void Describe(engine::Schema<StatuimProfilerTest>& schema);
 
-    /// Fails for a slot named twice.
+    /// A slot named twice is listed once, with a warning.
     void Start() override;
     void Update() override;
 
