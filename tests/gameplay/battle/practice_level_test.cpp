@@ -606,6 +606,34 @@ TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWh
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+TEST_F(TargetCounter, ReTimesARunningSignToItsRunnersNewSpeedAndTakesTheArrowsAwayAtTheLevelsEnd) {
+    ClearRound();
+    StartRound();
+    const auto first = MarkerOf(5132), second = MarkerOf(5133);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    const int total = counter->CurrentRoundTargetCount();
+    StepSeconds(1);
+    ASSERT_TRUE(first->isPlaying);
+
+    // Twice as fast, its sign covers what is left of the track in half the time: 4.25 s instead of 8.5 s.
+    first->targetObj->animSpeedRatio = 2;
+    counter->OnChangeTargetSpeed();
+    StepSeconds(4);
+    EXPECT_TRUE(first->signSlider->ActiveSelf());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(first->signSlider->ActiveSelf());
+    EXPECT_EQ(Count(), TargetStateContrlUI::CountText(total - 1, total));
+    ASSERT_TRUE(ArrowShown(*second));
+
+    // A shot past the last threshold ends the level, and the arrow that still pointed at a runner goes before the
+    // settlement panel comes.
+    Shoot({100});
+    ASSERT_TRUE(battle->MatchEnded());
+    ASSERT_TRUE(StepUntil([&] { return second && !second->GetObject()->ActiveSelf(); }));
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
 TEST_F(PracticeLevel, ATouchInTheUpperHalfShowsTheAimingTipWhichBlinksForFourSeconds) {
     Enter(107);
     const auto tips = engine::FindComponent<TouchTipsManager>();
