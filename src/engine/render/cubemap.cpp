@@ -1,5 +1,7 @@
 #include "engine/render/cubemap.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/value.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
@@ -34,7 +36,9 @@ Cubemap::Cubemap(int size) : size(size) {
 
 std::shared_ptr<Cubemap> Cubemap::FromValue(const Value& authored) {
     authored.AllowOnly({"name", "size"});
-    auto cubemap = std::make_shared<Cubemap>(authored.Require("size").AsInt());
+    const Value& size = authored.Require("size");
+    if (size.AsInt() < 1 || size.AsInt() > kMaxSize) size.Fail(fmt::format("a cube map's side is 1 to {}", kMaxSize));
+    auto cubemap = std::make_shared<Cubemap>(size.AsInt());
     cubemap->name = authored["name"].AsText();
     return cubemap;
 }

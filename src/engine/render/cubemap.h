@@ -25,6 +25,8 @@ public:
     static constexpr std::array kFaces{CubeFace::PositiveX, CubeFace::NegativeX, CubeFace::PositiveY,
                                        CubeFace::NegativeY, CubeFace::PositiveZ, CubeFace::NegativeZ};
 
+    static constexpr int kMaxSize = 2048;
+
     /// Throws if the side is absurd.
     explicit Cubemap(int size);
     static std::shared_ptr<Cubemap> FromValue(const Value& authored);

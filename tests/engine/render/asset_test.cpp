@@ -1,6 +1,8 @@
+#include "engine/render/cubemap.h"
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
 #include "engine/render/texture.h"
+#include "packer/yaml.h"
 
 namespace engine {
 namespace {
@@ -24,6 +26,14 @@ TEST_F(AssetTest, DamagedBytesAreRefused) {
         EXPECT_THROW(Mesh::Decode(mesh.substr(0, size)), ContentError);
     texture.back() ^= 1;
     EXPECT_THROW(Texture::Decode(texture), ContentError);
+}
+
+TEST_F(AssetTest, ACubemapIsWrittenInPlaceWithASensibleSide) {
+    const auto read = [](const char* yaml) { return Read<std::shared_ptr<Cubemap>>(packer::ParseYaml(yaml, "test")); };
+    const auto cubemap = read("{size: 16}");
+    for (const CubeFace face : Cubemap::kFaces) EXPECT_EQ(cubemap->Face(face)->Width(), 16);
+    for (const char* wrong : {"{size: 0}", "{size: 5000}", "{size: 16, mipmaps: true}", "Cubemaps/Probe"})
+        EXPECT_THROW(read(wrong), ContentError) << wrong;
 }
 
 TEST_F(AssetTest, AMeshNeverHoldsAnIndexWithoutItsVertex) {
