@@ -3,12 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "data/install/install_manifest.h"
 #include "data/loading/asset_bundle.h"
 #include "data/records/engine_cfg.h"
 #include "engine/core/value.h"
 #include "packer/yaml.h"
 #include "support/game/driver.h"
+#include "support/game/game_test.h"
 #include "support/temp_folder.h"
 #include "tools/md5_test.h"
 
@@ -123,6 +126,32 @@ children:
     EXPECT_EQ(count("MeshRenderer", "Archery/Archery/Archery_alpha"), 2) << "every field there is, archery again";
     const Json state = game.Do("shot " + support::Built("tools-Bundles-buttons.png"));
     EXPECT_EQ(state["errors"], 0);
+}
+
+/// The test package, with an arm's bundle beside it.
+class BundlesWithAnArm : public support::GameTest {
+protected:
+    BundlesWithAnArm() {
+        const std::filesystem::path real = support::Built("test-package");
+        for (const auto& entry : std::filesystem::directory_iterator(real))
+            std::filesystem::create_symlink(entry.path(),
+                                            std::filesystem::path(package.Path()) / entry.path().filename());
+        const auto packed =
+            engine::SaveValue(packer::ParseYaml("{extends: Models/Props/Urn, position: [0, 0, 4]}", "test"));
+        package.Write("Arm/arm01.ab", QV::Loader::AssetBundle::Pack({{"arm01.template", packed}}));
+        options.platform.packageFolder = package.Path();
+        Restart();
+    }
+
+    support::TempFolder package;
+};
+
+TEST_F(BundlesWithAnArm, TheArmButtonReadsThePackagesArmInALaterStep) {
+    LoadScene("Tests/Tools/Bundles");
+    Step(2);
+    EXPECT_FALSE(Shows("Targets/arm01"));
+    Press("Upper/Arm");
+    EXPECT_TRUE(StepUntil([] { return Shows("Targets/arm01"); }, 2)) << "the arm, under the loader";
 }
 
 TEST(DevScene, ManifestWritesTheDigestsOfTheDataFoldersBundlesBehindTheWholeConfiguration) {
