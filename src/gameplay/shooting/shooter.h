@@ -69,6 +69,8 @@ public:
     TargetManager& targetMgr() const;
     float PullSpeed() const;
     float t_DrawBow() const;
+    /// The weapon in the hand; 0 before a battle is bound.
+    int WeaponId() const;
 
     /// Binds a battle and mounts the equipment. `done` runs when the field's intro is over.
     void SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, std::shared_ptr<FieldManager> fm,
@@ -190,7 +192,6 @@ private:
     bool IsShotgun() const;
     bool IsMachinegun() const;
     bool IsLive() const;
-    int WeaponId() const;
     int Round() const;
     /// Machine guns then fire from a button, and the finger only aims.
     static bool HasFireButton();

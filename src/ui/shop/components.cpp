@@ -18,6 +18,7 @@
 #include "ui/shop/weapon_attribute_item.h"
 #include "ui/shop/weapon_item_ui.h"
 #include "ui/shop/weapon_shop_panel.h"
+#include "ui/shop/weapon_sys_list.h"
 #include "ui/shop/weapon_type_manager.h"
 
 void RegisterShopComponents() {
@@ -27,4 +28,5 @@ void RegisterShopComponents() {
     engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, PurchaseTip, StrengthGainPanel,
                                SuggestToBuyInfo, WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
     engine::RegisterComponents<UnlockItem, UnlockLevelInfo, UnlockPanel, UnlockProgressInfo>();
+    engine::RegisterComponents<WeaponSysItem, WeaponSysList>();
 }
