@@ -20,12 +20,13 @@ TEST(BattleWeaponPanel, ListsTheOwnedWeaponsOfTheLevelsKindWithTheOneInTheHandMa
         std::vector<std::string> listed;
         std::string inHand;
         std::string picture;
+        std::string locale;
     } cases[] = {
         // Owned shotguns, and the machine gun of the rifles' order, stay off a rifle level; the rifles follow the
         // shop's order, not the order they were bought in.
-        {101, {7, 27, 31, 1, 2, 14}, 14, {"1", "14", "7"}, "14", "weapon-panel-rifles"},
+        {101, {7, 27, 31, 1, 2, 14}, 14, {"1", "14", "7"}, "14", "weapon-panel-rifles", "en_US.UTF-8"},
         // A shotgun level lends the first shotgun to a player who has not bought it, and the panel shows it in hand.
-        {106, {2, 27, 1}, 27, {"23", "27", "2"}, "23", "weapon-panel-shotguns"},
+        {106, {2, 27, 1}, 27, {"23", "27", "2"}, "23", "weapon-panel-shotguns", "ar_EG.UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -43,8 +44,9 @@ TEST(BattleWeaponPanel, ListsTheOwnedWeaponsOfTheLevelsKindWithTheOneInTheHandMa
             inUse.set_value(id);
         }
         folder.Write("player.bin", profile.SerializeAsString());
-        support::Driver game(
-            {.dataFolder = folder.Path(), .moreArguments = {"--practice-level", std::to_string(c.level), "--shots"}});
+        support::Driver game({.dataFolder = folder.Path(),
+                              .locale = c.locale,
+                              .moreArguments = {"--practice-level", std::to_string(c.level), "--shots"}});
         game.Step(420);
         ASSERT_FALSE(game.Do("tap ShootRootPanel/Weapon").contains("error")) << "two weapons of the kind offer it";
         game.Step(40);
