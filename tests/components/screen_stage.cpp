@@ -1,11 +1,15 @@
 #include "components/screen_stage.h"
 
+#include "data/data_service.h"
 #include "data/profile/player.h"
+#include "data/records/table_rows.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "ui/menus/game_view.h"
+#include "ui/menus/level_entry.h"
 #include "ui/menus/menu_spawn.h"
+#include "ui/menus/practice_rating_prompt.h"
 #include "ui/menus/practice_result_screen.h"
 
 namespace {
@@ -15,7 +19,7 @@ constexpr int kSettleSteps = 60;
 }  // namespace
 
 void ScreenStage::Describe(engine::Schema<ScreenStage>& schema) {
-    schema.Field("screen", &ScreenStage::screen).Field("keys", &ScreenStage::keys);
+    schema.Field("screen", &ScreenStage::screen).Field("keys", &ScreenStage::keys).Field("level", &ScreenStage::level);
 }
 
 void ScreenStage::Start() {
@@ -33,4 +37,7 @@ void ScreenStage::Update() {
     const auto spawned = SpawnScreen(screen);
     // A screen that opens on a weapon opens on its first page, as from the main menu.
     if (const auto panel = spawned ? spawned->GetComponentInChildren<AdRewardScreen>() : nullptr) panel->OnShow(-1);
+    const ProChallengeData* row = kestrix::DataService::Instance().challengeDataCfgs().Find(level);
+    const auto dialog = spawned && row ? spawned->GetComponent<LevelEntryDialog>() : nullptr;
+    if (dialog) dialog->Open(*row, LevelEntry::worker);
 }

@@ -16,6 +16,8 @@ public:
     std::string screen;
     /// The player's keys when the screen opens; -1 leaves them.
     int keys = -1;
+    /// A level-entry dialog opens on this target-practice level, with the map's start; 0 for other screens.
+    int level = 0;
 
 private:
     int stepsInMenus = 0;

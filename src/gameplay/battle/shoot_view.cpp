@@ -183,6 +183,7 @@ bool ShootView::ForceQuitWork() {
 void ShootView::OnShootReady() {
     MatchReplay::OnBattleStart(*mMediator, shooter);
     const float delay = ShowLotteryReward();
+    ShowEntryAward();
     if (IsTimed()) {
         m_ani = engine::Tween::Delay(this, delay, [this] { PlayStartCountdown(0); });
         m_ctrlDelayCall = engine::Tween::Delay(this, delay + StartCountdownLength(), [this] {

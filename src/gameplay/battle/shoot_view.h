@@ -22,6 +22,7 @@ class PauseManager;
 class PlayerInfo;
 class ResurrectionPanel;
 class RewardInfoContrl;
+class AwardInfo;
 class ScoreInfo;
 class TargetStateContrlUI;
 class TouchTipsManager;
@@ -184,6 +185,8 @@ private:
     void InterruptTouchTips();
     /// Gives the seconds that the reward takes to show.
     float ShowLotteryReward();
+    /// The entry dialog's bonus for the level, if it granted one.
+    void ShowEntryAward();
     /// The level has ended: the video bonus is no longer offered.
     void SettleRewards();
     void PlayStartCountdown(float delay);
@@ -213,6 +216,8 @@ private:
     engine::Ref<PauseManager> pauseMgr;
     /// The lottery prize at the start and the video bonus; a screen without it offers neither.
     engine::Ref<RewardInfoContrl> rewardCtrl;
+    /// Hands out the bonus that the older entry dialog granted for the level.
+    engine::Ref<AwardInfo> awardInfo;
     engine::Ref<engine::ClipPlayer> wavePackingAni;
     /// The cue serves one obstacle and then is gone; a later cue finds none and lets the round go on.
     engine::Ref<ObstacleInfo> obstacleInfo;

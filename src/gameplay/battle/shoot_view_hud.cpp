@@ -8,6 +8,7 @@
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
+#include "ui/hud/award_info.h"
 #include "ui/hud/fight_floating_word_contrl.h"
 #include "ui/hud/game_count_down.h"
 #include "ui/hud/level_key_info.h"
@@ -39,6 +40,7 @@ void ShootView::DescribeWidgets(engine::Schema<ShootView>& schema) {
         .Field("windUI", &View::windUI)
         .Field("pauseMgr", &View::pauseMgr)
         .Field("rewardCtrl", &View::rewardCtrl)
+        .Field("awardInfo", &View::awardInfo)
         .Field("clipController", &View::clipController)
         .Field("obstacleInfo", &View::obstacleInfo)
         .Field("levelKeyInfo", &View::levelKeyInfo)
@@ -122,6 +124,12 @@ float ShootView::ShowLotteryReward() {
     if (prize == LotteryResults::RewardNone) return 0;
     if (rewardCtrl) rewardCtrl->OnObtainsTheReward();
     return prize == LotteryResults::RewardWeapon ? kWeaponRewardSeconds : 0;
+}
+
+void ShootView::ShowEntryAward() {
+    if (!awardInfo || !proChallengData) return;
+    awardInfo->shootView = this;
+    awardInfo->CheckCurrAward(*proChallengData);
 }
 
 void ShootView::SettleRewards() {

@@ -80,8 +80,9 @@ void AwardInfo::OnRewardTheBullets(int value, const ProChallengeData& challenge)
 }
 
 void AwardInfo::OnRewardAttackRange(int value, const ProChallengeData& challenge) {
+    // The eye is the main camera of the shooting scene, whatever its rig calls it.
     const auto eye = engine::FindObject("ManEyeCamera");
-    eyeCamera = eye ? eye->GetComponentInChildren<engine::Camera>() : nullptr;
+    eyeCamera = eye ? eye->GetComponentInChildren<engine::Camera>() : engine::Camera::Main();
     awardLogo->SetSprite(awardRanage);
     awardInfo->SetText(fmt::format("+{}{}", value, "%"));
     if (!crosshairObj || !eyeCamera) return;

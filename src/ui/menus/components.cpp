@@ -4,6 +4,7 @@
 #include "framework/mediator_plug.h"
 #include "ui/menus/challenge_item.h"
 #include "ui/menus/cs_game_view.h"
+#include "ui/menus/enter_view.h"
 #include "ui/menus/enter_view_panel.h"
 #include "ui/menus/evaluate_controller.h"
 #include "ui/menus/evaluation_panel.h"
@@ -29,7 +30,7 @@ void RegisterMenuComponents() {
     RegisterComponents<MainMapPanel, MapView, MapPageItem, LevelItem, LevelProgressInfo>();
     RegisterComponents<EvaluateController, ToEvaluate, EvaluationPanel>();
     RegisterComponents<GameView, GameEnterCtrl, BtnEnterEvent, SettingView, ChallengeItem, MapPage>();
-    RegisterComponents<EnterViewPanel, GivingWeaponsPanel, UISettle, FigureAniEventNew>();
+    RegisterComponents<EnterView, EnterViewPanel, GivingWeaponsPanel, UISettle, FigureAniEventNew>();
 
     QV::Entity::MediatorPlug::Define<QuitMediator>(QV::Entity::MediatorEnum::Quit);
 }
