@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "framework/mediator_plug.h"
 #include "ui/hud/alert_tips.h"
+#include "ui/hud/arrow_count_info.h"
 #include "ui/hud/award_info.h"
 #include "ui/hud/award_room_manager.h"
 #include "ui/hud/battle_result_panel.h"
@@ -66,7 +67,7 @@ void RegisterHudComponents() {
     RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
     RegisterComponents<BattleResultPanel, BattleResultItem, WinOrLosePanel, WinOrLoseOfPractice>();
     RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel, CrownAccessInfo>();
-    RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ObstacleInfo, LevelKeyInfo>();
+    RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ArrowCountInfo, ObstacleInfo, LevelKeyInfo>();
     RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
     RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
     RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo, RewardInfoContrl>();

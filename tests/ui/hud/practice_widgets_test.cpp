@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/battle/player_info.h"
 #include "support/game/game_test.h"
+#include "ui/hud/arrow_count_info.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/ui_shoot_result.h"
 
@@ -81,6 +82,36 @@ children:
     EXPECT_FALSE(FindObject("Combo"));
     EXPECT_TRUE(FindObject("Score")->GetComponent<engine::Text>()->Enabled());
     EXPECT_FALSE(FindObject("Miss")->GetComponent<engine::Text>()->Enabled());
+}
+
+TEST_F(PracticeWidgets, TheArrowRowShowsTheSpentArrowsOfItsTotal) {
+    const auto row = Spawn("Hud/Practice/ArrowCount")->GetComponent<ArrowCountInfo>();
+    ASSERT_EQ(row->MaxArrowCount(), 5);
+    const auto used = engine::Resources::Load<engine::Sprite>("Hud/Practice/ArrowSpent");
+    const auto spent = [&used] {
+        std::string marks;
+        for (int i = 1; i <= 5; ++i) {
+            const auto icon = FindObject("Arrow" + std::to_string(i))->GetComponent<engine::Image>();
+            marks += !icon->Enabled() ? '-' : icon->GetSprite() == used ? 'x' : 'o';
+        }
+        return marks;
+    };
+    // Init counts the arrow in hand as ready; showCurrentArrow counts it spent.
+    const struct {
+        int total, init, shown;
+        std::string_view afterInit, afterShow;
+    } cases[] = {{3, 1, 1, "ooo--", "oox--"},
+                 {5, 3, 2, "oooxx", "oooxx"},
+                 {5, 1, 0, "ooooo", "oooox"},
+                 {4, 1, 9, "oooo-", "xxxx-"},
+                 {0, 0, 1, "-----", "-----"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        row->Init(c.init, c.total);
+        EXPECT_EQ(spent(), c.afterInit);
+        row->showCurrentArrow(c.shown);
+        EXPECT_EQ(spent(), c.afterShow);
+    }
 }
 
 }  // namespace
