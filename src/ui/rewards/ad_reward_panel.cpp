@@ -431,7 +431,7 @@ void AdRewardPanel::SetCarouselShown(bool shown) {
 
 void AdRewardPanel::OnClickBack() {
     QV::Sound::SoundManager::Instance().Play(SoundEnum::UI_BACKWARD);
-    ReturnToPracticeMenus();
+    ReloadMap();
     engine::Destroy(GetTransform()->Root()->GetObject());
 }
 

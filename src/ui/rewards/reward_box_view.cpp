@@ -156,7 +156,7 @@ void RewardBoxViwe::FlyFreeBox() {
     Tween::Scale(item, engine::Vec3{1.8f, 1.8f, 1.8f}, 0.2f);
     Tween::RotateZ(item, 720, 0.3f);
     Tween::MoveLocalY(item, 0, 0.3f).OnComplete([this, item] {
-        GetWeaponReward(0);
+        GetReward(RewardBoxType::Normal);
         if (!Datas.empty()) item->UpdateWeaponData(Datas.front().Count);
         Tween::Delay(this, 0.5f, [this] { OnPurchaseClose(); });
     });
@@ -201,6 +201,12 @@ void RewardBoxViwe::FlyAdBoxes() {
             });
         });
     }
+}
+
+void RewardBoxViwe::GetReward(RewardBoxType kind) {
+    if (kind == RewardBoxType::Normal) return GetWeaponReward(0);
+    const Player::SaveTogether together(Player::instance());
+    for (int index = 1; index < static_cast<int>(Datas.size()); ++index) GetWeaponReward(index);
 }
 
 void RewardBoxViwe::GetWeaponReward(int index) {
@@ -259,10 +265,7 @@ void RewardBoxViwe::OnAdAnswer(bool success) {
         return;
     }
     // The advertisement has paid for the three boxes: they are the player's before they fly in.
-    {
-        const Player::SaveTogether together(Player::instance());
-        for (int index = 1; index < static_cast<int>(Datas.size()); ++index) GetWeaponReward(index);
-    }
+    GetReward(RewardBoxType::Ad);
     BtnAd->GetObject()->SetActive(false);
     Box_Open->SetActive(false);
     Box_Close->SetActive(true);
@@ -292,5 +295,5 @@ void RewardBoxViwe::OnClose() {
 
 void RewardBoxViwe::OnDestroy() {
     // The free box is earned by opening the screen, however it is left.
-    GetWeaponReward(0);
+    GetReward(RewardBoxType::Normal);
 }

@@ -47,6 +47,8 @@ private:
     void SetBoxTxt(int count);
     /// Pays that entry unless it has been paid.
     void GetWeaponReward(int index);
+    /// The free box pays the first entry; the video's boxes pay the others, saved once.
+    void GetReward(RewardBoxType kind);
     /// The count of that entry's weapon over the entries up to it.
     int GetAppendCount(int index) const;
     void OnPurchaseClose();

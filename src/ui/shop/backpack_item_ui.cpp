@@ -96,8 +96,7 @@ void BackpackItemUI::InitializeData() {
     weaponLevel->SetSprite(
         engine::Resources::Load<engine::Sprite>(WeaponFigures::GradeSpritePath(weaponItem->grade())));
     weaponLevel->SetNativeSize();
-    weaponIcon->SetSprite(engine::Resources::Load<engine::Sprite>(WeaponFigures::DiagramPath(weaponId)));
-    weaponIcon->SetNativeSize();
+    SetWeaponIcon();
     weaponName->SetText(weaponItem->name());
     InitState();
 }
@@ -168,10 +167,24 @@ void BackpackItemUI::CheckCompoundState() {
     SetOn(redPoint, BackpackRules::CanBuy(*weaponItem));
 }
 
+void BackpackItemUI::SetWeaponIcon() {
+    weaponIcon->SetSprite(engine::Resources::Load<engine::Sprite>(WeaponFigures::DiagramPath(weaponId)));
+    weaponIcon->SetNativeSize();
+}
+
+void BackpackItemUI::SetActiveFalse(const engine::Ref<engine::Object>& object) {
+    if (object && object->ActiveSelf()) object->SetActive(false);
+}
+
 void BackpackItemUI::ResetPreItem() {
     for (const auto& object : {go_Equip, go_ByAd, go_Puechase, go_RandomAd, select_notGain, select_gain})
-        SetOn(object, false);
+        SetActiveFalse(object);
     if (IsDayAdWeapon()) SetOn(go_randomAd, true);
+}
+
+void BackpackItemUI::ResetClickState() {
+    if (const auto previous = backpackPanel->preItem; previous && previous.Get() != this) previous->ResetPreItem();
+    backpackPanel->preItem = this;
 }
 
 void BackpackItemUI::OnSelect(engine::Ref<engine::Object> background) {
@@ -186,8 +199,7 @@ void BackpackItemUI::OnSelect(engine::Ref<engine::Object> background) {
 void BackpackItemUI::OnSelectWeapon() {
     if (!weaponItem || backpackPanel->preItem.Get() == this) return;
     QV::Sound::SoundManager::Instance().Play(SoundEnum::SE_CHANGEWEAPON);
-    if (const auto previous = backpackPanel->preItem) previous->ResetPreItem();
-    backpackPanel->preItem = this;
+    ResetClickState();
 
     const WeaponState state = PracticeProfile::State(weaponId);
     if (state == kestrix::data::Own) {

@@ -38,6 +38,11 @@ public:
     void OnSelectWeapon();
     /// The previous selection's buttons and background go.
     void ResetPreItem();
+    /// The previous selection lets go, and this slot becomes it.
+    void ResetClickState();
+    void SetWeaponIcon();
+    /// Hides an object where it shows.
+    static void SetActiveFalse(const engine::Ref<engine::Object>& object);
     void OnEquip();
     /// After the gain-weapon panel's equip, and its close.
     void OnPurchaseAndEquip();

@@ -41,6 +41,8 @@ constexpr std::string_view kModels = "Weapon/WeaponPrefabBackpack/";
 constexpr float kBarSegments = 10;
 constexpr float kSafeAreaDrop = 0.03f;
 constexpr int kMostDayAds = 9, kEarlyDayAds = 3;
+// Early in the day the video goes to a weapon missing more fragments than this.
+constexpr int kFarOffFragments = 30;
 
 void SetOn(const engine::Ref<engine::Object>& object, bool on) {
     if (object) object->SetActive(on);
@@ -199,6 +201,10 @@ bool BackpackPanelMgr::Check(WeaponType type) const {
 
 void BackpackPanelMgr::OnModelDisplay(int weaponId) {
     engine::Destroy(currDispaly);
+    CreatModle(weaponId);
+}
+
+void BackpackPanelMgr::CreatModle(int weaponId) {
     currDispaly = SpawnWeaponModel(kModels, weaponId);
     if (!currDispaly) return;
     if (engine::Screen::SafeArea().height < engine::Screen::Size().y) {
@@ -249,7 +255,7 @@ void BackpackPanelMgr::OnClickTip() {
 }
 
 void BackpackPanelMgr::OnClickBack() {
-    ReturnToPracticeMenus();
+    ReloadMap();
     engine::Destroy(GetTransform()->Root()->GetObject());
     engine::Destroy(currDispaly);
 }
@@ -319,8 +325,12 @@ int BackpackPanelMgr::RandomAd(int watched) {
     const std::vector<const Weapon*> candidates = UIManager::GetLuckyDrawList();
     if (candidates.empty()) return -1;
     if (watched <= kEarlyDayAds) {
-        if (const Weapon* weapon = Draw(BackpackRules::FarOff(candidates))) return weapon->id();
+        if (const Weapon* weapon = Draw(BackpackRules::GetWeapons(kFarOffFragments, candidates))) return weapon->id();
     }
+    return GetRandomWeapon(candidates);
+}
+
+int BackpackPanelMgr::GetRandomWeapon(const std::vector<const Weapon*>& candidates) {
     const Weapon* weapon = Draw(BackpackRules::FinishableOrFarOff(candidates));
     return weapon ? weapon->id() : -1;
 }

@@ -70,6 +70,10 @@ private:
     void ShowDollars();
     bool WatchedDayAdReward() const;
     int RandomAd(int watched);
+    /// One of the weapons that the day's video can finish or that are far off; -1 when none is.
+    static int GetRandomWeapon(const std::vector<const kestrix::data::Weapon*>& candidates);
+    /// The model on display, lowered under a notch, hidden while the gain-weapon panel is open.
+    void CreatModle(int weaponId);
 
     engine::Ref<engine::Button> btn_Riflt, btn_Shotgun, btn_Tip, btnBack;
     engine::Ref<engine::Object> rifleProperties, riflePropertiesTxt, shotGunProperties, shotGunPropertiesTxt,

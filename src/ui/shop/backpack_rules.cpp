@@ -30,10 +30,11 @@ DayAdFragments DayAdGain(int missing) {
     return {.added = missing};
 }
 
-std::vector<const kestrix::data::Weapon*> FarOff(const std::vector<const kestrix::data::Weapon*>& candidates) {
+std::vector<const kestrix::data::Weapon*> GetWeapons(int missing,
+                                                     const std::vector<const kestrix::data::Weapon*>& candidates) {
     std::vector<const kestrix::data::Weapon*> kept;
     std::ranges::copy_if(candidates, std::back_inserter(kept),
-                         [](const auto* weapon) { return Missing(*weapon) > kFar; });
+                         [missing](const auto* weapon) { return Missing(*weapon) > missing; });
     return kept;
 }
 

@@ -21,9 +21,10 @@ struct DayAdFragments {
 };
 DayAdFragments DayAdGain(int missing);
 
-/// The weapons worth the day's video: at first those missing more than thirty fragments, later those that it can
-/// finish or that are far off.
-std::vector<const kestrix::data::Weapon*> FarOff(const std::vector<const kestrix::data::Weapon*>& candidates);
+/// The weapons worth the day's video: at first those missing more than `missing` fragments (thirty), later those that
+/// it can finish or that are far off.
+std::vector<const kestrix::data::Weapon*> GetWeapons(int missing,
+                                                     const std::vector<const kestrix::data::Weapon*>& candidates);
 std::vector<const kestrix::data::Weapon*> FinishableOrFarOff(
     const std::vector<const kestrix::data::Weapon*>& candidates);
 

@@ -195,7 +195,7 @@ void PurchaseSuccess::PlaySettleFx() {
 
 void PurchaseSuccess::OnPurchase() {
     if (shopPanel) {
-        shopPanel->OnClikEquipOrPurchase();
+        shopPanel->OnClikEquipOrPurchaseTest();
     } else if (backpackPanelMgr && backpackPanelMgr->curItemUI) {
         backpackPanelMgr->curItemUI->OnPurchaseAndEquip();
     }

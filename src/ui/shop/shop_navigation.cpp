@@ -11,7 +11,7 @@
 #include "ui/menus/game_bg_view.h"
 #include "ui/menus/menu_spawn.h"
 
-void ReturnToPracticeMenus() {
+void ReloadMap() {
     // The root that the menus left keeps the mediator, which the new root's plug must take over at once.
     if (const auto left = engine::FindObject("GameRootNew")) engine::DestroyNow(left);
     if (const auto root = SpawnScreen("UnPack/GameRootNew")) {

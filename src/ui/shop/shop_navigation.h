@@ -7,7 +7,7 @@
 // A practice weapon screen is a top-level object with its stage and its canvas below it: leaving it destroys both.
 
 /// The way back from a practice weapon screen: a new menu root, whose header slides in, and "ready" for its mediator.
-void ReturnToPracticeMenus();
+void ReloadMap();
 
 /// The display model of a weapon from the folder of a screen's models, or an empty handle when there is none.
 engine::Ref<engine::Object> SpawnWeaponModel(std::string_view folder, int weaponId);

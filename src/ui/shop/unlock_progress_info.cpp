@@ -95,7 +95,7 @@ void UnlockProgressInfo::OnDestroy() {
 }
 
 int UnlockProgressInfo::SetButtonInfo(int shownLevel) {
-    SetSprite(UnlockPictureIndex(shownLevel));
+    SetImage(shownLevel);
     level = shownLevel;
     const UnlockStep step = UnlockStepOf(shownLevel);
     // The result panel shows the one strip that it sets up.
@@ -107,6 +107,10 @@ int UnlockProgressInfo::SetButtonInfo(int shownLevel) {
     level_2->OnSetBtnInfo(step.levels[1]);
     level_3->OnSetBtnInfo(step.levels[2]);
     return step.sliderStart;
+}
+
+void UnlockProgressInfo::SetImage(int shownLevel) {
+    SetSprite(UnlockPictureIndex(shownLevel));
 }
 
 void UnlockProgressInfo::SetSprite(int index) {

@@ -60,6 +60,8 @@ public:
 
 private:
     float OnPlayAnimation(engine::Ref<engine::ClipPlayer> animation, std::string_view clip);
+    /// The step pictures of the level's step.
+    void SetImage(int level);
     void SetSprite(int index);
 
     engine::Ref<UnlockLevelInfo> level_1, level_2, level_3;

@@ -107,7 +107,7 @@ void WeaponItemUI::ShowWeaponState() {
     for (const auto& mark : {price, equip, newSign, weaponName->GetObject(), Unlock}) SetOn(mark, false);
     LoadWeaponIcon();
     SetCurrencyKind(weapon);
-    unlockInfo->SetText(WeaponFigures::CellUnlockText(weapon.unlocklevel(), weaponId));
+    unlockInfo->SetText(SetUnlockCondition(weapon.unlocklevel(), weaponId));
     weaponLevel->SetSprite(engine::Resources::Load<engine::Sprite>(WeaponFigures::GradeSpritePath(weapon.grade())));
     weaponLevel->SetNativeSize();
 
@@ -204,4 +204,8 @@ void WeaponItemUI::OnADCooling() {
     cooling = engine::Tween::Value(this, seconds / UIManager::mFT, 0, seconds, [fill](float value) {
         if (fill) fill->SetFillAmount(value);
     });
+}
+
+std::string WeaponItemUI::SetUnlockCondition(int level, int weaponId) {
+    return WeaponFigures::CellUnlockText(level, weaponId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 
 #include "engine/animation/tween.h"
@@ -38,6 +40,8 @@ public:
     void ResetCurretInfo();
     void OnADCooling();
     void SetRewardWeapon();
+    /// The level at which the weapon unlocks, as a cell says it.
+    static std::string SetUnlockCondition(int level, int weaponId);
 
     const kestrix::data::Weapon* weaponItem = nullptr;
     engine::Ref<engine::Object> choice, equip;

@@ -8,6 +8,8 @@
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -130,9 +132,20 @@ void WeaponShopPanel::ShowBalances() {
 void WeaponShopPanel::OnModelDisplay(int weaponId) {
     if (!currDispaly) bg->SetColor({1, 1, 1, 1});
     engine::Destroy(currDispaly);
+    CreatModle(weaponId);
+    SetCurrSkinState(weaponId);
+}
+
+void WeaponShopPanel::CreatModle(int weaponId) {
     currDispaly = SpawnWeaponModel(kModels, weaponId);
     if (currDispaly && IsOpenUnlockView) currDispaly->SetActive(false);
-    SetCurrSkinState(weaponId);
+}
+
+void WeaponShopPanel::ResetAni(const engine::Ref<engine::ClipPlayer>& clips, std::string_view clip) {
+    if (!clips || !clips->IsPlaying(clip)) return;
+    clips->Rewind(clip);
+    clips->Sample();
+    clips->Stop(clip);
 }
 
 void WeaponShopPanel::WeaponPropertiesSet(engine::Ref<WeaponItemUI> cell, const Weapon& weapon) {
@@ -152,14 +165,14 @@ void WeaponShopPanel::WeaponPropertiesSet(engine::Ref<WeaponItemUI> cell, const 
 }
 
 void WeaponShopPanel::SetCurrSkinState(int weaponId) {
-    if (animation && animation->IsPlaying(kUnlockClip)) animation->Stop(kUnlockClip);
+    ResetAni(animation, kUnlockClip);
     // The unlock's delayed buttons belong to the weapon selected then, not to this one.
     CancelCalls();
     SetOn(rewardLoading, false);
 
     const Weapon* weapon = kestrix::DataService::Instance().weapons().Find(weaponId);
     if (!weapon) return;
-    unlockCondition->SetText(WeaponFigures::ActionUnlockText(weapon->unlocklevel(), weaponId));
+    unlockCondition->SetText(SetUnlockCondition(weapon->unlocklevel(), weaponId));
     ShowWeaponInfo(*weapon);
 
     for (const auto& part : {equipImage, equipedImage, goPurchase, StayTunedFor, unlocking, adCountDown})
@@ -215,6 +228,10 @@ void WeaponShopPanel::ShowWeaponInfo(const Weapon& weapon) {
 }
 
 void WeaponShopPanel::OnClikEquipOrPurchase() {
+    OnClikEquipOrPurchaseTest();
+}
+
+void WeaponShopPanel::OnClikEquipOrPurchaseTest() {
     if (!currWeapon) return;
     const int id = currWeapon->id();
     const WeaponState state = PracticeProfile::State(id);
@@ -231,6 +248,47 @@ void WeaponShopPanel::OnClikEquipOrPurchase() {
         OnClickPurchase(currWeapon->currentcytype());
     }
     if (mWeapon) mWeapon->ResetCurretInfo();
+}
+
+void WeaponShopPanel::OnEquipOrPurchase() {
+    if (!currWeapon) return;
+    const int id = currWeapon->id();
+    const WeaponState state = PracticeProfile::State(id);
+    if (state == kestrix::data::Own && !Player::instance().IsWeaponInUse(id)) {
+        QV::Sound::SoundManager::Instance().Play(SoundEnum::SE_CHANGEWEAPON);
+        Player::instance().SetWeaponInUse(id);
+        EquipedStateContrl();
+    } else if (state == kestrix::data::Inactive) {
+        engine::Log::Info(">>>>>>>>>>未解锁");
+    }
+    if (mWeapon) mWeapon->ResetCurretInfo();
+}
+
+void WeaponShopPanel::SetBgColor() {
+    static constexpr engine::Color kColours[] = {{255 / 255.0f, 210 / 255.0f, 251 / 255.0f, 1},
+                                                 {165 / 255.0f, 167 / 255.0f, 255 / 255.0f, 1},
+                                                 {250 / 255.0f, 207 / 255.0f, 162 / 255.0f, 1},
+                                                 {161 / 255.0f, 209 / 255.0f, 209 / 255.0f, 1}};
+    int colour = engine::Random::Range(1, 5);
+    while (colour == currBgColor) colour = engine::Random::Range(1, 5);
+    currBgColor = colour;
+    bg->SetColor(kColours[colour - 1]);
+}
+
+const Weapon* WeaponShopPanel::GetSkinWeaponByOriginalId(int originalId) {
+    for (const auto& [id, row] : kestrix::DataService::Instance().weapons()) {
+        if (row && row->originalid() == originalId && !row->iscommon()) return row.get();
+    }
+    return nullptr;
+}
+
+int WeaponShopPanel::GetSkinID(int originalId) {
+    const Weapon* skin = GetSkinWeaponByOriginalId(originalId);
+    return skin ? skin->id() : -1;
+}
+
+std::string WeaponShopPanel::SetUnlockCondition(int level, int weaponId) {
+    return WeaponFigures::ActionUnlockText(level, weaponId);
 }
 
 void WeaponShopPanel::EquipedStateContrl() {
@@ -338,7 +396,7 @@ void WeaponShopPanel::SetAdBtnActive(bool active) {
 }
 
 void WeaponShopPanel::OnClickBack() {
-    ReturnToPracticeMenus();
+    ReloadMap();
     engine::Destroy(GetTransform()->Root()->GetObject());
     engine::Destroy(currDispaly);
 }

@@ -34,8 +34,19 @@ public:
     void OnModelDisplay(int weaponId);
     /// Selects the cell, and fills the action area's name, grade and price.
     void WeaponPropertiesSet(engine::Ref<WeaponItemUI> cell, const kestrix::data::Weapon& weapon);
-    /// The action: equips an owned weapon and buys one in stock.
+    /// The action button.
     void OnClikEquipOrPurchase();
+    /// What the action does, also from the gain-weapon panel: equips an owned weapon and buys one in stock.
+    void OnClikEquipOrPurchaseTest();
+    /// Equips an owned weapon and only logs a locked one; nothing buys through it.
+    void OnEquipOrPurchase();
+    /// Paints the background in one of four colours, never the one it has.
+    void SetBgColor();
+    /// The first weapon of the table that is a skin of that original (not common); -1 or null when none is.
+    static int GetSkinID(int originalId);
+    static const kestrix::data::Weapon* GetSkinWeaponByOriginalId(int originalId);
+    /// The level at which the weapon unlocks, as the action area says it.
+    static std::string SetUnlockCondition(int level, int weaponId);
     void SetAdBtnActive(bool active);
     void OnPurchaseSuccess(const kestrix::data::Weapon& weapon);
     /// Each step of the cooling after a video.
@@ -71,6 +82,10 @@ private:
     void OnClickTip();
     void OnAdRewardClick();
     void ShowBalances();
+    /// The weapon's model on display, hidden while the gain-weapon panel is open.
+    void CreatModle(int weaponId);
+    /// Puts a clip back to its start and stops it.
+    static void ResetAni(const engine::Ref<engine::ClipPlayer>& clips, std::string_view clip);
 
     engine::Ref<WeaponItemUI> mWeapon;
     const kestrix::data::Weapon* currWeapon = nullptr;
@@ -86,5 +101,6 @@ private:
         cartridgeCapacityTrans;
     engine::Ref<engine::ClipPlayer> animation;
     engine::Ref<PurchaseSuccess> purchaseSuss;
+    int currBgColor = -1;
     RewardedAdRequest rewardAd;
 };

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "data/data_service.h"
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
@@ -19,6 +22,7 @@
 #include "ui/shop/purchase_success.h"
 #include "ui/shop/suggest_to_buy_info.h"
 #include "ui/shop/unlock_progress_info.h"
+#include "ui/shop/weapon_shop_panel.h"
 #include "ui/shop/weapon_show_contrl.h"
 
 namespace {
@@ -157,6 +161,54 @@ TEST_F(Shop, FiguresFillTheirBarsAndTheCellsTellTheUnlockLevel) {
     EXPECT_FALSE(lit(2));
     EXPECT_EQ(TextOf("Content/7/Face/Locked/Level"), "LV 8");
     EXPECT_EQ(TextOf("Action/Locked/Level"), "    LV 5");
+}
+
+TEST_F(Shop, TheEquipOnlyActionEquipsAnOwnedWeaponAndLeavesALockedOneAlone) {
+    player.SetWeaponOwn(kKestrel);
+    Open();
+    const auto shop = engine::FindComponent<WeaponShopPanel>();
+    Press("Content/7/Face");
+    shop->OnEquipOrPurchase();
+    EXPECT_EQ(player.weapons(kLarch), data::Inactive);
+    EXPECT_NE(player.GetWeaponInUse(data::Riflt), kLarch);
+
+    Press("Content/14/Face");
+    shop->OnEquipOrPurchase();
+    EXPECT_EQ(player.GetWeaponInUse(data::Riflt), kKestrel);
+    EXPECT_TRUE(Shows("Action/Equipped"));
+    EXPECT_TRUE(Shows("Content/14/Face/Equipped"));
+}
+
+TEST_F(Shop, TheBackgroundTakesOneOfFourColoursNeverTheSameTwice) {
+    Open();
+    const auto shop = engine::FindComponent<WeaponShopPanel>();
+    const auto backdrop = FindObject("Backdrop/Picture")->GetComponent<engine::Image>();
+    const engine::Color colours[] = {{255 / 255.0f, 210 / 255.0f, 251 / 255.0f, 1},
+                                     {165 / 255.0f, 167 / 255.0f, 255 / 255.0f, 1},
+                                     {250 / 255.0f, 207 / 255.0f, 162 / 255.0f, 1},
+                                     {161 / 255.0f, 209 / 255.0f, 209 / 255.0f, 1}};
+    std::set<int> seen;
+    int last = -1;
+    for (int draw = 0; draw < 40; ++draw) {
+        shop->SetBgColor();
+        const auto colour = std::ranges::find(colours, backdrop->GetColor());
+        ASSERT_NE(colour, std::end(colours));
+        const int index = static_cast<int>(colour - std::begin(colours));
+        EXPECT_NE(index, last);
+        last = index;
+        seen.insert(index);
+    }
+    EXPECT_EQ(seen.size(), 4);
+}
+
+TEST_F(Shop, ASkinIsTheFirstRowOfItsOriginalThatIsNotCommon) {
+    auto& weapons = kestrix::DataService::Instance().weapons();
+    EXPECT_EQ(WeaponShopPanel::GetSkinID(kKestrel), -1);
+    EXPECT_EQ(WeaponShopPanel::GetSkinWeaponByOriginalId(kKestrel), nullptr);
+    weapons.At(kLarch).set_originalid(kKestrel);
+    weapons.At(kLarch).set_iscommon(false);
+    EXPECT_EQ(WeaponShopPanel::GetSkinID(kKestrel), kLarch);
+    EXPECT_EQ(WeaponShopPanel::GetSkinWeaponByOriginalId(kKestrel), &weapons.At(kLarch));
 }
 
 class ShippedShop : public Shop {
