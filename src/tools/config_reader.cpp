@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -271,6 +272,28 @@ long ConfigReader::loadConfig_protobuf() const {
         std::unordered_map<int, FieldData> rows;
         for (const auto& one : array.f()) rows[one.id()] = one;
     });
+}
+
+engine::Routine ConfigReader::loadConfig_protobuf_request(ConfigReader reader) {
+    const auto start = std::chrono::steady_clock::now();
+    std::future<std::string> request =
+        std::async(std::launch::async, ReadWholeFile, reader.streaming / kConfigFolder / "FieldDataP.cfg");
+    co_await engine::Until(
+        [&request] { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    FieldDataArray array;
+    if (!array.ParseFromString(request.get())) throw TableTextError("FieldDataP.cfg is no field table");
+    std::unordered_map<int, FieldData> rows;
+    for (const auto& one : array.f()) rows[one.id()] = one;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    engine::Log::Info("Load with protobuf : {} ms", ms);
+    co_await engine::Seconds(5);
+    reader.loadConfig_protobuf();
+}
+
+engine::Routine ConfigReader::startTest(ConfigReader reader) {
+    co_await engine::Seconds(1);
+    reader.loadConfig_protobuf_aot();
 }
 
 long ConfigReader::loadConfig_protobuf_aot() const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "tools/stream_composer.h"
 
 namespace QV::Test {
@@ -39,12 +40,21 @@ public:
 
     /// A table of ten sounds, "archery0" to "archery9". Fails, leaving it alone, when the file exists.
     void toSound() const;
+    /// Writes nothing: the sound table comes from `toSound` and `TmpSound`.
+    void GenerateSoundConfig() const {}
 
     /// Each times one way of loading the field table from the writable folder, logs "label : N ms" and returns N.
     long loadConfig_ref_tessaland() const;
     long loadConfig_json() const;
     long loadConfig_protobuf() const;
     long loadConfig_protobuf_aot() const;
+
+    // For a component to run. Each takes its reader along, so it may outlive the caller's.
+    /// Asks for "FieldDataP.cfg" of the streaming folder off the main thread and times it up to the parsed table,
+    /// the wait included, as "Load with protobuf : N ms"; five seconds later it runs `loadConfig_protobuf`.
+    static engine::Routine loadConfig_protobuf_request(ConfigReader reader);
+    /// A second later, `loadConfig_protobuf_aot`.
+    static engine::Routine startTest(ConfigReader reader);
 
     /// Copies a text row into the same-named fields of a record, and logs the result: shows how `toProAOT` fills.
     static std::string TestCopy();

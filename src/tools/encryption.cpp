@@ -131,4 +131,13 @@ std::string DumpEntries(const Encryption::Entries& entries) {
     return text;
 }
 
+void DecryptTessalandConfig(const std::filesystem::path& container, const std::filesystem::path& dump,
+                            std::string_view passPhrase) {
+    const auto entries = Encryption::ProcessDecryption(container, passPhrase);
+    if (!entries) {
+        throw ToolFileError(container.string() + ": cannot be decrypted: a wrong pass phrase, or damage");
+    }
+    WriteWholeFile(dump, DumpEntries(*entries));
+}
+
 }  // namespace QV::Test

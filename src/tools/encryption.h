@@ -39,4 +39,9 @@ struct Encryption {
 /// The text that the decryption test writes: each entry's name, a tab, its text and a line feed.
 std::string DumpEntries(const Encryption::Entries& entries);
 
+/// The decryption test: dumps every entry of the container into `dump`. Throws `ToolFileError` when the container
+/// cannot be read or decrypted, and then writes nothing.
+void DecryptTessalandConfig(const std::filesystem::path& container, const std::filesystem::path& dump,
+                            std::string_view passPhrase);
+
 }  // namespace QV::Test

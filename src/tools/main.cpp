@@ -193,9 +193,7 @@ int main(int argc, char** argv) {
             if (!lacks.empty()) return 2;
             fmt::print("Nothing is missing.\n");
         } else if (decrypt->parsed()) {
-            const auto entries = Encryption::ProcessDecryption(fs::path(input), PassPhrase(passPhraseFile));
-            if (!entries) throw ToolFileError(input + ": cannot be decrypted: a wrong pass phrase, or damage");
-            WriteWholeFile(output, DumpEntries(*entries));
+            DecryptTessalandConfig(input, output, PassPhrase(passPhraseFile));
         } else if (csv->parsed()) {
             const auto rows = CSVHelper::GetTableData<RoomBuid>(CSVHelper::ReadString(input));
             if (!output.empty()) WriteWholeFile(output, CSVHelper::GetCSVContent(rows) + "\n");
