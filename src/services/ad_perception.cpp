@@ -63,11 +63,11 @@ void AdPerception::Update() {
     ads.LoadRewardedAd();
 }
 
-void AdPerception::OnAppFocus(bool focused) {
+void AdPerception::OnApplicationFocus(bool focus) {
     if (!AdManager::IsInitialized()) return;
     cor.Stop();
-    if (focused) cor = StartRoutine(CheckAfterFocus());
-    AttributionHelper::Instance().OnAppFocus(focused);
+    if (focus) cor = StartRoutine(CheckAfterFocus());
+    AttributionHelper::Instance().OnAppFocus(focus);
 }
 
 void AdPerception::OnAppPause(bool paused) {

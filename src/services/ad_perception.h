@@ -20,7 +20,9 @@ public:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void OnAppFocus(bool focused) override;
+    void OnAppFocus(bool focused) override { OnApplicationFocus(focused); }
+    /// Coming back starts the check for a focus interstitial, leaving stops it; attribution hears both.
+    void OnApplicationFocus(bool focus);
     void OnAppPause(bool paused) override;
 
     /// The screen that was last reported open.

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -19,9 +20,9 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 SocketEngine::~SocketEngine() {
     closing = true;
-    if (const int fd = socket.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    if (const int fd = Conn.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
     if (receiving.joinable()) receiving.join();
-    if (const int fd = socket.exchange(-1); fd >= 0) ::close(fd);
+    if (const int fd = Conn.exchange(-1); fd >= 0) ::close(fd);
 }
 
 void SocketEngine::OnLogin(EndPoint endpoint) {
@@ -29,35 +30,54 @@ void SocketEngine::OnLogin(EndPoint endpoint) {
     endPoint = endpoint;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
-    socket = fd;
+    Conn = fd;
     // The queue back to the main thread is fetched here, on the main thread.
-    Util::MonoAsyncTask* mainThread = Util::MonoAsyncTask::Instance().Get();
-    receiving = std::thread([this, mainThread] {
+    mainThread = Util::MonoAsyncTask::Instance().Get();
+    receiving = std::thread([this] {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(endPoint.port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+        if (::connect(Conn, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            OnException(errno);
+            return;
+        }
         connected = true;
-        engine::Log::Info("Connect to the Server.");
-        Receive(*mainThread);
+        if (OnConnect()) Receive();
         connected = false;
     });
 }
 
-void SocketEngine::Receive(Util::MonoAsyncTask& mainThread) {
+bool SocketEngine::OnConnect() {
+    engine::Log::Info("Connect to the Server.");
+    return true;
+}
+
+void SocketEngine::Receive() {
     char buffer[4096];
     while (!closing) {
-        const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
-        if (got <= 0) return;
+        const ssize_t got = ::recv(Conn, buffer, sizeof buffer, 0);
+        if (got == 0) {
+            OnDisconnect();
+            return;
+        }
+        if (got < 0) {
+            if (!closing) OnException(errno);
+            return;
+        }
         unread.append(buffer, static_cast<std::size_t>(got));
-        std::optional<std::string> line = NextLine();
-        ++arrivals;
-        if (!line) continue;
-        mainThread.QueueOnMainThread([alive = std::weak_ptr(alive), this, line = std::move(*line)] {
-            if (alive.lock() && Socket_OnReceive) Socket_OnReceive(line);
-        });
+        if (!OnData()) return;
     }
+}
+
+bool SocketEngine::OnData() {
+    ++arrivals;
+    std::optional<std::string> line = NextLine();
+    if (!line) return true;
+    mainThread->QueueOnMainThread([alive = std::weak_ptr(alive), this, line = std::move(*line)] {
+        if (alive.lock() && Socket_OnReceive) Socket_OnReceive(line);
+    });
+    return true;
 }
 
 std::optional<std::string> SocketEngine::NextLine() {
@@ -74,7 +94,7 @@ void SocketEngine::OnSend(std::string_view text) {
     if (!connected) return;
     const std::lock_guard lock(sending);
     while (!text.empty()) {
-        const ssize_t sent = ::send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+        const ssize_t sent = ::send(Conn, text.data(), text.size(), MSG_NOSIGNAL);
         if (sent <= 0) return;
         text.remove_prefix(static_cast<std::size_t>(sent));
     }

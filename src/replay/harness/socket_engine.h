@@ -20,7 +20,7 @@ namespace QV::Record {
 /// recorded matches. It connects once, on a thread of its own, and cuts what it receives into lines ended by CR LF.
 /// Each arrival of data hands the oldest line not yet handed on, without its CR LF, to `Socket_OnReceive` on the main
 /// thread; an arrival that completes no line hands on nothing, and empty lines are passed over.
-class SocketEngine {
+class SocketEngine final {
 public:
     /// Where a harness listens. No other host can be reached.
     struct EndPoint {
@@ -44,13 +44,24 @@ public:
 
     std::function<void(const std::string&)> Socket_OnReceive;
 
+    // What the connection's thread tells, each answering whether to go on reading; all but `OnData` only go on.
+    /// Logs "Connect to the Server.".
+    bool OnConnect();
+    /// Queues the oldest whole line that has come, if any, for `Socket_OnReceive` on the main thread.
+    bool OnData();
+    bool OnDisconnect() { return true; }
+    bool OnException(int /*error*/) { return true; }
+    /// Does nothing: the connection ends with the object.
+    void Dispose() {}
+
 private:
-    void Receive(Util::MonoAsyncTask& mainThread);
+    void Receive();
     /// Takes the oldest whole line of `unread`, passing over empty ones.
     std::optional<std::string> NextLine();
 
     EndPoint endPoint;
-    std::atomic<int> socket{-1};
+    /// The connection's socket; -1 before it is made and once it is closed.
+    std::atomic<int> Conn{-1};
     std::atomic<bool> connected{false};
     std::atomic<bool> closing{false};
     std::atomic<int> arrivals{0};
@@ -58,6 +69,7 @@ private:
     std::string unread;
     /// What a line handed to the main thread checks that this still lives. Main thread only.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    Util::MonoAsyncTask* mainThread = nullptr;
     std::thread receiving;
 };
 
