@@ -100,11 +100,12 @@ void CountdownSettlement::OnSettleRewardCurrency(int dollarAmount, int diamondAm
 }
 
 void CountdownSettlement::OnSettleReward_Currency(int dollarAmount, int diamondAmount,
-                                                  engine::Ref<engine::Object> panel) {
+                                                  engine::Ref<engine::Object> panel, std::function<void()> paidToo) {
     dollars = dollarAmount;
     diamonds = diamondAmount;
     unlockPanel3D = panel;
     isReward = true;
+    this->paidToo = std::move(paidToo);
 }
 
 void CountdownSettlement::ShowButtons(bool shown) {
@@ -171,7 +172,11 @@ void CountdownSettlement::SetCurrency(int multiple) {
 
 void CountdownSettlement::PayUpTo(int multiple) {
     if (multiple <= paid) return;
-    SetCurrency(multiple - paid);
+    {
+        const Player::SaveTogether together(Player::instance());
+        SetCurrency(multiple - paid);
+        if (paid == 0 && paidToo) paidToo();
+    }
     paid = multiple;
     if (isWinPanel && winOrLose) winOrLose->SetCurrency();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "data/profile/player_proxy.h"
@@ -36,8 +38,9 @@ public:
     /// The three stars of the level as dollars, and ten diamonds in the older generation of screens.
     void ThreeStarCurrency(int level);
     void OnSettleRewardCurrency(int dollarAmount, int diamondAmount);
-    /// `panel` is destroyed once the reward has been paid.
-    void OnSettleReward_Currency(int dollarAmount, int diamondAmount, engine::Ref<engine::Object> panel);
+    /// `panel` is destroyed once the reward has been paid; `paidToo` is saved with the first payment.
+    void OnSettleReward_Currency(int dollarAmount, int diamondAmount, engine::Ref<engine::Object> panel,
+                                 std::function<void()> paidToo = nullptr);
 
     void PalyEnterAni();
     void PlayfigureAni(float length);
@@ -81,6 +84,7 @@ private:
     engine::RoutineHandle timeout;
     /// How many times the amounts have been paid: 0, 1 or 4.
     int paid = 0;
+    std::function<void()> paidToo;
 };
 
 /// Takes the events of the currency panel's count clips: they start the count-up and play sounds.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 /// What the older result panel asks of the 3D display that hands out a level's weapons or currency.
 class UnlockDisplay {
 public:
     virtual void BatchActive(const std::vector<int>& weaponIds) = 0;
-    virtual void RewardCurrency(int dollars, int diamonds) = 0;
+    /// `paidToo` is saved with the payment, whenever the player takes it.
+    virtual void RewardCurrency(int dollars, int diamonds, std::function<void()> paidToo) = 0;
     virtual void PopupAni() = 0;
     virtual void SetscrollView3DActive(bool active) = 0;
 

@@ -202,22 +202,27 @@ void WinOrLosePanel::ShowUnlockPanel(int level) {
     Tween::Delay(this, length / 3, [] { SoundManager::Instance().Play(SoundEnum::SE_OPEN_BOX); });
     Tween::Delay(this, length / 2, [] { SoundManager::Instance().Play(SoundEnum::SE_MISSION_BRONZE); });
     Tween::Delay(this, length + 0.1f, [this] {
+        // A currency reward counts as taken when it is paid, in the same save, so that leaving or a kill before the
+        // player collects it loses nothing.
+        const auto taken = [level = currLevel] { Player::instance().SetLevelRewardGainCount(level, 1); };
         if (unlockPanel3D) {
             SetScrollViewActive(true);
             if (rewardIsCurrency) {
-                unlockPanel3D->RewardCurrency(dollarsReward, diamondReward);
+                unlockPanel3D->RewardCurrency(dollarsReward, diamondReward, taken);
             } else {
                 unlockPanel3D->PopupAni();
+                taken();
             }
         } else if (rewardIsCurrency) {
             // Without the display the reward is paid here, so that it is not lost.
             Player& player = Player::instance();
+            const Player::SaveTogether together(player);
             player.SetDollars(engine::SaturatingAdd(player.dollars(), dollarsReward));
             player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), diamondReward));
+            taken();
             SetCurrency();
         }
         // Weapons that nothing could hand out wait for the next win.
-        if (unlockPanel3D || rewardIsCurrency) Player::instance().SetLevelRewardGainCount(currLevel, 1);
         ShowButtons(true);
     });
 }

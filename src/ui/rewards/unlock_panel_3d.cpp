@@ -97,17 +97,19 @@ engine::Ref<engine::Object> UnlockPanel3D::CreatWeapons(int id) const {
 }
 
 void UnlockPanel3D::PopupAni() {
+    shown = true;
     weaponUnlockInfo->Init(scrollView3D);
     QV::Sound::SoundManager::Instance().Play(QV::Sound::SoundEnum::UI_TURN_OUT);
     weaponUnlockInfo->GetObject()->SetActive(true);
     weaponUnlockInfo->PlayEnterAni();
 }
 
-void UnlockPanel3D::RewardCurrency(int dollars, int diamonds) {
+void UnlockPanel3D::RewardCurrency(int dollars, int diamonds, std::function<void()> paidToo) {
+    shown = true;
     go_Currency->SetActive(true);
     QV::Sound::SoundManager::Instance().Play(QV::Sound::SoundEnum::UI_TURN_OUT);
     countDownSettle->isWinPanel = true;
-    countDownSettle->OnSettleReward_Currency(dollars, diamonds, GetObject());
+    countDownSettle->OnSettleReward_Currency(dollars, diamonds, GetObject(), std::move(paidToo));
     if (box) box->SetActive(false);
     countDownSettle->PalyEnterAni();
 }
@@ -122,7 +124,8 @@ void UnlockPanel3D::OnDestroy() {
         if (model) engine::Destroy(model);
     }
     if (scrollView3D) engine::Destroy(scrollView3D->GetObject());
-    if (winOrLose) winOrLose->ShowPurchaseTips();
+    // The suggestion follows what the display showed; one that never showed goes with its result panel.
+    if (winOrLose && shown) winOrLose->ShowPurchaseTips();
 }
 
 void WeaponUnlockInfo3D::Describe(engine::Schema<WeaponUnlockInfo3D>& schema) {

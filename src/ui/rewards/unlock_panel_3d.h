@@ -31,7 +31,7 @@ public:
     static void Describe(engine::Schema<UnlockPanel3D>& schema);
 
     void BatchActive(const std::vector<int>& weaponIds) override;
-    void RewardCurrency(int dollars, int diamonds) override;
+    void RewardCurrency(int dollars, int diamonds, std::function<void()> paidToo) override;
     void PopupAni() override;
     void SetscrollView3DActive(bool active) override;
 
@@ -49,6 +49,7 @@ private:
     engine::Ref<WinOrLosePanel> winOrLose;
     engine::Ref<ScrollView3DUtil> scrollView3D;
     float clearanceDistance = 50;
+    bool shown = false;
     engine::Ref<WeaponUnlockInfo3D> weaponUnlockInfo;
 };
 

@@ -62,6 +62,16 @@ protected:
         }
         return false;
     }
+    bool StepUntilPressable(const std::string& pathEnd, int seconds) {
+        for (int second = 0; second < seconds && !CanPress(pathEnd); ++second) game->Step(60);
+        return CanPress(pathEnd);
+    }
+    /// Takes the currency that a level gives the first time it is won, which counts up over the result.
+    void CollectTheLevelsReward() {
+        ASSERT_TRUE(StepUntilPressable("Unlock/Settle/Panel/Collect", 8));
+        Tap("Unlock/Settle/Panel/Collect");
+        EXPECT_FALSE(Shows("UnlockPanel3D")) << "the count-up goes once it has paid";
+    }
     bool StepUntilScene(const std::string& scene, int seconds = 20) {
         for (int second = 0; second < seconds; ++second) {
             if (game->Step(60)["scene"] == scene) return true;
@@ -152,8 +162,12 @@ TEST_F(PracticeMenus, AFreshPlayerWinsALevelFromTheMapIsPaidItsCountedUpSettleme
     ASSERT_TRUE(Shows("WinOrLosePanel"));
     EXPECT_NE(TextAt("Won/Verdict/Ribbon/Label"), "");
     EXPECT_EQ(TextAt("Lost/Verdict/Ribbon/Label"), "");
-    // The level's own reward is paid on the result, and the settlement's winnings fly into the header on the map.
+    // The level's own reward is counted up on the result and paid when it is collected, and the settlement's
+    // winnings fly into the header on the map.
+    EXPECT_EQ(TextAt("WinOrFai_lPanel/Wallet/Dollars/Amount"), "0");
+    CollectTheLevelsReward();
     const int rewarded = std::stoi(TextAt("WinOrFai_lPanel/Wallet/Dollars/Amount"));
+    EXPECT_EQ(rewarded, 20);
     Tap("Won/Buttons/Next");
     game->Step(180);
     ASSERT_TRUE(Shows("EnterViewPanel")) << "the next level's entry opens";
@@ -235,6 +249,11 @@ TEST_P(PracticeMenusIn, ShowBothGenerationsOfTheResultLegibly) {
         game->Do("bot 60");
         game->Step(400);
         ASSERT_TRUE(Shows(newer ? "BattleResultPanel" : "WinOrLosePanel"));
+        if (!newer) {
+            ASSERT_TRUE(StepUntilPressable("Unlock/Settle/Panel/Collect", 8));
+            LookAt(fmt::format("practice-{}-reward", GetParam()));
+            Tap("Unlock/Settle/Panel/Collect");
+        }
         LookAt(fmt::format("practice-{}-result{}", GetParam(), newer ? "-newer" : ""));
         if (newer) continue;
         const std::string paid = TextAt("WinOrFai_lPanel/Wallet/Dollars/Amount");

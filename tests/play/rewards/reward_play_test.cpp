@@ -14,7 +14,7 @@ namespace data = kestrix::data;
 
 /// The shipped features but for the one that keeps the older result panel; the newer one opens the reward screens.
 const std::vector<std::string> kNewerResult{"--features", "5,10,13,15,22"};
-constexpr int kFieldfare = 11;
+constexpr int kFieldfare = 11, kNightjar = 16, kJackdaw = 28;
 
 /// A returning player with the launch option of the target-practice menus. The shipped levels open the reward box
 /// and the slot machine in one way each; their other ways open over the menus from scenes of the test package.
@@ -38,9 +38,10 @@ protected:
         Tap("Login");
     }
     /// The practice profile of a player who has passed that many levels, with the first rifle and shotgun.
-    void Passed(int levels, int keys) {
+    void Passed(int levels, int keys, int dollars = 0) {
         data::PlayerInfo profile;
         profile.set_hp(5);
+        profile.set_dollars(dollars);
         profile.set_maxlevel(levels);
         profile.set_keys(keys);
         for (const auto& [type, weapon] : {std::pair{0, 1}, {2, 23}}) {
@@ -57,6 +58,11 @@ protected:
         data::PlayerInfo profile;
         EXPECT_TRUE(profile.ParseFromString(data.Read("player.bin")));
         return profile;
+    }
+    /// The saved dollars and the winnings of settlements that are yet to be added to them.
+    int DollarsWithWinnings() const {
+        const Json preferences = Json::parse(data.Read("preferences.json"));
+        return Kept().dollars() + preferences.value("TEMP_COINS", 0);
     }
     static int FragmentsIn(const data::PlayerInfo& profile, int weaponId = 0) {
         int sum = 0;
@@ -123,6 +129,11 @@ protected:
         }
         return sum;
     }
+    bool Reads(const std::string& pathEnd) {
+        const Json ui = game->Do("ui");
+        return std::ranges::any_of(
+            ui["texts"], [&](const Json& text) { return text["path"].get<std::string>().ends_with(pathEnd); });
+    }
     /// The dollars that the menus show after the game has started again.
     int DollarsAfterARestart() {
         Start();
@@ -168,6 +179,41 @@ TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptA
     EXPECT_EQ(kept.maxlevel(), 10);
     EXPECT_EQ(FragmentsIn(kept, kFieldfare), 10);
     EXPECT_EQ(StateIn(kept, kFieldfare), data::Own);
+}
+
+TEST_F(RewardPlay, TheWeaponsThatALevelUnlocksComeOnACarouselWhereOneBoughtIsKeptAfterARestart) {
+    Passed(9, 0, 7000);
+    Start();
+    Play(110);
+    ASSERT_TRUE(StepUntilShown("WeaponUnlockInfo3D", 8)) << "the shipped result shows what the level unlocked";
+    game->Step(180);
+    EXPECT_EQ(StateIn(Kept(), kJackdaw), data::InStock);
+    EXPECT_EQ(StateIn(Kept(), kNightjar), data::InStock);
+    // The settlement's winnings count too.
+    const int dollars = DollarsWithWinnings();
+    EXPECT_GT(dollars, 7000);
+    ASSERT_LT(dollars, 7200);
+    EXPECT_TRUE(Reads("Card/Buy/Face/Later/Word")) << "Jackdaw costs 7200, more than there are";
+    LookAt("unlock-carousel");
+
+    Tap("Info/Right", 60);
+    EXPECT_EQ(SumOf("Card/Buy/Face/Price/Amount"), 6400);
+    Tap("Info/Card/Buy");
+    ASSERT_TRUE(StepUntilShown("PurchaseSuccess", 4));
+    EXPECT_EQ(DollarsWithWinnings(), dollars - 6400);
+    EXPECT_EQ(StateIn(Kept(), kNightjar), data::Own);
+    ASSERT_TRUE(StepUntilPressable("Gain_weaponNew/Screen/Content/Equip", 6));
+    Tap("Gain_weaponNew/Screen/Content/Equip");
+    EXPECT_TRUE(game->Find("WeaponUnlockInfo3D").empty()) << "equipping closes the display";
+    ASSERT_TRUE(StepUntilPressable("Won/Buttons/Home", 4));
+    Tap("Won/Buttons/Home");
+
+    Start();
+    const data::PlayerInfo kept = Kept();
+    EXPECT_EQ(DollarsWithWinnings(), dollars - 6400);
+    EXPECT_EQ(StateIn(kept, kNightjar), data::Own);
+    EXPECT_EQ(StateIn(kept, kJackdaw), data::InStock);
+    EXPECT_EQ(SumOf("Header/Dollars/Amount"), Kept().dollars()) << "the menus show the balance kept";
 }
 
 TEST_F(RewardPlay, TheKeyOfTheEleventhLevelOpensTheSlotMachineWhichPaysWhatItShowsAndOutlastsARestart) {

@@ -2,10 +2,12 @@
 
 #include "data/data_service.h"
 #include "data/profile/player.h"
+#include "data/profile/player_proxy.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "ui/hud/win_or_lose_panel.h"
 #include "ui/menus_scene_test.h"
 #include "ui/rewards/unlock_panel_3d.h"
 #include "ui/shop/purchase_success.h"
@@ -26,7 +28,7 @@ protected:
             weapon.set_currentcytype(kestrix::data::Dollar);
         }
         player.SetDollars(1000);
-        Spawn("Tests/UnlockResultPanel");
+        Spawn("UnPack/WinOrFai_lPanel");
         Step(2);
         unlock = engine::FindComponent<UnlockPanel3D>();
     }
@@ -87,6 +89,25 @@ TEST_F(UnlockCarousel, AWeaponWithoutAModelLeavesAGapAndTheOthersKeepTheirPages)
     EXPECT_FALSE(info->dicWeaponModel.contains(1));
     ASSERT_TRUE(info->dicWeaponModel.contains(2));
     EXPECT_EQ(info->dicWeaponModel[2]->GetTransform()->LocalPosition().x, 1.0f);
+}
+
+TEST_F(UnlockCarousel, ALevelsCurrencyCountsAsTakenOnlyOnceItIsPaid) {
+    engine::Destroy(FindObject("WinOrFai_lPanel"));
+    Step(2);
+    PlayerProxy::Instance().create(1, 100, 100, 100, 101, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
+    const auto panel = Spawn("UnPack/WinOrFai_lPanel");
+    Step(2);
+    panel->GetComponent<WinOrLosePanel>()->showWinOrLose({.winLose = WinOrLose::Win, .phase = ShootPhase::Gold},
+                                                         nullptr);
+    ASSERT_TRUE(StepUntil([] { return Shows("Unlock/Settle/Panel/Collect"); }));
+    EXPECT_EQ(player.GetLevelRewardGainCount(101), 0) << "left now, the level would pay it again";
+    EXPECT_EQ(player.dollars(), 1000);
+
+    Press("Unlock/Settle/Panel/Collect");
+    Step(2);
+    EXPECT_EQ(player.dollars(), 1020);
+    EXPECT_EQ(player.GetLevelRewardGainCount(101), 1);
+    EXPECT_FALSE(engine::FindComponent<UnlockPanel3D>()) << "the count-up goes with its display";
 }
 
 }  // namespace
