@@ -18,13 +18,14 @@ using support::Desktop;
 using support::Eventually;
 using Texts = std::vector<std::string>;
 
-// Places on the virtual screen. Those on the orange buttons are beside their labels.
+// Places on the virtual screen. Those on the orange buttons are beside their labels. The heart before the life bar
+// stays red however little life is left, unlike the bar.
 constexpr Vec2 kPlayButton{310, 300};
 constexpr Vec2 kResumeButton{320, 1050};
 constexpr Vec2 kPauseButton{980, 1806};
 constexpr Vec2 kTakeButton{345, 718};
 constexpr Vec2 kGiftRibbon{237, 1470};
-constexpr Vec2 kLifeBar{200, 213};
+constexpr Vec2 kHeart{90, 216};
 constexpr Vec2 kThumb{540, 700};
 constexpr Rect kClipCount{160, 315, 95, 60};
 
@@ -56,7 +57,7 @@ protected:
     }
 
     bool ShowsBattle() const {
-        const auto [r, g, b] = At(kLifeBar);
+        const auto [r, g, b] = At(kHeart);
         return r > 170 && g < 90 && b < 100 && ClipCount().find('#') != std::string::npos;
     }
 
