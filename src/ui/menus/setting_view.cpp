@@ -46,10 +46,15 @@ void SettingView::Start() {
     status = SettingAnimStatus::None;
 }
 
+void SettingView::ShowSwitch(engine::Image& image, MuteType mask, MuteType flag,
+                             const std::shared_ptr<engine::Sprite>& on, const std::shared_ptr<engine::Sprite>& off) {
+    image.SetSprite(MuteTypeCls::check(mask, flag) ? off : on);
+}
+
 void SettingView::Init(MuteType mute) {
     const MuteType mask = MuteTypeCls::FromNumber(static_cast<int>(mute));
-    bgm->SetSprite(MuteTypeCls::check(mask, MuteType::BG) ? bgmOff : bgmOn);
-    soundeff->SetSprite(MuteTypeCls::check(mask, MuteType::SoundEff) ? soundOff : soundOn);
+    ShowSwitch(*bgm, mask, MuteType::BG, bgmOn, bgmOff);
+    ShowSwitch(*soundeff, mask, MuteType::SoundEff, soundOn, soundOff);
 }
 
 void SettingView::PlayClip(std::size_t index, const std::string& sound) {
@@ -92,13 +97,11 @@ void SettingView::hideFullSettingFinished() {
 }
 
 void SettingView::BgmSwitch() {
-    const MuteType mask = SwitchBGM ? SwitchBGM() : MuteType::None;
-    bgm->SetSprite(MuteTypeCls::check(mask, MuteType::BG) ? bgmOff : bgmOn);
+    ShowSwitch(*bgm, SwitchBGM ? SwitchBGM() : MuteType::None, MuteType::BG, bgmOn, bgmOff);
 }
 
 void SettingView::SoundSwitch() {
-    const MuteType mask = SwitchSound ? SwitchSound() : MuteType::None;
-    soundeff->SetSprite(MuteTypeCls::check(mask, MuteType::SoundEff) ? soundOff : soundOn);
+    ShowSwitch(*soundeff, SwitchSound ? SwitchSound() : MuteType::None, MuteType::SoundEff, soundOn, soundOff);
 }
 
 void SettingView::QuitGame() {

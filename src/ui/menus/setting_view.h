@@ -44,6 +44,10 @@ public:
     /// A missing toggle counts as giving nothing muted.
     MuteSwitch SwitchBGM, SwitchSound;
 
+    /// Shows `off` on the image when `mask` holds `flag`, else `on`.
+    static void ShowSwitch(engine::Image& image, QV::Sound::MuteType mask, QV::Sound::MuteType flag,
+                           const std::shared_ptr<engine::Sprite>& on, const std::shared_ptr<engine::Sprite>& off);
+
 private:
     void PlayClip(std::size_t index, const std::string& sound);
 
