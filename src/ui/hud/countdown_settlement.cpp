@@ -1,5 +1,7 @@
 #include "ui/hud/countdown_settlement.h"
 
+#include <utility>
+
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/Levels.pb.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/global.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/timers.h"
 #include "gameplay/battle/reward_random_info.h"
@@ -48,6 +51,10 @@ void CountdownSettlement::Describe(engine::Schema<CountdownSettlement>& schema) 
         .Field("parents", &CountdownSettlement::parents)
         .Field("Box", &CountdownSettlement::Box)
         .Field("rewardLoading", &CountdownSettlement::rewardLoading)
+        .Field("cn_Get", &CountdownSettlement::cn_Get)
+        .Field("en_Get", &CountdownSettlement::en_Get)
+        .Field("cn_GetDouble", &CountdownSettlement::cn_GetDouble)
+        .Field("en_GetDouble", &CountdownSettlement::en_GetDouble)
         .Field("doubleTips", &CountdownSettlement::doubleTips)
         .Field("buff_1", &CountdownSettlement::buff_1)
         .Field("buff_2", &CountdownSettlement::buff_2)
@@ -73,7 +80,11 @@ void CountdownSettlement::OnCreate() {
 }
 
 void CountdownSettlement::SetButtonLanguage() {
-    // Every edition shows the same captions.
+    const std::pair<engine::Ref<engine::Object>, bool> captions[] = {
+        {cn_Get, true}, {en_Get, false}, {cn_GetDouble, true}, {en_GetDouble, false}};
+    for (const auto& [caption, chinese] : captions) {
+        if (caption) caption->SetActive(chinese == Global::isCnVersion);
+    }
 }
 
 void CountdownSettlement::OnSettleCurrency(const PlayerShootParam& result) {

@@ -75,6 +75,8 @@ private:
     engine::Ref<engine::ClipPlayer> ani;
     engine::Ref<engine::Image> Box;
     engine::Ref<engine::Object> rewardLoading;
+    /// The captions of the two language editions, where the template has them.
+    engine::Ref<engine::Object> cn_Get, en_Get, cn_GetDouble, en_GetDouble;
     engine::Ref<engine::Object> unlockPanel3D;
     engine::Ref<engine::Image> doubleTips;
     std::shared_ptr<engine::Sprite> buff_1, buff_2, buff_4, buff_1_New, buff_2_New, buff_4_New;

@@ -170,6 +170,20 @@ TEST_F(PracticeResults, TheCurrencyPanelPaysOnceHoweverOftenItIsPressed) {
     EXPECT_FALSE(engine::FindComponent<CountdownSettlement>()) << "a result screen's panel goes once paid";
 }
 
+TEST_F(PracticeResults, TheCurrencyPanelShowsTheCaptionsOfItsLanguageEdition) {
+    SpawnYaml(R"(
+extends: UnPack/CountDowSettle
+components:
+  CountdownSettlement: {cn_Get: Panel/Collect/Cn, en_Get: Panel/Collect/En, cn_GetDouble: Panel/Four/Cn, en_GetDouble: Panel/Four/En}
+children:
+  Panel: {children: {Collect: {children: {Cn: {}, En: {active: false}}}, Four: {children: {Cn: {}, En: {active: false}}}}}
+)");
+    for (const char* button : {"Collect", "Four"}) {
+        EXPECT_TRUE(Shows(std::string("Panel/") + button + "/En")) << button;
+        EXPECT_FALSE(Shows(std::string("Panel/") + button + "/Cn")) << button;
+    }
+}
+
 TEST_F(PracticeResults, CrownEnergyFillsFromTheLastSlotAndStopsWhenFull) {
     auto& row = kestrix::DataService::Instance().levels().At(kLevel);
     row.set_fittedweapon(Shotgun);
