@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "framework/mediator_plug.h"
+#include "ui/menus/challenge_data.h"
 #include "ui/menus/challenge_item.h"
 #include "ui/menus/cs_game_view.h"
 #include "ui/menus/enter_view.h"
@@ -33,6 +34,7 @@ void RegisterMenuComponents() {
     RegisterComponents<MainMapPanel, MapView, MapPageItem, LevelItem, LevelProgressInfo>();
     RegisterComponents<EvaluateController, ToEvaluate, EvaluationPanel>();
     RegisterComponents<GameView, GameEnterCtrl, BtnEnterEvent, SettingView, SettingPanel, ChallengeItem, MapPage>();
+    RegisterComponents<ChallengeData>();
     RegisterComponents<EnterView, EnterViewPanel, GivingWeaponsPanel, UISettle, FigureAniEventNew>();
 
     QV::Entity::MediatorPlug::Define<QuitMediator>(QV::Entity::MediatorEnum::Quit);
