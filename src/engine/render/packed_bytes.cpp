@@ -21,4 +21,17 @@ bool Inflate(std::string_view deflated, std::span<std::byte> bytes) {
     return result == Z_OK && size == bytes.size();
 }
 
+bool InflateStart(std::string_view deflated, std::span<std::byte> bytes) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    stream.avail_in = static_cast<uInt>(deflated.size());
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    stream.avail_out = static_cast<uInt>(bytes.size());
+    int result = Z_OK;
+    while (stream.avail_out > 0 && result == Z_OK) result = inflate(&stream, Z_NO_FLUSH);
+    inflateEnd(&stream);
+    return stream.avail_out == 0;
+}
+
 }  // namespace engine

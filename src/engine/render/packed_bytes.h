@@ -14,6 +14,8 @@ namespace engine {
 std::string Deflate(std::string_view bytes);
 /// Fills `bytes` exactly; false if `deflated` is damaged or holds another amount.
 [[nodiscard]] bool Inflate(std::string_view deflated, std::span<std::byte> bytes);
+/// Fills `bytes` with the first of what `deflated` holds and stops there; false if there is not that much.
+[[nodiscard]] bool InflateStart(std::string_view deflated, std::span<std::byte> bytes);
 
 /// Lays plain structures end to end, for the packaged forms of meshes, textures and sprites.
 class BytePacker {

@@ -99,4 +99,17 @@ std::vector<std::uint8_t> Texture::Pixels() const {
     return inflated;
 }
 
+float Texture::AlphaAt(int x, int y) const {
+    const std::size_t pixel = static_cast<std::size_t>(std::clamp(y, 0, layout.height - 1)) * layout.width +
+                              static_cast<std::size_t>(std::clamp(x, 0, layout.width - 1));
+    // Alpha is the last byte of a pixel in either format.
+    const std::size_t at = (pixel + 1) * PixelBytes(layout) - 1;
+    if (!pixels.empty()) return static_cast<float>(pixels[at]) / 255;
+    if (deflated.empty()) return 0;
+    // A packaged picture is read no further than the pixel asked for.
+    std::vector<std::byte> start(at + 1);
+    if (!InflateStart(deflated, start)) return 0;
+    return static_cast<float>(std::to_integer<std::uint8_t>(start[at])) / 255;
+}
+
 }  // namespace engine

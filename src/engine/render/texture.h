@@ -48,6 +48,8 @@ public:
 
     /// A copy of all pixels.
     std::vector<std::uint8_t> Pixels() const;
+    /// The opacity of one pixel, from 0 to 1; a point beyond the edges takes the nearest pixel's.
+    float AlphaAt(int x, int y) const;
 
 private:
     friend class GlTextures;

@@ -36,7 +36,8 @@ void Image::Describe(Schema<Image>& schema) {
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("clockwise", &Image::clockwise)
-        .Field("fillAmount", &Image::fillAmount);
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
 std::shared_ptr<Texture> Image::MainTexture() const {
@@ -57,6 +58,34 @@ void Image::Draw(const Brush& brush) {
     Triangles batch = brush.batch;
     batch.texture = sprite ? sprite->GetTexture().get() : nullptr;
     Submit(mesh, sprite.get(), brush.toWorld, brush.color, batch, brush.sink);
+}
+
+bool Image::IsRaycastLocationValid(Vec2 screenPoint, Ref<Camera> eventCamera) const {
+    if (alphaHitTestMinimumThreshold <= 0 || !sprite || !sprite->GetTexture()) return true;
+    const RectTransform& node = *GetRectTransform();
+    const std::optional<Vec2> local = ScreenToLocal(node, screenPoint, eventCamera.Get());
+    if (!local) return false;
+
+    // The touch meets the picture where it is drawn: through the quad under it, borders and fill included.
+    ImageMesh mesh;
+    BuildMesh(mesh, PictureRect(node));
+    for (std::size_t quad = 0; quad + 3 < mesh.size(); quad += 4) {
+        const ImageCorner& low = mesh[quad];
+        const ImageCorner& high = mesh[quad + 2];
+        if (local->x < low.position.x || local->x > high.position.x || local->y < low.position.y ||
+            local->y > high.position.y) {
+            continue;
+        }
+        const Vec2 share{InverseLerp(low.position.x, high.position.x, local->x),
+                         InverseLerp(low.position.y, high.position.y, local->y)};
+        const Vec2 uv = sprite->Uv({Lerp(low.spritePoint.x, high.spritePoint.x, share.x),
+                                    Lerp(low.spritePoint.y, high.spritePoint.y, share.y)});
+        const Texture& texture = *sprite->GetTexture();
+        const float alpha = texture.AlphaAt(static_cast<int>(uv.x * static_cast<float>(texture.Width())),
+                                            static_cast<int>(uv.y * static_cast<float>(texture.Height())));
+        return alpha >= alphaHitTestMinimumThreshold;
+    }
+    return false;
 }
 
 Rect Image::PictureRect(const RectTransform& node) const {

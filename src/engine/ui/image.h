@@ -36,6 +36,11 @@ public:
     /// Gives the node the sprite's own size. Does nothing without a sprite.
     void SetNativeSize();
 
+    /// Touches pass through the parts of the sprite less opaque than this; at 0 the whole rectangle takes them.
+    float AlphaHitTestMinimumThreshold() const { return alphaHitTestMinimumThreshold; }
+    void SetAlphaHitTestMinimumThreshold(float value) { alphaHitTestMinimumThreshold = value; }
+    bool IsRaycastLocationValid(Vec2 screenPoint, Ref<Camera> eventCamera) const override;
+
 private:
     void Draw(const Brush& brush) override;
     Rect PictureRect(const RectTransform& node) const;
@@ -51,6 +56,7 @@ private:
     std::optional<FillOrigin> fillOrigin;
     bool clockwise = true;
     float fillAmount = 1;
+    float alphaHitTestMinimumThreshold = 0;
 };
 
 /// Shows a whole texture, such as a camera's picture; without one, its material's.

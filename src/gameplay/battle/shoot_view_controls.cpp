@@ -29,6 +29,7 @@ constexpr engine::Vec3 kSideViewOffset{-0.2f, 0, 0};
 constexpr int kLastWeaponReward = 99;
 /// Two weapons of the level's type make the change worth offering.
 constexpr int kWeaponsToChange = 2;
+constexpr float kCancelHitAlpha = 0.05f;
 
 }  // namespace
 
@@ -114,6 +115,8 @@ void ShootView::AimCancel(bool eable) {
         btnCancel->onClick.Add(this, [this] { shooter->UICancelAiming(); });
     }
     btnCancelImage = btnCancel->GetComponent<engine::Image>();
+    // A touch on the clear corners of the button is an aim, not a cancel.
+    if (btnCancelImage) btnCancelImage->SetAlphaHitTestMinimumThreshold(kCancelHitAlpha);
     if (btnCancel->GetObject()->ActiveSelf() != eable) btnCancel->GetObject()->SetActive(eable);
 }
 

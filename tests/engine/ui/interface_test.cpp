@@ -5,6 +5,8 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/components.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -123,6 +125,26 @@ TEST_F(InterfaceTest, ARayFindsEveryTargetFromFrontToBack) {
 
     EXPECT_EQ(HitsAt(kCentre + Vec2{10, 0}), (Names{"Raised", "Later", "Masked", "Child", "Back"}));
     EXPECT_EQ(HitsAt(kCentre - Vec2{60, 0}), (Names{"Raised", "Later", "Back"}));
+}
+
+TEST_F(InterfaceTest, AnImageWithAnAlphaThresholdTakesTouchesOnlyWhereItsPictureIsOpaqueEnough) {
+    // Four columns of a picture, from clear to opaque, packaged as the game ships it.
+    const std::uint8_t alphas[] = {0, 10, 13, 255};
+    std::vector<std::uint8_t> pixels;
+    for (int row = 0; row < 2; ++row) {
+        for (const std::uint8_t alpha : alphas) pixels.insert(pixels.end(), {alpha, alpha, alpha, alpha});
+    }
+    const TextureLayout layout{.width = 4, .height = 2};
+    const auto sprite = std::make_shared<Sprite>(Texture::Decode(Texture::Encode(layout, pixels)));
+    MakeScreen("Back: {components: {Image: {}}}, Button: {rect: {size: [400, 100]}, components: {Image: {}}}");
+    const auto image = Find<Image>("Button");
+    image->SetSprite(sprite);
+
+    const auto column = [](int index) { return kCentre + Vec2{-150.0f + 100.0f * static_cast<float>(index), 0}; };
+    EXPECT_EQ(HitsAt(column(0)), (Names{"Button", "Back"})) << "without a threshold the whole rectangle counts";
+    image->SetAlphaHitTestMinimumThreshold(0.05f);
+    const Names expected[] = {{"Back"}, {"Back"}, {"Button", "Back"}, {"Button", "Back"}};
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(HitsAt(column(index)), expected[index]) << "column " << index;
 }
 
 TEST_F(InterfaceTest, ACameraCanvasHasTrueWorldPositionsAndFollowsItsCamera) {

@@ -348,6 +348,34 @@ TEST_F(PracticeLevel, ARifleShotByTouchIsFollowedToItsEndOnAMissAndOnAHit) {
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+TEST_F(PracticeLevel, TheCancelButtonTakesATouchOnItsPictureButNotOnItsClearCorners) {
+    Enter(101);
+    const Shooter& shooter = *battle->shootView->shooter;
+    ASSERT_TRUE(StepUntil([] { return QV::Util::DragProcessor::IsActivated; }));
+    engine::Vec2 thumb{540, 700};
+    engine::Input::QueueTouchDown(thumb);
+    for (int step = 0; step < 6; ++step) {
+        thumb.y += 10;
+        engine::Input::QueueTouchMove(thumb);
+        StepSeconds(0.08f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return shooter.Status() == Shoot_Status::Aiming && Shows("Cancel"); }));
+
+    const auto button = engine::FindObject("Cancel");
+    const auto canvas = battle->shootView->GetComponent<engine::Canvas>();
+    const engine::Rect bounds =
+        engine::ScreenBounds(*button->GetComponent<engine::RectTransform>(), canvas->WorldCamera().Get());
+    const auto takes = [&](engine::Vec2 point) {
+        const auto hits = engine::Interface::Raycast(point);
+        return std::ranges::any_of(hits, [&](const engine::InterfaceHit& hit) { return hit.object == button; });
+    };
+    EXPECT_TRUE(takes(bounds.Center()));
+    EXPECT_FALSE(takes(bounds.Min() + engine::Vec2{3, 3}));
+    EXPECT_FALSE(takes(bounds.Max() - engine::Vec2{3, 3}));
+    engine::Input::QueueTouchUp(thumb);
+    Step(2);
+}
+
 TEST_F(PracticeLevel, AShotgunShotByTouchClosesWithTheViewKeptOnTheField) {
     Enter(104);
     // The projectile camera only looks after the pellets from beside the player.
