@@ -16,7 +16,8 @@ protected:
     ~UnlockDisplay() = default;
 };
 
-enum class UnlockProgressStyle { CoverOpen, BoxOpen };
+/// The strip's prize clips: the box of the later steps and the cover of the first ones, idle or opening.
+enum class TreasureBoxAni { BoxIdle = 0, BoxOpen = 1, CoverIdle = 2, CoverOpen = 3 };
 
 /// What it asks of a weapon-unlock progress strip.
 class UnlockProgress {
@@ -24,7 +25,7 @@ public:
     /// Points the strip at the level; gives the last frame of its place.
     virtual int SetButtonInfo(int level) = 0;
     /// Gives the seconds of the clip.
-    virtual float PlayAni(UnlockProgressStyle style) = 0;
+    virtual float PlayAni(TreasureBoxAni clip) = 0;
     /// Plays that stretch of the strip's own clip.
     virtual void PlayFrames(int fromFrame, int toFrame, float speed) = 0;
 

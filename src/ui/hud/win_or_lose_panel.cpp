@@ -195,9 +195,9 @@ void WinOrLosePanel::ShowUnlockPanel(int level) {
     float length = 0;
     const int place = ChallengeManager::instance().GetRealID(level);
     if (place <= 20 && sliderOne) {
-        length = sliderOne->PlayAni(UnlockProgressStyle::CoverOpen);
+        length = sliderOne->PlayAni(TreasureBoxAni::CoverOpen);
     } else if (sliderSecond) {
-        length = sliderSecond->PlayAni(place <= 80 ? UnlockProgressStyle::CoverOpen : UnlockProgressStyle::BoxOpen);
+        length = sliderSecond->PlayAni(place <= 80 ? TreasureBoxAni::CoverOpen : TreasureBoxAni::BoxOpen);
     }
     Tween::Delay(this, length / 3, [] { SoundManager::Instance().Play(SoundEnum::SE_OPEN_BOX); });
     Tween::Delay(this, length / 2, [] { SoundManager::Instance().Play(SoundEnum::SE_MISSION_BRONZE); });

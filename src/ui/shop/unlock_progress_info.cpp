@@ -102,7 +102,7 @@ int UnlockProgressInfo::SetButtonInfo(int shownLevel) {
     GetObject()->SetActive(true);
     goBox->SetActive(step.box);
     goCover->SetActive(!step.box);
-    OnPlayAnimation(step.box ? boxAni : coverAni, step.box ? "BoxIdleAni" : "CoverIdleAni");
+    PlayAni(step.box ? TreasureBoxAni::BoxIdle : TreasureBoxAni::CoverIdle);
     level_1->OnSetBtnInfo(step.levels[0]);
     level_2->OnSetBtnInfo(step.levels[1]);
     level_3->OnSetBtnInfo(step.levels[2]);
@@ -121,9 +121,14 @@ void UnlockProgressInfo::SetSprite(int index) {
     gunOpen->SetNativeSize();
 }
 
-float UnlockProgressInfo::PlayAni(UnlockProgressStyle style) {
-    return style == UnlockProgressStyle::BoxOpen ? OnPlayAnimation(boxAni, "BoxOpenAni")
-                                                 : OnPlayAnimation(coverAni, "CoverOpenAni");
+float UnlockProgressInfo::PlayAni(TreasureBoxAni clip) {
+    switch (clip) {
+        case TreasureBoxAni::BoxIdle: return OnPlayAnimation(boxAni, "BoxIdleAni");
+        case TreasureBoxAni::BoxOpen: return OnPlayAnimation(boxAni, "BoxOpenAni");
+        case TreasureBoxAni::CoverIdle: return OnPlayAnimation(coverAni, "CoverIdleAni");
+        case TreasureBoxAni::CoverOpen: return OnPlayAnimation(coverAni, "CoverOpenAni");
+    }
+    return 0;
 }
 
 float UnlockProgressInfo::OnPlayAnimation(engine::Ref<engine::ClipPlayer> animation, std::string_view clip) {

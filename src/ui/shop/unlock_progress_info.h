@@ -52,7 +52,7 @@ public:
     static void Describe(engine::Schema<UnlockProgressInfo>& schema);
 
     int SetButtonInfo(int level) override;
-    float PlayAni(UnlockProgressStyle style) override;
+    float PlayAni(TreasureBoxAni clip) override;
     /// Moves the bar from one frame of the step to another, thirty a second at speed 1.
     void PlayFrames(int fromFrame, int toFrame, float speed) override;
 

@@ -9,6 +9,7 @@
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
@@ -517,7 +518,29 @@ TEST_F(UnlockStrip, ShowsItselfWithABoxLateAndHidesTheButtonsOfLevelsThatDoNotEx
     EXPECT_TRUE(Shows("Prize/Box"));
     EXPECT_FALSE(Shows("Prize/Cover"));
     for (const char* button : {"Levels/First", "Levels/Second", "Levels/Third"}) EXPECT_FALSE(Shows(button)) << button;
-    EXPECT_GT(strip->PlayAni(UnlockProgressStyle::BoxOpen), 0);
+    EXPECT_GT(strip->PlayAni(TreasureBoxAni::BoxOpen), 0);
+}
+
+TEST_F(UnlockStrip, PlaysEachPrizeClipOnItsOwnObjectAndNothingForAnUnknownOne) {
+    const auto strip = Spawn("Shop/UnlockStrip")->GetComponent<UnlockProgressInfo>();
+    Step(1);
+    const struct {
+        TreasureBoxAni clip;
+        const char* holder;
+        const char* name;
+    } cases[] = {
+        {TreasureBoxAni::BoxIdle, "Prize/Box", "BoxIdleAni"},
+        {TreasureBoxAni::BoxOpen, "Prize/Box", "BoxOpenAni"},
+        {TreasureBoxAni::CoverIdle, "Prize/Cover", "CoverIdleAni"},
+        {TreasureBoxAni::CoverOpen, "Prize/Cover", "CoverOpenAni"},
+    };
+    for (const auto& each : cases) {
+        const auto holder = strip->GetTransform()->Find(each.holder)->GetObject();
+        holder->SetActive(true);
+        EXPECT_GT(strip->PlayAni(each.clip), 0) << each.name;
+        EXPECT_TRUE(holder->GetComponent<engine::ClipPlayer>()->IsPlaying(each.name)) << each.name;
+    }
+    EXPECT_EQ(strip->PlayAni(static_cast<TreasureBoxAni>(4)), 0);
 }
 
 }  // namespace
