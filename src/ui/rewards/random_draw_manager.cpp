@@ -146,19 +146,17 @@ void RandomDrawManager::PlayRandomAni() {
     SetPicture(weapon ? rewardImg : buffImg, LotteryPrizeSprite(rewardItemId, path));
 
     randomAni->Play(kRotate);
-    SoundManager& sound = SoundManager::Instance();
-    sound.Play(SoundEnum::SE_ROLL, MuteType::SoundEff, true);
+    PlaySound(SoundEnum::SE_ROLL, true);
     Tween::Delay(this, kRollSeconds, [this] {
-        SoundManager& sound = SoundManager::Instance();
-        sound.Stop(QV::Sound::ToString(SoundEnum::SE_ROLL), MuteType::SoundEff);
+        StopSound(SoundEnum::SE_ROLL);
         randomAni->Stop(kRotate);
         randomAni->Play(kStop);
-        sound.Play(SoundEnum::SE_ROLL_STOP, MuteType::SoundEff, true);
+        PlaySound(SoundEnum::SE_ROLL_STOP, true);
         Tween::Delay(this, randomAni->Length(kStop), [this] {
-            SoundManager::Instance().Stop(QV::Sound::ToString(SoundEnum::SE_ROLL_STOP), MuteType::SoundEff);
+            StopSound(SoundEnum::SE_ROLL_STOP);
             Tween::Delay(this, kSettleSeconds, [this] {
-                SoundManager::Instance().Play(SoundEnum::SE_PITH_ON);
-                StoreReward();
+                PlaySound(SoundEnum::SE_PITH_ON);
+                OnClickRewardAd();
                 rolling = false;
                 if (!randomExhibition) return;
                 randomExhibition->GetObject()->SetActive(true);
@@ -168,17 +166,22 @@ void RandomDrawManager::PlayRandomAni() {
     });
 }
 
-void RandomDrawManager::StoreReward() {
+void RandomDrawManager::OnClickRewardAd() {
     const int lottery = RewardRandomInfo::RandomCount();
     RewardRandomInfo::SetRewardID(RewardRandomInfo::GetRewardType(rewardItemId), level, rewardItemId);
     RewardRandomInfo::SetRandomCount(lottery + 1);
 }
 
+void RandomDrawManager::PlaySound(SoundEnum sound, bool loop) {
+    SoundManager::Instance().Play(sound, MuteType::SoundEff, loop);
+}
+
+void RandomDrawManager::StopSound(SoundEnum sound) {
+    SoundManager::Instance().Stop(QV::Sound::ToString(sound), MuteType::SoundEff);
+}
+
 void RandomDrawManager::StopSounds() {
-    SoundManager& sound = SoundManager::Instance();
-    for (const SoundEnum roll : {SoundEnum::SE_ROLL, SoundEnum::SE_ROLL_STOP}) {
-        sound.Stop(QV::Sound::ToString(roll), MuteType::SoundEff);
-    }
+    for (const SoundEnum roll : {SoundEnum::SE_ROLL, SoundEnum::SE_ROLL_STOP}) StopSound(roll);
 }
 
 void RandomDrawManager::OnDestroy() {

@@ -10,6 +10,9 @@
 #include "ui/menus/level_lottery.h"
 
 class EnterViewPanel;
+namespace QV::Sound {
+enum class SoundEnum;
+}
 class RandomRewardExhibition;
 
 namespace engine {
@@ -35,14 +38,17 @@ public:
 
     void OnDestroy() override;
 
+    /// An effect sound of the wheel, and its end.
+    void PlaySound(QV::Sound::SoundEnum sound, bool loop = false);
+    void StopSound(QV::Sound::SoundEnum sound);
+
     int Teaser() const { return displayItemId; }
     int Prize() const { return rewardItemId; }
 
 private:
     void SetItemSortOrder(const std::array<int, 7>& icons);
-    /// A weapon's diagram, or the badge of a buff.
-    std::shared_ptr<engine::Sprite> PrizeSprite(int id) const;
-    void StoreReward();
+    /// Stores the prize for the level and moves the lottery number on.
+    void OnClickRewardAd();
     void StopSounds();
 
     std::vector<engine::Ref<engine::Image>> imgList;

@@ -364,7 +364,9 @@ void SlotMachineReward::OnShow(const std::vector<RewardItemData>& datas, std::ve
         go_fx_left = engine::Instantiate(goFx, Container->GetTransform());
         go_fx_right = engine::Instantiate(goFx, Container->GetTransform());
         const engine::Vec3 left = go_fx_left->GetTransform()->LocalPosition();
+        const engine::Vec3 turn = go_fx_left->GetTransform()->LocalEuler();
         go_fx_right->GetTransform()->SetLocalPosition({-left.x, left.y, left.z});
+        go_fx_right->GetTransform()->SetLocalEuler({turn.x, -turn.y, turn.z});
         if (const auto particles = go_fx_left->GetComponent<engine::ParticleSystem>()) particles->Play();
         Tween::Delay(this, 1, [this] {
             if (!go_fx_right) return;
@@ -381,9 +383,9 @@ void SlotMachineReward::OnPurchaseClose() {
     if (MaxRewardWeapon.empty()) return;
     const int id = MaxRewardWeapon.front();
     MaxRewardWeapon.erase(MaxRewardWeapon.begin());
+    DestroyFx();
     const auto* weapon = kestrix::DataService::Instance().weapons().Find(id);
     if (!weapon || Player::instance().dollars() < weapon->price()) return;
-    DestroyFx();
     OfferCompletedWeapon(*weapon, false, [this] { OnPurchaseClose(); });
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// Shows a type's slots, built the first time; the type on show already does nothing.
     void SetWeaponType(kestrix::data::WeaponType type);
+    /// Opens the backpack on a type, as its tab does.
+    void OnInit(kestrix::data::WeaponType type) { SetWeaponType(type); }
     /// The red points of the tabs and the slots.
     void Refresh();
     /// Some weapon of the type is in stock and the dollars pay for it.
