@@ -118,8 +118,10 @@ void WeaponShopPanel::Init() {
     const int maxLevel = PlayerProxy::Instance().maxlevel();
     weaponType = kestrix::data::Riflt;
     if (maxLevel != 0) {
-        if (const auto* row = kestrix::DataService::Instance().levels().Find(maxLevel))
-            weaponType = row->fittedweapon();
+        // The highest level passed is kept by its place on the map, which the table holds beside each level's id.
+        for (const auto& [id, row] : kestrix::DataService::Instance().levels()) {
+            if (row->realid() == maxLevel) weaponType = row->fittedweapon();
+        }
     }
     typeManager->WeaponShopInit(weaponType);
 }

@@ -132,6 +132,19 @@ TEST_F(Shop, ATabChangeStopsTheCellsOfTheLastTabFromComingIn) {
     EXPECT_FALSE(Shows("Content/23/Face"));
 }
 
+TEST_F(Shop, OpensOnTheTabOfTheWeaponThatTheHighestLevelPassedWasFoughtWith) {
+    // The fourth level on the map is fought with a shotgun, the fifth with a rifle.
+    for (const auto& [place, chosen] :
+         {std::pair{0, "Tabs/Rifles/Chosen"}, {4, "Tabs/Shotguns/Chosen"}, {5, "Tabs/Rifles/Chosen"}}) {
+        player.SetPracticeMaxLevel(place);
+        Press("Dock/Shop");
+        StepSeconds(1);
+        EXPECT_TRUE(Shows(chosen)) << place;
+        Press("Screen/Back");
+        Step(2);
+    }
+}
+
 TEST_F(Shop, AnotherChoiceCancelsTheButtonOfAnUnlockStillPlaying) {
     player.SetWeaponInStock(kKestrel);
     engine::Preferences::SetInt("Kestrel", -1);
