@@ -71,14 +71,19 @@ void RandomDrawManager::Describe(engine::Schema<RandomDrawManager>& schema) {
 
 void RandomDrawManager::SetExhibitionInfo(const ProChallengeData& record) {
     level = record.ID;
-    const int lottery = RewardRandomInfo::RandomCount();
+    // Reading the lottery number first gives it its starting value.
+    RewardRandomInfo::RandomCount();
     const auto* row = kestrix::DataService::Instance().levels().Find(level);
-    const RewardRandomInfo::Table* table = nullptr;
-    if (row && row->fittedweapon() == kestrix::data::Riflt) table = &RewardRandomInfo::RandomInfoRifle();
-    if (row && row->fittedweapon() == kestrix::data::Shotgun) table = &RewardRandomInfo::RandomInfoShotGun();
-    if (!table) return;
-    const auto info = table->find(lottery);
-    if (info == table->end()) return;
+    RandomInfo = nullptr;
+    if (row && row->fittedweapon() == kestrix::data::Riflt) RandomInfo = &RewardRandomInfo::RandomInfoRifle();
+    if (row && row->fittedweapon() == kestrix::data::Shotgun) RandomInfo = &RewardRandomInfo::RandomInfoShotGun();
+    GetExhibitionItem();
+}
+
+void RandomDrawManager::GetExhibitionItem() {
+    if (!RandomInfo) return;
+    const auto info = RandomInfo->find(RewardRandomInfo::RandomCount());
+    if (info == RandomInfo->end()) return;
     LotteryDraw draw(info->second, [](int id) { return Player::instance().IsWeaponOwn(id); });
     draw.Draw();
     displayItemId = draw.Teaser();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ui/menus/level_lottery.h"
 
 class EnterViewPanel;
+struct RewardInfo;
 namespace QV::Sound {
 enum class SoundEnum;
 }
@@ -46,6 +48,8 @@ public:
     int Prize() const { return rewardItemId; }
 
 private:
+    /// The teaser, the prize and the wheel's icons, from the row of the lottery number in the level's table.
+    void GetExhibitionItem();
     void SetItemSortOrder(const std::array<int, 7>& icons);
     /// Stores the prize for the level and moves the lottery number on.
     void OnClickRewardAd();
@@ -63,6 +67,8 @@ private:
     std::string path = "Weapon/WeaponDiagram/";
 
     int level = 0;
+    /// The prize tables of the level's weapon type; none for another type.
+    const std::map<int, RewardInfo>* RandomInfo = nullptr;
     int displayItemId = 0, rewardItemId = 0;
     std::vector<std::shared_ptr<engine::Sprite>> mSprits;
     bool rolling = false;
