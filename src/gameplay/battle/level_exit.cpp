@@ -5,12 +5,15 @@
 #include "framework/facade/app_facade.h"
 #include "framework/framerate_controller.h"
 #include "framework/scene_name.h"
+#include "gameplay/battle/static_object_manager.h"
 
 namespace {
 
 void Leave(ResLoaderMgr::SceneDone loaded) {
     AppFacade::Instance().SendNotification(EventsEnum::kFree);
     engine::Tween::CancelAll();
+    // The field outlasts the battle's scene; left shown, it would stand in front of the menus' panels.
+    StaticObjectManager::HideFieldInMenus();
     ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::GameScene), ResCacheMode::Prefab, nullptr,
                                             std::move(loaded));
 }

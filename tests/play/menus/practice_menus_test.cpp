@@ -226,6 +226,21 @@ TEST_F(PracticeMenus, TheSettingsHoldTheirSwitchesAfterARestart) {
     EXPECT_EQ(SpriteOf("Sound/Face/Icon"), "Icons/SoundOn");
 }
 
+TEST_F(PracticeMenus, ALevelLeftFromItsPauseTakesItsGroundAlongOutOfTheShop) {
+    Return(3);
+    PlayFromTheMap(101);
+    Tap("ShootRootPanel/Pause");
+    Tap("Choices/Home");
+    ASSERT_TRUE(StepUntilScene("Game"));
+    game->Step(120);
+    Tap("Dock/Shop");
+    ASSERT_TRUE(Shows("WeaponShopPanel"));
+    // The ground outlasts the battle's scene; left shown it stands in front of the shop's middle.
+    for (const Json& mesh : game->Find("MeshRenderer")) {
+        EXPECT_FALSE(mesh["path"].get<std::string>().starts_with("UnPack/Fields/")) << mesh["path"];
+    }
+}
+
 class PracticeMenusIn : public PracticeMenus, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PracticeMenusIn, ShowTheMapTheEntryAndTheSettingsLegibly) {
