@@ -33,10 +33,6 @@ constexpr std::string_view kCancelAreaTag = "Finish";
 /// The match's score when the present round began, since a round's record holds its own score.
 int scoreBeforeRound = 0;
 
-bool Watching(const ShootMediator& battle) {
-    return battle.gameType == GameType::TargetPractice && battle.CurPlayer && battle.CurPlayer->mode == GameMode::Watch;
-}
-
 bool Recording(const ShootMediator& battle) {
     return battle.gameType == GameType::TargetPractice && battle.CurPlayer &&
            battle.CurPlayer->mode == GameMode::Play && MatchReplay::RecordingOn();
@@ -73,6 +69,10 @@ void PlayInto(SimulateTouchInput& playback, engine::Ref<Shooter> shooter) {
 }
 
 }  // namespace
+
+bool MatchReplay::Watching(const ShootMediator& battle) {
+    return battle.gameType == GameType::TargetPractice && battle.CurPlayer && battle.CurPlayer->mode == GameMode::Watch;
+}
 
 bool MatchReplay::RecordingOn() {
     return engine::Settings::GetBool("record.enabled");

@@ -20,6 +20,8 @@ class SimulateTouchInput;
 class MatchReplay {
 public:
     static bool RecordingOn();
+    /// A battle of game mode `Watch`, which plays a record back.
+    static bool Watching(const ShootMediator& battle);
 
     /// The battle's mediator has been made, before anything of the level is loaded.
     static void OnBattleMade(ShootMediator& battle);

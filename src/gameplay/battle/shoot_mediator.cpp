@@ -120,6 +120,16 @@ void ShootMediator::MatchEnd() {
     ReportEnd(beaten);
     MatchReplay::OnMatchEnd(*this);
 
+    const auto leave = [battle = weak_from_this()] {
+        if (const auto mediator = battle.lock()) mediator->OnGameOver();
+    };
+    // A record played back earns nothing and has no result of its own: the list of records comes back.
+    if (MatchReplay::Watching(*this)) {
+        backToRecords = true;
+        pendingGameOver = kestrix::Game::DelayedCall(leave, kLeaveAfterVictorySeconds);
+        return;
+    }
+
     PlayerShootParam result = practice ? PracticeResult(beaten) : PlayerShootParam{};
     if (!practice) {
         result.winLose = beaten ? WinOrLose::Lose : WinOrLose::Win;
@@ -133,9 +143,6 @@ void ShootMediator::MatchEnd() {
     PlayerProxy::Instance().SetShootParam(result);
     PlayerProxy::Instance().forBGPhase = result.phase;
 
-    const auto leave = [battle = weak_from_this()] {
-        if (const auto mediator = battle.lock()) mediator->OnGameOver();
-    };
     // A practice level that is not lost ends on its settlement panel, which goes on when the player has seen it.
     if (practice && shootView && (!beaten || shootView->HasTimeLimit())) {
         return shootView->QuitBattleAni(result, isVessaDie, leave);
@@ -160,10 +167,11 @@ void ShootMediator::OnReplay(LeaveJob dojob) {
 void ShootMediator::Leave(LeaveJob job) {
     if (std::exchange(leaving, true)) return;
     CloseMatch();
-    QV::Util::MonoAsyncTask::Instance()->addCoroutine(Quit(weak_from_this(), std::move(job)));
+    const std::string_view scene = backToRecords ? SceneName::RecScene : SceneName::GameScene;
+    QV::Util::MonoAsyncTask::Instance()->addCoroutine(Quit(weak_from_this(), std::move(job), std::string(scene)));
 }
 
-engine::Routine ShootMediator::Quit(std::weak_ptr<ShootMediator> battle, LeaveJob job) {
+engine::Routine ShootMediator::Quit(std::weak_ptr<ShootMediator> battle, LeaveJob job, std::string scene) {
     const auto woundDown = [&battle] {
         const auto mediator = battle.lock();
         return !mediator || (mediator->doQuitWork && mediator->doQuitWork());
@@ -172,7 +180,7 @@ engine::Routine ShootMediator::Quit(std::weak_ptr<ShootMediator> battle, LeaveJo
 
     StaticObjectManager::safeReuse();
     StaticObjectManager::HideFieldInMenus();
-    ResLoaderMgr::Instance().LoadSceneAsync(std::string(SceneName::GameScene), ResCacheMode::Prefab, nullptr, job);
+    ResLoaderMgr::Instance().LoadSceneAsync(scene, ResCacheMode::Prefab, nullptr, job);
 }
 
 void ShootMediator::ReportStart() const {

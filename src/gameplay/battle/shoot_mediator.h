@@ -107,7 +107,7 @@ public:
     int currRoundFiredBullets = 0;
 
 private:
-    static engine::Routine Quit(std::weak_ptr<ShootMediator> battle, LeaveJob job);
+    static engine::Routine Quit(std::weak_ptr<ShootMediator> battle, LeaveJob job, std::string scene);
 
     void SetMaxRound(int lastRound);
     void ReportStart() const;
@@ -123,5 +123,7 @@ private:
     bool practiceFailed = false;
     bool matchEnded = false;
     bool leaving = false;
+    /// A watched match goes back to the records that it came from.
+    bool backToRecords = false;
     engine::RoutineHandle pendingGameOver;
 };

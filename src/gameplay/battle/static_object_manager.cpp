@@ -298,7 +298,7 @@ void StaticObjectManager::HideFieldInMenus() {
     // it through their camera.
     const auto ticket = std::make_shared<int>();
     *ticket = engine::Scenes::activeChanged.Add([ticket](const std::string&, const std::string& entered) {
-        if (entered != SceneName::GameScene) return;
+        if (entered != SceneName::GameScene && entered != SceneName::RecScene) return;
         if (lastingField.object) lastingField.object->SetActive(false);
         engine::Scenes::activeChanged.Remove(*ticket);
     });

@@ -123,6 +123,12 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
     }
     EXPECT_TRUE(drawn) << "no touch's track was drawn";
     EXPECT_EQ(MatchSummary(ReadAll(log), "watched"), recorded);
+
+    // A match watched earns nothing and leaves no result: its end brings the list back.
+    const Json back = OpenRecords(game);
+    EXPECT_EQ(game.Step()["scene"], "Rec");
+    EXPECT_EQ(Cards(back).size(), 1u) << back;
+    EXPECT_EQ(Json::parse(ReadAll(watching / "preferences.json")).value("TEMP_COINS", 0), 0);
     EXPECT_EQ(game.Step()["errors"], 0);
 }
 
