@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnError) {
-    for (int level = 101; level <= 112; ++level) {
+    for (int level = 101; level <= 114; ++level) {
         SCOPED_TRACE(level);
         support::Driver game = Launch(level);
         const auto state = game.Step(420);
@@ -74,7 +74,7 @@ TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnErr
 
 TEST_F(PracticeLaunch, LetsTheBotPlayEachWeaponAndConstraintToItsEndByTouchesAndShowsTheResultInThePracticeMenus) {
     // Rifle and shotgun, shots and time, and the grounds of a template, a bundle and a scene.
-    for (const int level : {101, 104, 106, 109, 111}) {
+    for (const int level : {101, 104, 106, 109, 111, 113, 114}) {
         SCOPED_TRACE(level);
         support::Driver game = Launch(level);
         game.Step(60);

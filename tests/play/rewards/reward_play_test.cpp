@@ -134,6 +134,13 @@ protected:
         return std::ranges::any_of(
             ui["texts"], [&](const Json& text) { return text["path"].get<std::string>().ends_with(pathEnd); });
     }
+    /// The sprite of the image shown at the node whose path ends so.
+    std::string SpriteAt(const std::string& pathEnd) {
+        for (const Json& image : game->Find("Image")) {
+            if (image["path"].get<std::string>().ends_with(pathEnd)) return image["fields"]["sprite"];
+        }
+        return "(none)";
+    }
     /// The dollars that the menus show after the game has started again.
     int DollarsAfterARestart() {
         Start();
@@ -249,6 +256,87 @@ TEST_F(RewardPlay, TheKeyOfTheEleventhLevelOpensTheSlotMachineWhichPaysWhatItSho
 
     EXPECT_EQ(DollarsAfterARestart(), dollars);
     EXPECT_EQ(FragmentsIn(Kept()), fragments);
+}
+
+TEST_F(RewardPlay, TheThirteenthLevelsWheelTurnsForFreeAndTheLevelIsPlayedWithItsPrizePaidAsShown) {
+    Passed(12, 0);
+    Start();
+    game->Step(120);
+    Tap("Level113/Level");
+    ASSERT_FALSE(game->Find("RandomDrawManager").empty());
+    EXPECT_FALSE(CanPress("LeveLEnterInfo/Panel/Play")) << "the thirteenth level is entered through its wheel";
+    ASSERT_TRUE(StepUntilPressable("LeveLEnterInfo/Panel/Spin", 5)) << "the wheel is free here";
+    LookAt("level-entry-free-wheel");
+    Tap("LeveLEnterInfo/Panel/Spin", 60);
+    ASSERT_TRUE(StepUntilPressable("Prize/Enter", 20)) << "the wheel stops on its prize";
+    const Json stored = Json::parse(data.Read("preferences.json"));
+    ASSERT_TRUE(stored.contains("113REWARD")) << stored;
+    const int prize = std::stoi(stored["113REWARD"].get<std::string>());
+    EXPECT_EQ(stored["LotteryNumber"], 2) << "the next draw is the second";
+    LookAt("level-entry-prize");
+
+    Tap("Prize/Enter", 15);
+    const bool weapon = prize < 100;
+    const std::string shows = weapon ? "Rewards/Lottery/Weapon" : "Rewards/Lottery/Buff";
+    const std::string picture =
+        weapon ? fmt::format("Weapon/WeaponDiagram/{}", prize) : (prize == 100 ? "Practice/Times2" : "Practice/Times3");
+    bool shown = false;
+    for (int quarter = 0; quarter < 80 && !shown; ++quarter) {
+        // The cue of the level's person holds the round until it is closed.
+        if (CanPress("ObstacleCue/Panel/Content/GotIt")) Tap("ObstacleCue/Panel/Content/GotIt", 1);
+        game->Step(15);
+        shown = SpriteAt(shows) == picture;
+    }
+    ASSERT_TRUE(shown) << "the prize " << prize << " shows as the level starts";
+    game->Step(240);
+
+    const Json played = game->Do("bot 150");
+    ASSERT_EQ(played["scene"], "Game") << played;
+    ASSERT_TRUE(StepUntilPressable("Unlock/Settle/Panel/Collect", 10)) << "the bot wins the level";
+    const int winnings = DollarsWithWinnings();
+    EXPECT_GT(winnings, 0);
+    // A multiplier pays the settlement's dollars that many times over.
+    if (!weapon) {
+        EXPECT_EQ(winnings % (prize == 100 ? 2 : 3), 0) << winnings;
+    }
+    Tap("Unlock/Settle/Panel/Collect", 180);
+    const int reward = SumOf("WinOrFai_lPanel/Wallet/Dollars/Amount");
+    EXPECT_EQ(reward, 20) << "the level's own reward";
+    ASSERT_TRUE(StepUntilPressable("Won/Buttons/Home", 4));
+    Tap("Won/Buttons/Home", 240);
+    EXPECT_EQ(SumOf("Header/Dollars/Amount"), winnings + reward) << "the menus show what the level paid";
+    EXPECT_FALSE(Json::parse(data.Read("preferences.json")).contains("113REWARD")) << "the prize is spent";
+}
+
+TEST_F(RewardPlay, TheThirteenthLevelWonDealsFourBoxesWhoseDollarsOutlastARestart) {
+    Passed(12, 0);
+    // The prize that the wheel stored for the level lets it be entered at once.
+    data.Write("preferences.json", R"({"113REWARD": "100"})");
+    Start({}, kNewerResult);
+    Play(113);
+    ASSERT_TRUE(StepUntilShown("BattleResultPanel", 5)) << "the level is won";
+    const int winnings = DollarsWithWinnings();
+    EXPECT_GT(winnings, 0);
+    EXPECT_EQ(Kept().maxlevel(), 13);
+    ASSERT_TRUE(StepUntilShown("RewardBoxViwe", 8)) << "the marker reaches the box of the thirteenth level";
+    game->Step(240);
+    EXPECT_EQ(game->Find("RewardBoxItem").size(), 1u) << "the free box";
+    ASSERT_TRUE(StepUntilPressable("RewardBoxView/More", 5)) << "a video deals the other boxes";
+    Tap("RewardBoxView/More", 600);
+    EXPECT_EQ(game->Find("RewardBoxItem").size(), 4u);
+    const int dollars = SumOf("RewardBoxItem/Amount");
+    EXPECT_GT(dollars + SumOf("RewardBoxItem/Weapon/Count"), 0);
+    LookAt("reward-boxes-of-level-13");
+    // A weapon that the fragments complete is offered; the player declines it.
+    if (StepUntilPressable("Gain_weaponNew/Screen/Close", 3)) Tap("Gain_weaponNew/Screen/Close");
+    ASSERT_TRUE(StepUntilPressable("RewardBoxView/Next", 5));
+    EXPECT_EQ(DollarsWithWinnings(), winnings + dollars);
+    Tap("RewardBoxView/Next", 240);
+    EXPECT_TRUE(game->Find("RewardBoxViwe").empty());
+
+    Start({}, kNewerResult);
+    EXPECT_EQ(DollarsWithWinnings(), winnings + dollars);
+    EXPECT_EQ(Kept().maxlevel(), 13);
 }
 
 TEST_F(RewardPlay, TheBoxesPayWhatTheyShowAndTheBalanceOutlastsARestart) {

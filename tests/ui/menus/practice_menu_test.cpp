@@ -49,7 +49,7 @@ TEST_F(PracticeMenus, OpenOnTheLevelMapWithTheFirstLevelPassedAndTheSecondNext) 
     EXPECT_TRUE(Shows("Practice/Content/Header/Dollars"));
     // The practice levels alone, numbered by their places: the combat stages' rows are no levels here.
     EXPECT_FALSE(Level(1));
-    for (int id = 101; id <= 112; ++id) {
+    for (int id = 101; id <= 114; ++id) {
         ASSERT_TRUE(Level(id)) << id;
         EXPECT_EQ(Level(id)->Interactable(), id <= 102) << id;
     }
