@@ -10,10 +10,13 @@
 #include "framework/global.h"
 #include "gameplay/battle/reward_random_info.h"
 #include "ui/menus/level_lottery.h"
+#include "ui/widgets/table_label.h"
 
 namespace {
 
 constexpr std::string_view kDisappearClip = "EnterLeveLdisappearAni";
+/// "Spin": the wheel's button where its turn costs no video.
+constexpr int kFreeSpinText = 22055;
 
 }  // namespace
 
@@ -69,6 +72,7 @@ void EnterViewPanel::EnterAniPlay(int level) {
         btnPlay->GetObject()->SetActive(isHasTrial);
         btnAD->SetInteractable(false);
         goUnlock->SetActive(true);
+        ShowFreeSpin();
     } else {
         btnPlay->GetObject()->SetActive(true);
         goUnlock->SetActive(false);
@@ -76,6 +80,13 @@ void EnterViewPanel::EnterAniPlay(int level) {
     TurnLight();
     mainAni->Play("EnterLevelAni_1");
     if (!isHasTrial) randomManager->PlayEnterAni(level, getAwardLevel);
+}
+
+void EnterViewPanel::ShowFreeSpin() {
+    if (play) play->SetActive(false);
+    const auto label = btnAD->GetTransform()->FindDeep("Label");
+    const auto caption = label ? label->GetObject()->GetComponent<TableLabel>() : nullptr;
+    if (caption) caption->SetId(kFreeSpinText);
 }
 
 void EnterViewPanel::OnClickAd() {

@@ -25,6 +25,8 @@ private:
     static constexpr int getAwardLevel = 13;
 
     void OnAdAnswered();
+    /// The wheel's own level turns it for nothing: its button loses the video's mark and caption.
+    void ShowFreeSpin();
 
     engine::Ref<engine::Object> goUnlock;
     engine::Ref<engine::Image> unlockTip;

@@ -12,6 +12,11 @@ void TableLabel::OnCreate() {
     GetComponent<engine::Text>()->SetText(Global::GetLanguage(id));
 }
 
+void TableLabel::SetId(int textId) {
+    id = textId;
+    if (const auto text = GetComponent<engine::Text>()) text->SetText(Global::GetLanguage(id));
+}
+
 void TableLabel::Validate() const {
     if (id < 1 || !GetComponent<engine::Text>()) throw engine::ContentError("a TableLabel needs an id and a Text");
 }

@@ -10,6 +10,9 @@ public:
     void OnCreate() override;
     void Validate() const override;
 
+    /// Shows another text of the game data, now and from then on.
+    void SetId(int textId);
+
 private:
     int id = 0;
 };

@@ -266,6 +266,11 @@ TEST_F(RewardPlay, TheThirteenthLevelsWheelTurnsForFreeAndTheLevelIsPlayedWithIt
     ASSERT_FALSE(game->Find("RandomDrawManager").empty());
     EXPECT_FALSE(CanPress("LeveLEnterInfo/Panel/Play")) << "the thirteenth level is entered through its wheel";
     ASSERT_TRUE(StepUntilPressable("LeveLEnterInfo/Panel/Spin", 5)) << "the wheel is free here";
+    const Json dialog = game->Do("ui");
+    EXPECT_TRUE(std::ranges::any_of(dialog["texts"], [](const Json& text) {
+        return text["path"].get<std::string>().ends_with("Panel/Spin/Face/Label") && text["text"] == "Spin";
+    })) << "the free turn asks for no video";
+    EXPECT_EQ(SpriteAt("Panel/Spin/Face/Icon"), "(none)");
     LookAt("level-entry-free-wheel");
     Tap("LeveLEnterInfo/Panel/Spin", 60);
     ASSERT_TRUE(StepUntilPressable("Prize/Enter", 20)) << "the wheel stops on its prize";
