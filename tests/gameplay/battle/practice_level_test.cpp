@@ -536,7 +536,19 @@ protected:
         return marker.mImage->Enabled() && marker.sequenceTxt->GetObject()->ActiveSelf();
     }
 
+    /// Clears the first round and starts the second, where the two dummies run across: their markers.
+    void StartRunnersRound() {
+        ClearRound();
+        StartRound();
+        first = MarkerOf(kFirstRunner);
+        second = MarkerOf(kSecondRunner);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(second);
+    }
+
+    static constexpr int kFirstRunner = 5132, kSecondRunner = 5133;
     engine::Ref<TargetStateContrlUI> counter;
+    engine::Ref<TargetItemUI> first, second;
 };
 
 TEST_F(TargetCounter, NumbersARoundsTargetsAndCountsEachOffOnceWhenItFalls) {
@@ -586,11 +598,7 @@ TEST_F(TargetCounter, NumbersARoundsTargetsAndCountsEachOffOnceWhenItFalls) {
 }
 
 TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWhenItGetsAway) {
-    ClearRound();
-    StartRound();
-    const auto first = MarkerOf(5132), second = MarkerOf(5133);
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(second);
+    ASSERT_NO_FATAL_FAILURE(StartRunnersRound());
     const int total = counter->CurrentRoundTargetCount();
     const float startX = SignX(*first);
     EXPECT_FALSE(ArrowShown(*first)) << "before its start delay";
@@ -635,11 +643,7 @@ TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWh
 }
 
 TEST_F(TargetCounter, ReTimesARunningSignToItsRunnersNewSpeedAndTakesTheArrowsAwayAtTheLevelsEnd) {
-    ClearRound();
-    StartRound();
-    const auto first = MarkerOf(5132), second = MarkerOf(5133);
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(second);
+    ASSERT_NO_FATAL_FAILURE(StartRunnersRound());
     const int total = counter->CurrentRoundTargetCount();
     StepSeconds(1);
     ASSERT_TRUE(first->isPlaying);
