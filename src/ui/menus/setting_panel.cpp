@@ -38,7 +38,6 @@ void SettingPanel::Start() {
     btnSoundeff->onClick.Add(this, &SettingPanel::SoundSwitch);
     btnQuit->onClick.Add(this, &SettingPanel::QuitGame);
     animator = GetComponent<engine::Animator>();
-    showOrHide = false;
     status = SettingAnimStatus::None;
 }
 
@@ -63,12 +62,10 @@ void SettingPanel::switchFullSetting() {
 
 void SettingPanel::showFullSettingFinished() {
     status = SettingAnimStatus::Show;
-    showOrHide = !showOrHide;
 }
 
 void SettingPanel::hideFullSettingFinished() {
     status = SettingAnimStatus::Hide;
-    showOrHide = !showOrHide;
 }
 
 void SettingPanel::BgmSwitch() {

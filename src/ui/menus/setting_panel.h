@@ -44,6 +44,5 @@ private:
     engine::Ref<engine::Image> bgm, soundeff;
     std::shared_ptr<engine::Sprite> bgmOn, bgmOff, soundOn, soundOff;
     engine::Ref<engine::Animator> animator;
-    bool showOrHide = false;
     SettingAnimStatus status = SettingAnimStatus::None;
 };

@@ -42,7 +42,6 @@ void SettingView::Start() {
     btnBgm->onClick.Add(this, &SettingView::BgmSwitch);
     btnSoundeff->onClick.Add(this, &SettingView::SoundSwitch);
     btnQuit->onClick.Add(this, &SettingView::QuitGame);
-    showOrHide = false;
     status = SettingAnimStatus::None;
 }
 
@@ -88,12 +87,10 @@ void SettingView::switchFullSetting() {
 
 void SettingView::showFullSettingFinished() {
     status = SettingAnimStatus::Show;
-    showOrHide = !showOrHide;
 }
 
 void SettingView::hideFullSettingFinished() {
     status = SettingAnimStatus::Hide;
-    showOrHide = !showOrHide;
 }
 
 void SettingView::BgmSwitch() {

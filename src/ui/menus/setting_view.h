@@ -56,6 +56,5 @@ private:
     std::shared_ptr<engine::Sprite> bgmOn, bgmOff, soundOn, soundOff;
     engine::Ref<engine::ClipPlayer> ani;
     std::vector<std::string> aniClipName;
-    bool showOrHide = false;
     SettingAnimStatus status = SettingAnimStatus::None;
 };
