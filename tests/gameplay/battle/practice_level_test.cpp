@@ -136,6 +136,23 @@ protected:
 
     static PlayerShootParam Result() { return PlayerProxy::Instance().shootParam(); }
 
+    /// The target of that row among the current round's, or null.
+    engine::Ref<TargetObject> RoundTarget(int id) const {
+        for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
+            if (target->m_targetData->ID == id) return target;
+        }
+        return nullptr;
+    }
+    /// A shot of the current round that lands on the target, as a projectile would.
+    void Hit(TargetObject& target, int damage) const {
+        ShootData shot;
+        shot.hitDamage = damage;
+        shot.round = battle->CurPlayer->curRound;
+        ShootResult result;
+        result.hitRealPos = target.getWorldPos();
+        target.MultiOnCollider(shot, result);
+    }
+
     support::LogCapture log;
     ShootMediator* battle = nullptr;
 };
@@ -248,19 +265,10 @@ TEST_F(PracticeLevel, TheBeesOfAShotHiveBringDownThePersonOfTheRound) {
     Enter(108);
     Press("ObstacleCue/Panel/Content/GotIt");
     StepSeconds(3);
-    engine::Ref<TargetObject> hive, person;
-    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
-        if (target->m_targetData->ID == 5118) hive = target;
-        if (target->m_targetData->ID == 5116) person = target;
-    }
+    const engine::Ref<TargetObject> hive = RoundTarget(5118), person = RoundTarget(5116);
     ASSERT_TRUE(hive && person);
 
-    ShootData shot;
-    shot.hitDamage = 100;
-    shot.round = battle->CurPlayer->curRound;
-    ShootResult hit;
-    hit.hitRealPos = hive->getWorldPos();
-    hive->MultiOnCollider(shot, hit);
+    Hit(*hive, 100);
     EXPECT_TRUE(hive->IsDead);
     EXPECT_FALSE(person->IsDead);
     ASSERT_TRUE(StepUntil([&] { return person->IsDead; }, 8));
@@ -284,10 +292,7 @@ TEST_F(PracticeLevel, GreysTheDistanceSignsThatItsFieldDoesNotMark) {
 
 TEST_F(PracticeLevel, TheKeyOfAShotPigFliesIntoTheKeyPanel) {
     Enter(104);
-    engine::Ref<TargetObject> pig;
-    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
-        if (target->m_targetData->ID == 5114) pig = target;
-    }
+    const engine::Ref<TargetObject> pig = RoundTarget(5114);
     ASSERT_TRUE(pig);
     EXPECT_FALSE(Shows("Keys/Slot1/Key"));
 
@@ -742,10 +747,7 @@ TEST_F(PracticeLevelOnScreen, APersonsStripShowsTheShotsHerShieldStillHoldsOffAn
     Enter(108);
     Press("ObstacleCue/Panel/Content/GotIt");
     StepSeconds(3);
-    engine::Ref<TargetObject> person;
-    for (const auto& target : battle->shootView->targetMgr->GetRoundTargets(battle->CurPlayer->curRound)) {
-        if (target->m_targetData->ID == 5116) person = target;
-    }
+    const engine::Ref<TargetObject> person = RoundTarget(5116);
     ASSERT_TRUE(person);
     const auto strip = person->m_objShape->GetComponent<RoleHaemalStrandCtrl>()->Strip();
     ASSERT_TRUE(strip);
@@ -757,16 +759,8 @@ TEST_F(PracticeLevelOnScreen, APersonsStripShowsTheShotsHerShieldStillHoldsOffAn
             ->GetComponent<engine::Image>()
             ->FillAmount();
     };
-    const auto hit = [&] {
-        ShootData shot;
-        shot.hitDamage = 1;
-        shot.round = battle->CurPlayer->curRound;
-        ShootResult result;
-        result.hitRealPos = person->getWorldPos();
-        person->MultiOnCollider(shot, result);
-    };
 
-    hit();
+    Hit(*person, 1);
     StepSeconds(1);
     EXPECT_TRUE(strip->GetObject()->ActiveSelf());
     EXPECT_EQ(fill(2), 0);
@@ -774,7 +768,7 @@ TEST_F(PracticeLevelOnScreen, APersonsStripShowsTheShotsHerShieldStillHoldsOffAn
     std::filesystem::create_directories("screenshots");
     runtime->SaveScreenshot("screenshots/practice-person-strip.png");
 
-    hit();
+    Hit(*person, 1);
     StepSeconds(1.5f);
     EXPECT_FALSE(strip->GetObject()->ActiveSelf()) << "her shield is broken: the next shot fells her";
     EXPECT_FALSE(person->IsDead);

@@ -1,7 +1,4 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 #include "data/records/PlayerInfo.pb.h"
 #include "support/game/driver.h"
@@ -63,9 +60,9 @@ TEST(BattleWeaponPanel, ListsTheOwnedWeaponsOfTheLevelsKindWithTheOneInTheHandMa
         EXPECT_EQ(listed, c.listed);
         ASSERT_EQ(marked.size(), 1u);
         EXPECT_THAT(marked[0], testing::EndsWith("/Weapons/" + c.inHand + "/Face/Equipped"));
-        for (const support::Json& text : game.Do("ui")["texts"]) EXPECT_EQ(text["sound"], true) << text;
-        std::filesystem::create_directories("screenshots");
-        game.Do(fmt::format("shot screenshots/{}.png", c.picture));
+        const support::Json ui = game.Do("ui");
+        for (const support::Json& text : ui["texts"]) EXPECT_EQ(text["sound"], true) << text;
+        game.Screenshot(c.picture);
         EXPECT_EQ(game.Step()["errors"], 0);
     }
 }

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "support/game/driver.h"
 #include "support/temp_folder.h"
@@ -129,8 +128,7 @@ TEST_F(PracticeLaunch, ALevelEnteredWithAStoredTrialWeaponShowsItAndFightsWithIt
     }
     ASSERT_TRUE(shown) << "the prize shows as the level starts";
     game.Step(30);
-    std::filesystem::create_directories("screenshots");
-    game.Do("shot screenshots/trial-weapon.png");
+    game.Screenshot("trial-weapon");
 
     game.Step(210);
     EXPECT_EQ(sprite("Magazine/Rifle/Icon"), "Hud/Practice/Arrow") << "the crossbow is in hand";

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "data/records/PlayerInfo.pb.h"
 #include "support/game/driver.h"
 #include "support/temp_folder.h"
@@ -43,8 +41,7 @@ TEST(OlderEntryDialogInPlay, AVideoOpensTheBoxWidensTheShotgunsSpreadAndTheLevel
     kestrix::data::PlayerInfo profile;
     ASSERT_TRUE(profile.ParseFromString(data.Read("player.bin")));
     EXPECT_EQ(profile.shotgunrangeratio(), 2.5f);
-    std::filesystem::create_directories("screenshots");
-    game.Do("shot screenshots/level-entry-box.png");
+    game.Screenshot("level-entry-box");
 
     Tap(game, "LevelEntryBox/Panel/Play", 60);
     std::string award;

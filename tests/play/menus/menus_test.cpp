@@ -1,26 +1,20 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <set>
 
-#include "engine/platform/files.h"
-#include "support/game/driver.h"
+#include "support/game/driven_test.h"
 
 namespace {
 
 using support::Json;
 
 /// A returning player, on the map.
-class Menus : public testing::Test {
+class Menus : public support::DrivenTest {
 protected:
     void LogIn(int stagesPassed, const std::string& locale = "en_US.UTF-8") {
         Quit();
-        const std::string stored = engine::Files::Read(data / "NudraData.bin").value_or("{}");
-        Json save = Json::parse(stored);
-        save["SaveVO"]["maxLevel"] = stagesPassed;
-        save["GlobalConfig"]["isLogined"] = true;
-        data.Write("NudraData.bin", save.dump());
+        SaveReturningPlayer(stagesPassed);
 
         game.emplace(support::DriverOptions{.dataFolder = data.Path(), .locale = locale, .moreArguments = {"--shots"}});
         game->Step(90);
@@ -29,18 +23,7 @@ protected:
         ASSERT_TRUE(Shows("MainMapPanel"));
     }
 
-    void Quit() {
-        if (game) {
-            EXPECT_EQ(game->Step()["errors"], 0);
-        }
-        game.reset();
-    }
-    void TearDown() override { Quit(); }
-
-    void Tap(const std::string& path) {
-        game->Do("tap " + path);
-        game->Step(90);
-    }
+    void Tap(const std::string& path) { TapThen(path, 90); }
     bool Shows(const std::string& className) { return !game->Find(className).empty(); }
     int Objects() { return game->Do("stats")["objects"]; }
     Json Texts() { return game->Do("ui")["texts"]; }
@@ -71,9 +54,6 @@ protected:
         game->Step(600);
         ASSERT_TRUE(Shows("MainMapPanel"));
     }
-
-    support::TempFolder data;
-    std::optional<support::Driver> game;
 };
 
 TEST_F(Menus, ARoundLeadsFromTheMapThroughAStageBackToTheMapAndLeavesNothingBehind) {
@@ -145,8 +125,7 @@ protected:
     /// Also leaves a picture in the build folder, for a person to judge.
     void LookAt(const std::string& screen) override {
         ExpectLegible();
-        std::filesystem::create_directories("screenshots");
-        game->Do(fmt::format("shot screenshots/{}-{}.png", GetParam(), screen));
+        game->Screenshot(fmt::format("{}-{}", GetParam(), screen));
     }
 };
 

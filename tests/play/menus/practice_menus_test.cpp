@@ -2,9 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "support/game/driver.h"
+#include "support/game/driven_test.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ using support::Json;
 constexpr std::int64_t kDriverClock = 1700000000;
 
 /// The game with the launch option of the target-practice menus, played by touches.
-class PracticeMenus : public testing::Test {
+class PracticeMenus : public support::DrivenTest {
 protected:
     void Start(const std::string& locale = "en_US.UTF-8", std::vector<std::string> more = {}) {
         Quit();
@@ -26,26 +25,10 @@ protected:
     /// A returning player, who has passed that many combat stages.
     void Return(int stagesPassed, const std::string& locale = "en_US.UTF-8", std::vector<std::string> more = {}) {
         Quit();
-        const bool saved = std::filesystem::exists(std::filesystem::path(data.Path()) / "NudraData.bin");
-        Json save = Json::parse(saved ? data.Read("NudraData.bin") : "{}");
-        save["SaveVO"]["maxLevel"] = stagesPassed;
-        save["GlobalConfig"]["isLogined"] = true;
-        data.Write("NudraData.bin", save.dump());
+        SaveReturningPlayer(stagesPassed);
         Start(locale, std::move(more));
     }
-    void Quit() {
-        if (game) {
-            EXPECT_EQ(game->Step()["errors"], 0);
-        }
-        game.reset();
-    }
-    void TearDown() override { Quit(); }
-
-    void Tap(const std::string& path) {
-        const Json answer = game->Do("tap " + path);
-        ASSERT_FALSE(answer.contains("error")) << answer;
-        game->Step(90);
-    }
+    void Tap(const std::string& path) { TapThen(path, 90); }
     bool Shows(const std::string& className) { return !game->Find(className).empty(); }
     /// The text that a player reads at the node whose path ends so; empty when none shows.
     std::string TextAt(const std::string& pathEnd) {
@@ -55,16 +38,9 @@ protected:
         }
         return "";
     }
-    bool CanPress(const std::string& pathEnd) {
-        const Json ui = game->Do("ui");
-        for (const Json& button : ui["buttons"]) {
-            if (button["path"].get<std::string>().ends_with(pathEnd) && button["interactable"] == true) return true;
-        }
-        return false;
-    }
     bool StepUntilPressable(const std::string& pathEnd, int seconds) {
-        for (int second = 0; second < seconds && !CanPress(pathEnd); ++second) game->Step(60);
-        return CanPress(pathEnd);
+        for (int second = 0; second < seconds && !game->CanPress(pathEnd); ++second) game->Step(60);
+        return game->CanPress(pathEnd);
     }
     /// Takes the currency that a level gives the first time it is won, which counts up over the result.
     void CollectTheLevelsReward() {
@@ -97,7 +73,7 @@ protected:
     }
     /// Shoots into the sky until the shots are spent and the offer of more comes, and declines it.
     void MissEveryShot() {
-        for (int shot = 0; shot < 12 && !CanPress("Resurrection/Panel/Close"); ++shot) {
+        for (int shot = 0; shot < 12 && !game->CanPress("Resurrection/Panel/Close"); ++shot) {
             game->Do("touch down 540 700");
             game->Step(5);
             game->Do("touch move 300 1700");
@@ -119,12 +95,8 @@ protected:
     void LookAt(const std::string& name) {
         const Json ui = game->Do("ui");
         for (const Json& text : ui["texts"]) EXPECT_EQ(text["sound"], true) << text;
-        std::filesystem::create_directories("screenshots");
-        game->Do(fmt::format("shot screenshots/{}.png", name));
+        game->Screenshot(name);
     }
-
-    support::TempFolder data;
-    std::optional<support::Driver> game;
 };
 
 TEST_F(PracticeMenus, AFirstStartStillFightsTheFirstStageAndThenComesToThePracticeMap) {

@@ -61,11 +61,6 @@ std::pair<std::string, std::string> RecordAMatch(const support::TempFolder& data
 }
 
 /// Leaves a picture in "screenshots" beside the test.
-void LookAt(Driver& game, const std::string& name) {
-    std::filesystem::create_directories("screenshots");
-    game.Do(fmt::format("shot screenshots/{}.png", name));
-}
-
 /// Opens the record screen on a data folder and waits for its list.
 Json OpenRecords(Driver& game) {
     for (int i = 0; i < 60 && game.Step(30)["scene"] != "Rec"; ++i) {
@@ -110,7 +105,7 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
     for (const Json& text : ui["texts"]) texts.push_back(text["text"]);
     EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(kLevelPlace)}));
     EXPECT_THAT(texts, testing::Contains(testing::MatchesRegex("2023-11-15 06:1[34]:[0-9][0-9]")));
-    LookAt(game, "records");
+    game.Screenshot("records");
     game.Do("tap " + Cards(ui).front());
 
     bool drawn = false;
@@ -118,7 +113,7 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
         game.Step(30);
         if (!drawn && TrackPoints(game) >= 10) {
             drawn = true;
-            LookAt(game, "watched");
+            game.Screenshot("watched");
         }
     }
     EXPECT_TRUE(drawn) << "no touch's track was drawn";

@@ -2,14 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "data/records/PlayerInfo.pb.h"
-#include "support/game/driver.h"
+#include "support/game/driven_test.h"
+#include "support/game/practice_profile.h"
 
 namespace {
 
 using support::Json;
+using support::WeaponStateIn;
 namespace data = kestrix::data;
 
 /// The shipped features but for the one that keeps the older result panel; the newer one opens the reward screens.
@@ -18,13 +19,10 @@ constexpr int kFieldfare = 11, kNightjar = 16, kJackdaw = 28;
 
 /// A returning player with the launch option of the target-practice menus. The shipped levels open the reward box
 /// and the slot machine in one way each; their other ways open over the menus from scenes of the test package.
-class RewardPlay : public testing::Test {
+class RewardPlay : public support::DrivenTest {
 protected:
     RewardPlay() {
-        Json save;
-        save["SaveVO"]["maxLevel"] = 3;
-        save["GlobalConfig"]["isLogined"] = true;
-        data.Write("NudraData.bin", save.dump());
+        SaveReturningPlayer(3);
         Passed(3, 0);
     }
 
@@ -39,26 +37,12 @@ protected:
     }
     /// The practice profile of a player who has passed that many levels, with the first rifle and shotgun.
     void Passed(int levels, int keys, int dollars = 0) {
-        data::PlayerInfo profile;
-        profile.set_hp(5);
-        profile.set_dollars(dollars);
+        data::PlayerInfo profile = support::PracticeProfile(1, 23, dollars);
         profile.set_maxlevel(levels);
         profile.set_keys(keys);
-        for (const auto& [type, weapon] : {std::pair{0, 1}, {2, 23}}) {
-            auto& inUse = *profile.add_weaponsinuse();
-            inUse.set_key(type);
-            inUse.set_value(weapon);
-            auto& owned = *profile.add_weapons();
-            owned.set_key(weapon);
-            owned.set_value(data::Own);
-        }
         data.Write("player.bin", profile.SerializeAsString());
     }
-    data::PlayerInfo Kept() const {
-        data::PlayerInfo profile;
-        EXPECT_TRUE(profile.ParseFromString(data.Read("player.bin")));
-        return profile;
-    }
+    data::PlayerInfo Kept() const { return support::KeptProfile(data); }
     /// The saved dollars and the winnings of settlements that are yet to be added to them.
     int DollarsWithWinnings() const {
         const Json preferences = Json::parse(data.Read("preferences.json"));
@@ -70,12 +54,6 @@ protected:
             if (weaponId == 0 || entry.key() == weaponId) sum += entry.value();
         }
         return sum;
-    }
-    static data::WeaponState StateIn(const data::PlayerInfo& profile, int weaponId) {
-        for (const auto& entry : profile.weapons()) {
-            if (entry.key() == weaponId) return entry.value();
-        }
-        return data::Inactive;
     }
     /// From the map through the entry dialog, played to its end by the bot.
     void Play(int levelId, const std::string& bot = "bot 150") {
@@ -89,32 +67,13 @@ protected:
         for (int look = 0; look < seconds * 6 && game->Find(className).empty(); ++look) game->Step(10);
         return !game->Find(className).empty();
     }
-    void Quit() {
-        if (game) {
-            EXPECT_EQ(game->Step()["errors"], 0);
-        }
-        game.reset();
-    }
-    void TearDown() override { Quit(); }
-
-    void Tap(const std::string& path, int thenSteps = 90) {
-        const Json answer = game->Do("tap " + path);
-        ASSERT_FALSE(answer.contains("error")) << answer;
-        game->Step(thenSteps);
-    }
-    bool CanPress(const std::string& pathEnd) {
-        const Json ui = game->Do("ui");
-        for (const Json& button : ui["buttons"]) {
-            if (button["path"].get<std::string>().ends_with(pathEnd) && button["interactable"]) return true;
-        }
-        return false;
-    }
+    void Tap(const std::string& path, int thenSteps = 90) { TapThen(path, thenSteps); }
     bool StepUntilPressable(const std::string& pathEnd, int seconds) {
         for (int second = 0; second < seconds; ++second) {
-            if (CanPress(pathEnd)) return true;
+            if (game->CanPress(pathEnd)) return true;
             game->Step(60);
         }
-        return CanPress(pathEnd);
+        return game->CanPress(pathEnd);
     }
     /// The sum of the figures "x N" or "N" of the texts whose paths end so.
     int SumOf(const std::string& pathEnd) {
@@ -147,13 +106,7 @@ protected:
         game->Step(120);
         return SumOf("Header/Dollars/Amount");
     }
-    void LookAt(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        game->Do(fmt::format("shot screenshots/{}.png", name));
-    }
-
-    support::TempFolder data;
-    std::optional<support::Driver> game;
+    void LookAt(const std::string& name) { game->Screenshot(name); }
 };
 
 TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptAfterARestart) {
@@ -168,12 +121,12 @@ TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptA
     ASSERT_TRUE(StepUntilShown("PurchaseSuccess", 8)) << "the completed weapon is offered";
     EXPECT_EQ(game->Find("RewardBoxItem").size(), 1u);
     EXPECT_EQ(SumOf("RewardBoxItem/Weapon/Count"), 10);
-    EXPECT_FALSE(CanPress("RewardBoxView/More"));
+    EXPECT_FALSE(game->CanPress("RewardBoxView/More"));
     EXPECT_EQ(FragmentsIn(Kept(), kFieldfare), 10);
-    EXPECT_EQ(StateIn(Kept(), kFieldfare), data::InStock);
+    EXPECT_EQ(WeaponStateIn(Kept(), kFieldfare), data::InStock);
     LookAt("reward-box");
     Tap("Gain_weaponNew/Screen/Content/Buy");
-    EXPECT_EQ(StateIn(Kept(), kFieldfare), data::Own) << "the gift of the tenth level costs nothing";
+    EXPECT_EQ(WeaponStateIn(Kept(), kFieldfare), data::Own) << "the gift of the tenth level costs nothing";
     ASSERT_TRUE(StepUntilPressable("Gain_weaponNew/Screen/Content/Equip", 8)) << "the bought weapon is shown";
     Tap("Gain_weaponNew/Screen/Content/Equip");
     EXPECT_TRUE(game->Find("PurchaseSuccess").empty());
@@ -185,7 +138,7 @@ TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptA
     const data::PlayerInfo kept = Kept();
     EXPECT_EQ(kept.maxlevel(), 10);
     EXPECT_EQ(FragmentsIn(kept, kFieldfare), 10);
-    EXPECT_EQ(StateIn(kept, kFieldfare), data::Own);
+    EXPECT_EQ(WeaponStateIn(kept, kFieldfare), data::Own);
 }
 
 TEST_F(RewardPlay, TheWeaponsThatALevelUnlocksComeOnACarouselWhereOneBoughtIsKeptAfterARestart) {
@@ -194,8 +147,8 @@ TEST_F(RewardPlay, TheWeaponsThatALevelUnlocksComeOnACarouselWhereOneBoughtIsKep
     Play(110);
     ASSERT_TRUE(StepUntilShown("WeaponUnlockInfo3D", 8)) << "the shipped result shows what the level unlocked";
     game->Step(180);
-    EXPECT_EQ(StateIn(Kept(), kJackdaw), data::InStock);
-    EXPECT_EQ(StateIn(Kept(), kNightjar), data::InStock);
+    EXPECT_EQ(WeaponStateIn(Kept(), kJackdaw), data::InStock);
+    EXPECT_EQ(WeaponStateIn(Kept(), kNightjar), data::InStock);
     // The settlement's winnings count too.
     const int dollars = DollarsWithWinnings();
     EXPECT_GT(dollars, 7000);
@@ -208,7 +161,7 @@ TEST_F(RewardPlay, TheWeaponsThatALevelUnlocksComeOnACarouselWhereOneBoughtIsKep
     Tap("Info/Card/Buy");
     ASSERT_TRUE(StepUntilShown("PurchaseSuccess", 4));
     EXPECT_EQ(DollarsWithWinnings(), dollars - 6400);
-    EXPECT_EQ(StateIn(Kept(), kNightjar), data::Own);
+    EXPECT_EQ(WeaponStateIn(Kept(), kNightjar), data::Own);
     ASSERT_TRUE(StepUntilPressable("Gain_weaponNew/Screen/Content/Equip", 6));
     Tap("Gain_weaponNew/Screen/Content/Equip");
     EXPECT_TRUE(game->Find("WeaponUnlockInfo3D").empty()) << "equipping closes the display";
@@ -218,8 +171,8 @@ TEST_F(RewardPlay, TheWeaponsThatALevelUnlocksComeOnACarouselWhereOneBoughtIsKep
     Start();
     const data::PlayerInfo kept = Kept();
     EXPECT_EQ(DollarsWithWinnings(), dollars - 6400);
-    EXPECT_EQ(StateIn(kept, kNightjar), data::Own);
-    EXPECT_EQ(StateIn(kept, kJackdaw), data::InStock);
+    EXPECT_EQ(WeaponStateIn(kept, kNightjar), data::Own);
+    EXPECT_EQ(WeaponStateIn(kept, kJackdaw), data::InStock);
     EXPECT_EQ(SumOf("Header/Dollars/Amount"), Kept().dollars()) << "the menus show the balance kept";
 }
 
@@ -264,7 +217,7 @@ TEST_F(RewardPlay, TheThirteenthLevelsWheelTurnsForFreeAndTheLevelIsPlayedWithIt
     game->Step(120);
     Tap("Level113/Level");
     ASSERT_FALSE(game->Find("RandomDrawManager").empty());
-    EXPECT_FALSE(CanPress("LeveLEnterInfo/Panel/Play")) << "the thirteenth level is entered through its wheel";
+    EXPECT_FALSE(game->CanPress("LeveLEnterInfo/Panel/Play")) << "the thirteenth level is entered through its wheel";
     ASSERT_TRUE(StepUntilPressable("LeveLEnterInfo/Panel/Spin", 5)) << "the wheel is free here";
     const Json dialog = game->Do("ui");
     EXPECT_TRUE(std::ranges::any_of(dialog["texts"], [](const Json& text) {
@@ -288,7 +241,7 @@ TEST_F(RewardPlay, TheThirteenthLevelsWheelTurnsForFreeAndTheLevelIsPlayedWithIt
     bool shown = false;
     for (int quarter = 0; quarter < 80 && !shown; ++quarter) {
         // The cue of the level's person holds the round until it is closed.
-        if (CanPress("ObstacleCue/Panel/Content/GotIt")) Tap("ObstacleCue/Panel/Content/GotIt", 1);
+        if (game->CanPress("ObstacleCue/Panel/Content/GotIt")) Tap("ObstacleCue/Panel/Content/GotIt", 1);
         game->Step(15);
         shown = SpriteAt(shows) == picture;
     }

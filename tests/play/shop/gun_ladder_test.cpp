@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <optional>
-
-#include "support/game/driver.h"
+#include "support/game/driven_test.h"
 
 namespace {
 
@@ -17,7 +14,7 @@ constexpr std::int64_t kToday = 1'800'014'400, kDay = 86'400;
 constexpr int kVideoSteps = 150;
 
 /// A returning player at the guns: on the weapon panel behind the map, or on the main panel of a game without one.
-class GunLadder : public testing::TestWithParam<bool> {
+class GunLadder : public support::DrivenTest, public testing::WithParamInterface<bool> {
 protected:
     static bool WithMap() { return GetParam(); }
 
@@ -48,19 +45,7 @@ protected:
         if (WithMap()) Tap("Enter", 30);
     }
 
-    void Quit() {
-        if (game) {
-            EXPECT_EQ(game->Step()["errors"], 0);
-        }
-        game.reset();
-    }
-
-    void TearDown() override { Quit(); }
-
-    void Tap(const std::string& path, int thenSteps = 1) {
-        game->Do("tap " + path);
-        game->Step(thenSteps);
-    }
+    void Tap(const std::string& path, int thenSteps = 1) { TapThen(path, thenSteps); }
 
     void Page(const std::string& arrow) { Tap(arrow, 70); }
 
@@ -109,14 +94,10 @@ protected:
 
     /// Leaves a picture in the build folder, for a person to judge.
     void Picture(const std::string& locale, const std::string& screen) {
-        std::filesystem::create_directories("screenshots");
         const std::string language = locale.substr(0, locale.find('.'));
-        game->Do("shot screenshots/" + std::string(WithMap() ? "weapon-panel" : "main-panel") + "-" + language + "-" +
-                 screen + ".png");
+        game->Screenshot(std::string(WithMap() ? "weapon-panel" : "main-panel") + "-" + language + "-" + screen);
     }
 
-    support::TempFolder data;
-    std::optional<support::Driver> game;
     /// Each launch can take pictures.
     bool pictured = false;
 };

@@ -2,15 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
 #include "data/records/PlayerInfo.pb.h"
-#include "support/game/driver.h"
+#include "support/game/driven_test.h"
+#include "support/game/practice_profile.h"
 
 namespace {
 
 using support::Json;
+using support::WeaponStateIn;
 namespace data = kestrix::data;
 
 constexpr int kLongsight = 1, kKestrel = 14, kLarch = 7, kMagpie = 23, kRook = 27;
@@ -19,37 +19,14 @@ constexpr int kRookFragments = 20;
 constexpr const char* kBackpackFeatures = "5,10,13,15,22";
 
 /// A returning player of the target-practice menus, with dollars to spend and the practice weapons of `player.bin`.
-class PracticeShop : public testing::Test {
+class PracticeShop : public support::DrivenTest {
 protected:
-    PracticeShop() {
-        const Json switches = {{"isLogined", true}, {"alertEvaluateLv", -1}};
-        data.Write("NudraData.bin", Json{{"SaveVO", {{"maxLevel", 3}}}, {"GlobalConfig", switches}}.dump());
-    }
+    PracticeShop() { SaveReturningPlayer(3, {{"alertEvaluateLv", -1}}); }
 
     void Keep(const data::PlayerInfo& profile) { data.Write("player.bin", profile.SerializeAsString()); }
-    data::PlayerInfo Kept() const {
-        data::PlayerInfo profile;
-        EXPECT_TRUE(profile.ParseFromString(data.Read("player.bin")));
-        return profile;
-    }
+    data::PlayerInfo Kept() const { return support::KeptProfile(data); }
     static data::PlayerInfo StartingProfile(int dollars) {
-        data::PlayerInfo profile;
-        profile.set_dollars(dollars);
-        profile.set_hp(5);
-        for (const auto& [type, weapon] : {std::pair{0, kLongsight}, {2, kMagpie}}) {
-            auto& inUse = *profile.add_weaponsinuse();
-            inUse.set_key(type);
-            inUse.set_value(weapon);
-            auto& owned = *profile.add_weapons();
-            owned.set_key(weapon);
-            owned.set_value(data::Own);
-        }
-        return profile;
-    }
-    static data::WeaponState StateIn(const data::PlayerInfo& profile, int weaponId) {
-        for (const auto& entry : profile.weapons())
-            if (entry.key() == weaponId) return entry.value();
-        return data::Inactive;
+        return support::PracticeProfile(kLongsight, kMagpie, dollars);
     }
 
     void Launch(const std::vector<std::string>& more = {}) {
@@ -60,21 +37,10 @@ protected:
         game->Step(90);
         Tap("Login", 90);
     }
-    void Quit() {
-        if (game) {
-            EXPECT_EQ(game->Step()["errors"], 0);
-        }
-        game.reset();
-    }
-    void TearDown() override { Quit(); }
-
-    void Tap(const std::string& path, int thenSteps = 60) {
-        const Json answer = game->Do("tap " + path);
-        ASSERT_FALSE(answer.contains("error")) << path << ": " << answer;
-        game->Step(thenSteps);
-    }
+    void Tap(const std::string& path, int thenSteps = 60) { TapThen(path, thenSteps); }
     std::string TextAt(const std::string& pathEnd) {
-        for (const Json& text : game->Do("ui")["texts"]) {
+        const Json ui = game->Do("ui");
+        for (const Json& text : ui["texts"]) {
             if (text["path"].get<std::string>().ends_with(pathEnd)) return text["text"];
         }
         return "(none)";
@@ -97,13 +63,10 @@ protected:
         return arms.empty() ? "(none)" : arms[0]["path"].get<std::string>();
     }
     void LookAt(const std::string& name) {
-        for (const Json& text : game->Do("ui")["texts"]) EXPECT_EQ(text["sound"], true) << text;
-        std::filesystem::create_directories("screenshots");
-        game->Do(fmt::format("shot screenshots/{}.png", name));
+        const Json ui = game->Do("ui");
+        for (const Json& text : ui["texts"]) EXPECT_EQ(text["sound"], true) << text;
+        game->Screenshot(name);
     }
-
-    support::TempFolder data;
-    std::optional<support::Driver> game;
 };
 
 TEST_F(PracticeShop, AWeaponRefusedForTooFewDollarsIsBoughtWithEnoughEquippedAndFoughtWithInTheNextLevel) {
@@ -129,7 +92,7 @@ TEST_F(PracticeShop, AWeaponRefusedForTooFewDollarsIsBoughtWithEnoughEquippedAnd
     ASSERT_TRUE(Shows("Gain_weaponNew/Screen/Content/GunName"));
     LookAt("shop-bought");
     EXPECT_EQ(Kept().dollars(), 400);
-    EXPECT_EQ(StateIn(Kept(), kKestrel), data::Own);
+    EXPECT_EQ(WeaponStateIn(Kept(), kKestrel), data::Own);
     Tap("Gain_weaponNew/Screen/Content/Equip");
     EXPECT_EQ(TextOf("Action/Equipped/Label"), "Equipped");
 
@@ -155,12 +118,12 @@ TEST_F(PracticeShop, TheBackpackUnlocksAWeaponWhoseFragmentsAreCompleteAndSellsI
     Tap("Dock/Shop");
     Tap("Tabs/Shotguns");
     EXPECT_EQ(TextOf("Content/27/Collected/Count"), "20/20");
-    EXPECT_EQ(StateIn(Kept(), kRook), data::InStock);
+    EXPECT_EQ(WeaponStateIn(Kept(), kRook), data::InStock);
     Tap("Content/27");
     LookAt("backpack");
 
     Tap("Content/27/Buy", 300);
-    EXPECT_EQ(StateIn(Kept(), kRook), data::Own);
+    EXPECT_EQ(WeaponStateIn(Kept(), kRook), data::Own);
     EXPECT_EQ(Kept().dollars(), 0);
     LookAt("backpack-unlocked");
     Tap("Gain_weaponNew/Screen/Content/Equip");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace support {
 namespace {
 
@@ -38,6 +40,19 @@ Json Driver::Do(const std::string& command) {
     Json answer = Ask(command);
     if (answer.contains("error")) throw std::runtime_error(command + ": " + answer["error"].get<std::string>());
     return answer;
+}
+
+bool Driver::CanPress(const std::string& pathEnd) {
+    const Json ui = Do("ui");
+    for (const Json& button : ui["buttons"]) {
+        if (button["path"].get<std::string>().ends_with(pathEnd) && button["interactable"] == true) return true;
+    }
+    return false;
+}
+
+void Driver::Screenshot(const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    Do("shot screenshots/" + name + ".png");
 }
 
 }  // namespace support

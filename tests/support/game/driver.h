@@ -46,6 +46,10 @@ public:
     Json Step(int steps = 1) { return Do("step " + std::to_string(steps)); }
     /// The active objects that have a component of this class.
     Json Find(const std::string& className) { return Do("find " + className)["objects"]; }
+    /// Whether a button whose path ends so can be pressed now.
+    bool CanPress(const std::string& pathEnd);
+    /// Writes the screen to screenshots/NAME.png below the working folder.
+    void Screenshot(const std::string& name);
 
     const std::string& DataFolder() const { return dataFolder; }
 

@@ -18,15 +18,9 @@ class OlderEntryDialog : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PassStages(3);
-        Global::practiceMenus = true;
-        LoadScene("Game");
-        Step(3);
+        OpenPracticeMenus();
     }
-    void TearDown() override {
-        Global::practiceMenus = false;
-        Global::awardDic.clear();
-    }
+    void TearDown() override { Global::awardDic.clear(); }
 
     engine::Ref<EnterView> Open(int levelId) {
         const auto dialog = SpawnScreen("UnPack/LevelEntryBox");

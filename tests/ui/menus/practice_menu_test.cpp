@@ -10,7 +10,6 @@
 #include "engine/platform/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "framework/global.h"
 #include "framework/prvent_multiple_call.h"
 #include "framework/sound/sound_controller.h"
 #include "ui/menus/challenge_item.h"
@@ -29,12 +28,8 @@ class PracticeMenus : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PassStages(3);
-        Global::practiceMenus = true;
-        LoadScene("Game");
-        Step(3);
+        OpenPracticeMenus();
     }
-    void TearDown() override { Global::practiceMenus = false; }
 
     static Ref<engine::Button> Level(int id) {
         const auto cell = engine::FindObject(fmt::format("Level{}/Level", id));

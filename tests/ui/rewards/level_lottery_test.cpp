@@ -6,7 +6,6 @@
 #include "data/records/table_rows.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-#include "framework/global.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/reward_random_info.h"
 #include "ui/menus/enter_view_panel.h"
@@ -24,14 +23,10 @@ class LevelLottery : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PassStages(3);
-        Global::practiceMenus = true;
-        LoadScene("Game");
-        Step(3);
+        OpenPracticeMenus();
         // The map stands; the dialog now takes its first level for the one from which the wheel turns.
         kestrix::DataService::Instance().levels().At(kLevel).set_realid(13);
     }
-    void TearDown() override { Global::practiceMenus = false; }
 
     /// The dialog of the first level, whose play button reports the level that it starts.
     Ref<RandomDrawManager> Open() {

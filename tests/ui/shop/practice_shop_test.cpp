@@ -37,18 +37,12 @@ constexpr int kFieldfare = 11, kKestrel = 14, kLarch = 7, kRook = 27;
 class PracticeScreens : public MenuTest {
 protected:
     explicit PracticeScreens(bool backpack = false) : backpack(backpack) { Player::keepsPracticeWeapons = true; }
-    ~PracticeScreens() override {
-        Player::keepsPracticeWeapons = false;
-        Global::practiceMenus = false;
-    }
+    ~PracticeScreens() override { Player::keepsPracticeWeapons = false; }
 
     void SetUp() override {
         MenuTest::SetUp();
         UIManager::isOpenBackPack = backpack;
-        PassStages(3);
-        Global::practiceMenus = true;
-        LoadScene("Game");
-        Step(3);
+        OpenPracticeMenus();
     }
 
     void Open() {
