@@ -1,7 +1,7 @@
 #include "tools/md5_test.h"
 
 #include <algorithm>
-
+#include <map>
 #include <set>
 
 #include "data/install/install_manifest.h"
@@ -17,22 +17,30 @@ namespace {
 
 const std::filesystem::path kEngineCfg = "ReadWritePath/Config/Engine.cfg";
 
-std::vector<std::string> BundlesBelow(const std::filesystem::path& folder) {
+/// Every ".ab" file below the folder, in the order of their paths, named as the manifest names it: by its file name,
+/// or, where two bundles would share that name, by its path below the folder.
+std::vector<std::pair<std::string, std::filesystem::path>> NamedBundles(const std::filesystem::path& folder) {
     std::vector<std::string> files;
     FileUtils::searchAllFiles(folder.string(), "*.ab", files);
     std::sort(files.begin(), files.end());
-    return files;
+    std::map<std::string, int> sharing;
+    for (const auto& file : files) ++sharing[std::filesystem::path(file).filename().string()];
+    std::vector<std::pair<std::string, std::filesystem::path>> named;
+    for (const std::filesystem::path file : files) {
+        const auto bare = file.filename().string();
+        named.emplace_back(sharing[bare] == 1 ? bare : file.lexically_relative(folder).generic_string(), file);
+    }
+    return named;
 }
 
 }  // namespace
 
 ProManifestFamily CollectBundles(const std::filesystem::path& folder, const Progress& progress) {
-    const auto files = BundlesBelow(folder);
+    const auto bundles = NamedBundles(folder);
     std::vector<InstallManifest::Entry> entries;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto name = std::filesystem::path(files[i]).lexically_relative(folder).generic_string();
-        entries.push_back(InstallManifest::OfFile(name, files[i]));
-        if (progress) progress(i + 1, files.size());
+    for (const auto& [name, file] : bundles) {
+        entries.push_back(InstallManifest::OfFile(name, file.string()));
+        if (progress) progress(entries.size(), bundles.size());
     }
     return InstallManifest::Make(entries);
 }
@@ -44,8 +52,11 @@ void generateAbMd5(const std::filesystem::path& folder, const Progress& progress
     const auto file = folder / kEngineCfg;
     std::string text;
     if (std::filesystem::exists(file)) text = ReadWholeFile(file);
+    if (text.empty()) return WriteWholeFile(file, bytes);
     const auto placed = InstallManifest::Place(text, manifest);
-    WriteWholeFile(file, placed ? *placed : bytes);
+    if (!placed)
+        throw ToolFileError(kEngineCfg.string() + " holds no whole engine configuration; it is left as it was");
+    WriteWholeFile(file, *placed);
 }
 
 BundleCheck CheckBundles(const std::filesystem::path& folder, const Progress& progress) {
@@ -53,12 +64,15 @@ BundleCheck CheckBundles(const std::filesystem::path& folder, const Progress& pr
     if (!Data::EngineCfg::Parse(text)) throw ToolFileError(kEngineCfg.string() + " holds no engine configuration");
     const auto listed = InstallManifest::Take(text);
     if (!listed) throw ToolFileError(kEngineCfg.string() + " holds no manifest, or a damaged one");
+    const auto bundles = NamedBundles(folder);
+    const std::map<std::string, std::filesystem::path> present(bundles.begin(), bundles.end());
     BundleCheck check;
     std::set<std::string> names;
     for (std::size_t i = 0; i < listed->size(); ++i) {
         const auto& entry = (*listed)[i];
         names.insert(entry.name);
-        const auto path = Within(folder, entry.name);
+        const auto found = present.find(entry.name);
+        const auto path = found != present.end() ? found->second : Within(folder, entry.name);
         if (!std::filesystem::exists(path)) {
             check.missing.push_back(entry.name);
         } else if (entry.md5.empty() || InstallManifest::OfFile(entry.name, path.string()).md5 != entry.md5) {
@@ -66,8 +80,7 @@ BundleCheck CheckBundles(const std::filesystem::path& folder, const Progress& pr
         }
         if (progress) progress(i + 1, listed->size());
     }
-    for (const auto& file : BundlesBelow(folder)) {
-        const auto name = std::filesystem::path(file).lexically_relative(folder).generic_string();
+    for (const auto& [name, file] : bundles) {
         if (!names.contains(name)) check.unlisted.push_back(name);
     }
     return check;

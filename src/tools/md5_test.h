@@ -13,14 +13,15 @@ namespace QV::Test {
 /// Told how many of how many bundles are done.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-/// The digest of every ".ab" file in the folder and below it, in the order of their paths. Each is named by its path
-/// below the folder, as the game names its installed files when it checks them.
+/// The digest of every ".ab" file in the folder and below it, in the order of their paths. Each is named by its file
+/// name alone ("settype001_bow.ab"); where two bundles would share that name, each of them by its path below the folder
+/// ("BG/v2/field.ab"), so that no entry is ambiguous.
 ProManifestFamily CollectBundles(const std::filesystem::path& folder, const Progress& progress = {});
 
 /// Writes the digests of the bundles below `folder` into "ReadWritePath/Config/Engine.cfg" there, behind the whole
-/// JSON object of the engine configuration, which the game reads as before. The file is made when missing, and the
-/// manifest alone fills a file without an object. Logs "len - " and the manifest's size. Throws when the file cannot
-/// be written.
+/// JSON object of the engine configuration, which the game reads as before. The manifest alone fills a missing or empty
+/// file. Logs "len - " and the manifest's size. Throws, leaving the file as it was, when it holds something other than
+/// a whole JSON object at its start (a cut file), or when it cannot be written.
 void generateAbMd5(const std::filesystem::path& folder, const Progress& progress = {});
 
 /// What a check of the bundles against the manifest found.

@@ -173,8 +173,7 @@ TEST(DevScene, ManifestWritesTheDigestsOfTheDataFoldersBundlesBehindTheWholeConf
     EXPECT_EQ(cfg->FrameRate, 30);
     const auto entries = InstallManifest::Take(file);  // as the game reads it when it checks its files
     ASSERT_TRUE(entries);
-    EXPECT_THAT(*entries,
-                testing::Contains(InstallManifest::Entry{"Target/cmsdefault.ab", InstallManifest::Md5(bundle)}));
+    EXPECT_THAT(*entries, testing::Contains(InstallManifest::Entry{"cmsdefault.ab", InstallManifest::Md5(bundle)}));
     EXPECT_TRUE(QV::Test::CheckBundles(data.Path()).Passed());
 }
 

@@ -152,19 +152,23 @@ TEST(ToolsProgram, TheBundleManifestFollowsTheWholeConfigurationAndCatchesADamag
     folder.Write("BG/archery.ab", "two");
     folder.Write("Arm/arm01.ab", "three");
     folder.Write("BG/readme.txt", "not a bundle");
+    folder.Write("BG/field.ab", "a field");
+    folder.Write("BG/v2/field.ab", "its variant");
 
     const auto written = Tools({"manifest", folder.Path()});
     ASSERT_EQ(written.exitCode, 0) << written.errors;
     const auto file = folder.Read(kEngineCfg);
     ASSERT_TRUE(file.starts_with(json));
     const auto manifest = QV::Data::ProtoSerializer::deserializeProtoObj<ProManifestFamily>(file.substr(json.size()));
-    ASSERT_EQ(manifest->F.size(), 3U);
-    EXPECT_EQ(manifest->F[0]->name, "Arm/arm01.ab");
+    ASSERT_EQ(manifest->F.size(), 5U);
+    EXPECT_EQ(manifest->F[0]->name, "arm01.ab");
     EXPECT_EQ(manifest->F[0]->md5, "35D6D33467AAE9A2E3DCCB4B6B027878");  // of "three"
+    EXPECT_EQ(manifest->F[2]->name, "BG/field.ab") << "two bundles share the file name";
+    EXPECT_EQ(manifest->F[3]->name, "BG/v2/field.ab");
     EXPECT_TRUE(Has(written.errors, fmt::format("len - {}", file.size() - json.size())));
     const auto entries = InstallManifest::Take(file);  // as the game reads it when it checks its files
     ASSERT_TRUE(entries);
-    EXPECT_EQ(entries->at(2).name, "Target/cmsdefault.ab");
+    EXPECT_EQ(entries->at(4).name, "cmsdefault.ab");
     const auto cfg = QV::Data::EngineCfg::Parse(file);
     ASSERT_TRUE(cfg);
     EXPECT_EQ(cfg->FrameRate, 30);
@@ -178,19 +182,31 @@ TEST(ToolsProgram, TheBundleManifestFollowsTheWholeConfigurationAndCatchesADamag
     folder.Write("Target/extra.ab", "four");
     const auto check = Tools({"verify", folder.Path()});
     EXPECT_EQ(check.exitCode, 2);
-    EXPECT_TRUE(Has(check.output, "damaged: BG/archery.ab"));
-    EXPECT_TRUE(Has(check.output, "missing: Arm/arm01.ab"));
-    EXPECT_TRUE(Has(check.output, "not in the manifest: Target/extra.ab"));
+    EXPECT_TRUE(Has(check.output, "damaged: archery.ab"));
+    EXPECT_TRUE(Has(check.output, "missing: arm01.ab"));
+    EXPECT_TRUE(Has(check.output, "not in the manifest: extra.ab"));
 }
 
-TEST(ToolsProgram, AManifestFillsAConfigurationWithoutAnObject) {
-    const support::TempFolder folder;
-    folder.Write("a.ab", "one");
-    folder.Write(kEngineCfg, "");
-    ASSERT_EQ(Tools({"manifest", folder.Path()}).exitCode, 0);
-    const auto manifest = QV::Data::ProtoSerializer::deserializeProtoObj<ProManifestFamily>(folder.Read(kEngineCfg));
-    ASSERT_EQ(manifest->F.size(), 1U);
-    EXPECT_NE(Tools({"verify", folder.Path()}).exitCode, 0);  // there is no configuration to check against
+TEST(ToolsProgram, AManifestFillsAnEmptyConfigurationAndRefusesACutOne) {
+    for (const bool missing : {true, false}) {
+        const support::TempFolder folder;
+        folder.Write("a.ab", "one");
+        if (!missing) folder.Write(kEngineCfg, "");
+        ASSERT_EQ(Tools({"manifest", folder.Path()}).exitCode, 0);
+        const auto file = folder.Read(kEngineCfg);
+        const auto manifest = QV::Data::ProtoSerializer::deserializeProtoObj<ProManifestFamily>(file);
+        ASSERT_EQ(manifest->F.size(), 1U) << "missing " << missing;
+        EXPECT_NE(Tools({"verify", folder.Path()}).exitCode, 0);  // there is no configuration to check against
+    }
+    for (const std::string cut : {R"({"FrameRate": 30, "Nested": {"a": 1})", R"({"FrameRate": 30)", "FrameRate 30"}) {
+        const support::TempFolder folder;
+        folder.Write("a.ab", "one");
+        folder.Write(kEngineCfg, cut);
+        const auto written = Tools({"manifest", folder.Path()});
+        EXPECT_EQ(written.exitCode, 1) << cut;
+        EXPECT_TRUE(Has(written.errors, "no whole engine configuration")) << written.errors;
+        EXPECT_EQ(folder.Read(kEngineCfg), cut) << "the configuration is kept";
+    }
 }
 
 std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
