@@ -215,9 +215,11 @@ TEST_F(PracticeLevel, OffersMoreShotsOnceForAVideoAndCostsStaminaWhenDeclined) {
     Press("Resurrection/Panel/Content/More");
     ASSERT_TRUE(StepUntil([] { return !Shows("Resurrection/Panel"); }));
     EXPECT_EQ(battle->CurPlayer->initedArrowCnt - battle->CurPlayer->curArrow, 3);
+    EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "3");
 
     for (int shot = 0; shot < 3; ++shot) Shoot({-1});
     ASSERT_TRUE(Shows("Resurrection/Panel"));
+    EXPECT_EQ(TextOf("Resurrection/Panel/Content/Shots"), "+3") << "offered again as at the first failure";
     PhysicalContrl::physicalVaule = 3;
     Press("Resurrection/Panel/Close");
     ASSERT_TRUE(battle->MatchEnded());
