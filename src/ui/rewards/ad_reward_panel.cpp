@@ -9,6 +9,7 @@
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -341,7 +342,7 @@ void AdRewardPanel::OnPlayAd() {
 
 void AdRewardPanel::OnAdRewarded() {
     Player& player = Player::instance();
-    const int count = Preferences::GetInt(kCountKey) + 1;
+    const int count = engine::SaturatingAdd(Preferences::GetInt(kCountKey), 1);
     const bool unlocks = CurrWeaponItem && sumAdRewardCount <= static_cast<float>(count);
     {
         // The count, the weapon and the dollars of this video are kept together.
@@ -354,7 +355,7 @@ void AdRewardPanel::OnAdRewarded() {
         } else {
             Preferences::SetInt(kCountKey, count);
         }
-        player.SetDollars(player.dollars() + UIManager::AdRewardDollars);
+        player.SetDollars(engine::SaturatingAdd(player.dollars(), UIManager::AdRewardDollars));
         Preferences::Save();
     }
     if (unlocks) {

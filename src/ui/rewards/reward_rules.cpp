@@ -7,6 +7,7 @@
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "framework/util/utils.h"
 #include "ui/rewards/weight_num.h"
@@ -111,8 +112,9 @@ std::vector<int> DrawSlotResults(int slots, int count) {
 void GrantReward(const RewardItemData& prize, std::vector<int>& completed) {
     Player& player = Player::instance();
     const Player::SaveTogether together(player);
-    if (prize.Type == RewardItemType::Dollars) return player.SetDollars(player.dollars() + prize.Count);
-    const int fragments = player.GetFragmentCounts(prize.Id) + prize.Count;
+    if (prize.Type == RewardItemType::Dollars)
+        return player.SetDollars(engine::SaturatingAdd(player.dollars(), prize.Count));
+    const int fragments = engine::SaturatingAdd(player.GetFragmentCounts(prize.Id), prize.Count);
     player.SetFragmentCounts(prize.Id, fragments);
     const auto* weapon = kestrix::DataService::Instance().weapons().Find(prize.Id);
     if (!weapon || fragments < weapon->maxfragmentcount()) return;

@@ -8,6 +8,7 @@
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/rect_transform.h"
@@ -286,7 +287,7 @@ void SlotMachineView::OnAdAnswer(bool success) {
         return;
     }
     Player& player = Player::instance();
-    player.SetKeys(player.Keys() + KeysPerRound);
+    player.SetKeys(engine::SaturatingAdd(player.Keys(), KeysPerRound));
     ShowKeys(player.Keys());
     BtnClose->GetObject()->SetActive(false);
     PlayAddKeysAnim();

@@ -9,6 +9,7 @@
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
@@ -270,7 +271,7 @@ void BackpackItemUI::CheckCurFragment(const kestrix::data::Weapon& weapon) {
         return;
     }
     fragmentCount->SetText(fmt::format("x{}", gain.added));
-    player.SetFragmentCounts(weapon.id(), count + gain.added);
+    player.SetFragmentCounts(weapon.id(), engine::SaturatingAdd(count, gain.added));
 }
 
 void BackpackItemUI::OnClickRandomAd() {
@@ -285,7 +286,7 @@ void BackpackItemUI::OnClickRandomAd() {
 void BackpackItemUI::OnPlayAdComplete() {
     backpackPanel->adWeapon = nullptr;
     Player& player = Player::instance();
-    player.SetBpAdCount(player.WatchedAdCount() + 1);
+    player.SetBpAdCount(engine::SaturatingAdd(player.WatchedAdCount(), 1));
     engine::Preferences::SetString("DAY_WEAPON_AD", BackpackRules::Today());
     SetOn(go_RandomAd, false);
     InitState();

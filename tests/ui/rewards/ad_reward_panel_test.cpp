@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
@@ -81,6 +83,18 @@ TEST_F(AdRewards, EachVideoPaysItsDollarsOnceAndTheLastOfTheCountUnlocksTheTarge
     Step(2);
     EXPECT_EQ(player.dollars(), startDollars + 8 * 500);
     EXPECT_TRUE(player.IsWeaponOwn(17));
+}
+
+TEST_F(AdRewards, AVideoOnTopOfTheLargestCountsHoldsThemThereAndUnlocksTheTarget) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    player.SetDollars(kLargest - 100);
+    Preferences::SetInt(AdRewardPanel::kCountKey, kLargest);
+    Open(-1);
+    Press("Action/Watch");
+    ASSERT_TRUE(StepUntil([] { return engine::FindComponent<PurchaseSuccess>() != nullptr; }));
+    EXPECT_EQ(player.dollars(), kLargest);
+    EXPECT_TRUE(player.IsWeaponOwn(17));
+    EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
 }
 
 TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {

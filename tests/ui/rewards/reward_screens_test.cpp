@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <numeric>
 
 #include "data/data_service.h"
@@ -141,6 +142,21 @@ TEST_F(WorkingProfile, FragmentsThatCompleteAWeaponStockItAndOfferItOnce) {
     EXPECT_EQ(player.GetFragmentCounts(id), most + 1);
     EXPECT_EQ(player.weapons(id), kestrix::data::InStock);
     EXPECT_THAT(completed, testing::ElementsAre(id));
+}
+
+TEST_F(WorkingProfile, APrizeOnTopOfALargeCountHoldsAtTheLargestRatherThanWrapping) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const int id = 26;
+    for (const RewardItemType type : {RewardItemType::Dollars, RewardItemType::WeaponFagments}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        player.SetDollars(kLargest - 1);
+        player.SetFragmentCounts(id, kLargest - 1);
+        RewardItemData prize;
+        prize.Init(type, 3, id);
+        std::vector<int> completed;
+        GrantReward(prize, completed);
+        EXPECT_EQ(type == RewardItemType::Dollars ? player.dollars() : player.GetFragmentCounts(id), kLargest);
+    }
 }
 
 }  // namespace
