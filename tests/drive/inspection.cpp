@@ -54,12 +54,14 @@ bool IsHidden(const Object& object) {
 
 Json Describe(const engine::Component& component) {
     const engine::Vec3 world = component.GetTransform()->Position();
+    const engine::Vec3 scale = component.GetTransform()->WorldScale();
     const std::optional<Vec2> onScreen = ScreenPosition(*component.GetObject());
     return {
         {"path", component.GetObject()->Path()},
         {"x", onScreen ? Json(onScreen->x) : Json()},
         {"y", onScreen ? Json(onScreen->y) : Json()},
         {"world", {world.x, world.y, world.z}},
+        {"scale", {scale.x, scale.y, scale.z}},
         {"fields", Json::parse(packer::ToJson(component.Type().members.Show(&component)))},
     };
 }

@@ -21,7 +21,9 @@ struct PlayerParameter {
     int arrow_id = 0;
     /// The combat stage or the practice level.
     int choosenFieldID = 0;
-    Hand hand = Hand::LeftHand;
+    /// Right until a battle is started with another: combat and the playback of a record always start so, and a
+    /// practice level takes the hand of the last battle, so a match and its playback are held in the same hand.
+    Hand hand = Hand::RightHand;
     GameMode mode = GameMode::Watch;
     GameType gameType = GameType::TargetPractice;
 };

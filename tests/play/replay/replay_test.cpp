@@ -40,16 +40,32 @@ std::string MatchSummary(const std::string& log, std::string_view kind) {
     return std::regex_search(log, found, line) ? found[1].str() : "";
 }
 
-/// Plays a practice level by touches, with recording on, and gives the record's path and the match's summary.
-std::pair<std::string, std::string> RecordAMatch(const support::TempFolder& data) {
+/// The side of the hand that holds the weapon: the shooter's rig is mirrored for the left hand. 0 with no battle.
+float HandSide(Driver& game) {
+    const Json shooters = game.Find("Shooter");
+    if (shooters.empty()) return 0;
+    return shooters[0]["scale"][0].get<float>() < 0 ? -1.0f : 1.0f;
+}
+
+struct Recorded {
+    std::string path;
+    /// How the match ended, from the log.
+    std::string summary;
+    float handSide = 0;
+};
+
+/// Plays a practice level by touches, with recording on.
+Recorded RecordAMatch(const support::TempFolder& data) {
     data.Write("settings.json", R"({"record": {"enabled": true}})");
     const std::string log = data / "game.log";
+    float handSide = 0;
     {
         Driver game({.dataFolder = data.Path(),
                      .seed = kSeed,
                      .moreArguments = {"--practice-level", std::to_string(kLevel)},
                      .logFile = log});
         game.Step(300);
+        handSide = HandSide(game);
         const Json state = game.Do("bot 120");
         EXPECT_EQ(state["errors"], 0);
         game.Step(120);
@@ -57,7 +73,7 @@ std::pair<std::string, std::string> RecordAMatch(const support::TempFolder& data
     const auto records = std::filesystem::directory_iterator(data / "Rec");
     const auto first = std::filesystem::begin(records);
     if (first == std::filesystem::end(records)) return {};
-    return {first->path().string(), MatchSummary(ReadAll(log), "recorded")};
+    return {first->path().string(), MatchSummary(ReadAll(log), "recorded"), handSide};
 }
 
 /// Leaves a picture in "screenshots" beside the test.
@@ -87,9 +103,10 @@ std::size_t TrackPoints(Driver& game) {
     return 0;
 }
 
-TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHits) {
+TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHitsInTheSameHand) {
     const support::TempFolder recording;
-    const auto [record, recorded] = RecordAMatch(recording);
+    const auto [record, recorded, playedSide] = RecordAMatch(recording);
+    ASSERT_NE(playedSide, 0);
     ASSERT_FALSE(record.empty());
     ASSERT_THAT(recorded, testing::MatchesRegex("after [1-9][0-9]* shots, .*"));
 
@@ -114,6 +131,7 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
         if (!drawn && TrackPoints(game) >= 10) {
             drawn = true;
             game.Screenshot("watched");
+            EXPECT_EQ(HandSide(game), playedSide) << "the playback holds the weapon in the other hand";
         }
     }
     EXPECT_TRUE(drawn) << "no touch's track was drawn";
@@ -129,7 +147,7 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
 
 TEST(Replay, DamagedEmptyAndForeignFilesAreLeftOutOfTheListWithAWarningAndTheScreenStillWorks) {
     const support::TempFolder recording;
-    const auto [record, recorded] = RecordAMatch(recording);
+    const auto [record, recorded, handSide] = RecordAMatch(recording);
     ASSERT_FALSE(record.empty());
 
     const support::TempFolder watching;
@@ -162,7 +180,7 @@ TEST(Replay, DamagedEmptyAndForeignFilesAreLeftOutOfTheListWithAWarningAndTheScr
 
 TEST(Replay, TheHarnessSendsARecordsPathAndReadsExactlyGameVideoFinishedWhenItsPlaybackEnds) {
     const support::TempFolder recording;
-    const auto [record, recorded] = RecordAMatch(recording);
+    const auto [record, recorded, handSide] = RecordAMatch(recording);
     ASSERT_FALSE(record.empty());
 
     support::LoopbackServer harness;
