@@ -41,10 +41,11 @@ GameVideoReceiver::~GameVideoReceiver() = default;
 
 void GameVideoReceiver::Start() {
     if (socket || !engine::Settings::GetBool("harness.enabled")) return;
-    const int port = engine::Settings::GetInt("harness.port", kDefaultPort);
+    int port = engine::Settings::GetInt("harness.port", kDefaultPort);
     if (port <= 0 || port > 65535) {
-        engine::Log::Warning("The harness's port {} is no port", port);
-        return;
+        engine::Log::Warning("The setting \"harness.port\" is {}, which is no port; {} is used in its place", port,
+                             kDefaultPort);
+        port = kDefaultPort;
     }
     socket = std::make_unique<QV::Record::SocketEngine>();
     socket->Socket_OnReceive = [this](const std::string& fileName) { receiver(fileName); };

@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
+#include <cstring>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "framework/mono_async_task.h"
@@ -29,7 +30,10 @@ void SocketEngine::OnLogin(EndPoint endpoint) {
     if (receiving.joinable()) return;
     endPoint = endpoint;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
+    if (fd < 0) {
+        engine::Log::Warning("The harness cannot be reached: {}", std::strerror(errno));
+        return;
+    }
     Conn = fd;
     // The queue back to the main thread is fetched here, on the main thread.
     mainThread = Util::MonoAsyncTask::Instance().Get();
@@ -39,7 +43,13 @@ void SocketEngine::OnLogin(EndPoint endpoint) {
         address.sin_port = htons(endPoint.port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(Conn, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            OnException(errno);
+            const int error = errno;
+            // The only attempt, so this is said once.
+            if (!closing) {
+                engine::Log::Warning("The harness at port {} of 127.0.0.1 cannot be reached: {}", endPoint.port,
+                                     std::strerror(error));
+            }
+            OnException(error);
             return;
         }
         connected = true;
@@ -72,22 +82,40 @@ void SocketEngine::Receive() {
 
 bool SocketEngine::OnData() {
     ++arrivals;
-    std::optional<std::string> line = NextLine();
-    if (!line) return true;
-    mainThread->QueueOnMainThread([alive = std::weak_ptr(alive), this, line = std::move(*line)] {
-        if (alive.lock() && Socket_OnReceive) Socket_OnReceive(line);
+    std::vector<std::string> lines = WholeLines();
+    if (lines.empty()) return true;
+    mainThread->QueueOnMainThread([alive = std::weak_ptr(alive), this, lines = std::move(lines)] {
+        for (const std::string& line : lines) {
+            if (!alive.lock() || !Socket_OnReceive) return;
+            Socket_OnReceive(line);
+        }
     });
     return true;
 }
 
-std::optional<std::string> SocketEngine::NextLine() {
+std::vector<std::string> SocketEngine::WholeLines() {
+    const auto drop = [this] {
+        if (!std::exchange(dropping, true)) {
+            engine::Log::Warning("The harness sent a line of more than {} bytes, which is no path and is dropped",
+                                 kLongestLine);
+        }
+    };
+    std::vector<std::string> lines;
+    std::size_t start = 0;
     for (;;) {
-        const std::size_t end = unread.find(kLineEnd);
-        if (end == std::string::npos) return std::nullopt;
-        std::string line = unread.substr(0, end);
-        unread.erase(0, end + kLineEnd.size());
-        if (!line.empty()) return line;
+        const std::size_t end = unread.find(kLineEnd, start);
+        if (end == std::string::npos) break;
+        if (end - start > kLongestLine) drop();
+        if (!std::exchange(dropping, false) && end > start) lines.push_back(unread.substr(start, end - start));
+        start = end + kLineEnd.size();
     }
+    unread.erase(0, start);
+    // Of a line that is too long only a CR that may begin its end is kept.
+    if (unread.size() > kLongestLine) {
+        drop();
+        unread.erase(0, unread.size() - (unread.back() == '\r' ? 1 : 0));
+    }
+    return lines;
 }
 
 void SocketEngine::OnSend(std::string_view text) {

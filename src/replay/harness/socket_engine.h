@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace QV::Util {
 class MonoAsyncTask;
@@ -18,14 +18,18 @@ namespace QV::Record {
 
 /// A text client over one TCP connection to a port of the loopback address, for the harness that makes videos of
 /// recorded matches. It connects once, on a thread of its own, and cuts what it receives into lines ended by CR LF.
-/// Each arrival of data hands the oldest line not yet handed on, without its CR LF, to `Socket_OnReceive` on the main
-/// thread; an arrival that completes no line hands on nothing, and empty lines are passed over.
+/// Each arrival of data hands every line that it completes, in order and without its CR LF, to `Socket_OnReceive` on
+/// the main thread; an arrival that completes no line hands on nothing, and empty lines are passed over. A line longer
+/// than `kLongestLine`, which no path is, is dropped with a warning, and no more of it is kept than that.
 class SocketEngine final {
 public:
     /// Where a harness listens. No other host can be reached.
     struct EndPoint {
         std::uint16_t port = 0;
     };
+
+    /// Longer than any path that the system can open.
+    static constexpr std::size_t kLongestLine = 4096;
 
     SocketEngine() = default;
     SocketEngine(const SocketEngine&) = delete;
@@ -47,7 +51,7 @@ public:
     // What the connection's thread tells, each answering whether to go on reading; all but `OnData` only go on.
     /// Logs "Connect to the Server.".
     bool OnConnect();
-    /// Queues the oldest whole line that has come, if any, for `Socket_OnReceive` on the main thread.
+    /// Queues the whole lines that have come, if any, for `Socket_OnReceive` on the main thread.
     bool OnData();
     bool OnDisconnect() { return true; }
     bool OnException(int /*error*/) { return true; }
@@ -56,8 +60,8 @@ public:
 
 private:
     void Receive();
-    /// Takes the oldest whole line of `unread`, passing over empty ones.
-    std::optional<std::string> NextLine();
+    /// Takes the whole lines of `unread`, passing over empty ones and dropping those that are too long.
+    std::vector<std::string> WholeLines();
 
     EndPoint endPoint;
     /// The connection's socket; -1 before it is made and once it is closed.
@@ -67,6 +71,8 @@ private:
     std::atomic<int> arrivals{0};
     std::mutex sending;
     std::string unread;
+    /// The start of `unread` belongs to a line that is too long, up to its CR LF.
+    bool dropping = false;
     /// What a line handed to the main thread checks that this still lives. Main thread only.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     Util::MonoAsyncTask* mainThread = nullptr;

@@ -171,6 +171,36 @@ TEST_F(PlatformTest, InstalledSettingsOverrideThePackagesKeyByKey) {
     EXPECT_FALSE(log.Contains("s3cret"));
 }
 
+TEST_F(PlatformTest, ASettingOfTheWrongKindGivesTheFallbackAfterAWarningThatShowsNoValue) {
+    folder.Write("data/settings.json", R"({"harness": {"port": "s3cret", "size": 8088.5, "on": true,
+        "far": 4294975384, "low": -4294967296}, "record": "yes", "list": []})");
+    const Platform platform(options);
+    const struct {
+        int got;
+        int fallback;
+        std::string_view warning;
+    } cases[] = {
+        {Settings::GetInt("harness.port", 7), 7, R"("harness.port" is a text, not a whole number; 7 is used)"},
+        {Settings::GetInt("harness.size", 7), 7, R"("harness.size" is a number with a fraction, not a whole number)"},
+        {Settings::GetInt("harness.on", 7), 7, R"("harness.on" is true or false, not a whole number)"},
+        {Settings::GetInt("harness.far", 7), 7, R"("harness.far" is too large a whole number)"},
+        {Settings::GetInt("harness.low", 7), 7, R"("harness.low" is too large a whole number)"},
+        {Settings::GetBool("record.enabled", true), 1, R"("record.enabled" is missing, as "record" is a text)"},
+        {Settings::GetBool("list.enabled"), 0, R"("list.enabled" is missing, as "list" is a list)"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.got, each.fallback) << each.warning;
+        EXPECT_TRUE(log.Contains(each.warning)) << each.warning << '\n' << log.Text();
+    }
+    EXPECT_FALSE(log.Contains("s3cret"));
+    // Once a key.
+    const std::string before = log.Text();
+    Settings::GetInt("harness.port", 7);
+    EXPECT_EQ(log.Text(), before);
+    EXPECT_EQ(Settings::GetInt("missing", 7), 7);
+    EXPECT_EQ(log.Text(), before);
+}
+
 TEST_F(PlatformTest, IdsAreDrawnOnceForEachInstallation) {
     const auto idsOfARun = [&] {
         const Platform platform(options);

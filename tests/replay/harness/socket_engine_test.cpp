@@ -5,7 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "support/game/game_test.h"
+#include "support/log_capture.h"
 #include "support/loopback_server.h"
 
 namespace QV::Record {
@@ -44,15 +47,55 @@ struct Harness : support::GameTest {
     std::vector<std::string> lines;
 };
 
-TEST_F(Harness, EachArrivalHandsOnTheOldestWholeLine) {
-    Arrive("/data/Rec/a.json\r\n/data/Rec/b.json\r\n");
-    EXPECT_THAT(lines, ElementsAre("/data/Rec/a.json"));
-    Arrive("\r\n/data/Rec/c");
+TEST_F(Harness, EachArrivalHandsOnEveryLineThatItCompletes) {
+    const struct {
+        std::string_view arrival;
+        std::vector<std::string> linesSoFar;
+    } arrivals[] = {
+        {"/data/Rec/a.json\r\n/data/Rec/b.json\r\n", {"/data/Rec/a.json", "/data/Rec/b.json"}},
+        {"\r\n/data/Rec/c", {"/data/Rec/a.json", "/data/Rec/b.json"}},
+        {".json\r", {"/data/Rec/a.json", "/data/Rec/b.json"}},
+        {"\n/data/Rec/d.json\r\n", {"/data/Rec/a.json", "/data/Rec/b.json", "/data/Rec/c.json", "/data/Rec/d.json"}},
+    };
+    for (const auto& each : arrivals) {
+        Arrive(each.arrival);
+        EXPECT_EQ(lines, each.linesSoFar) << each.arrival;
+    }
+}
+
+TEST_F(Harness, HandsOnAThousandLinesThatArriveTogether) {
+    std::string burst;
+    for (int i = 0; i < 1000; ++i) burst += "/data/Rec/" + std::to_string(i) + ".json\r\n";
+    server.Send(burst);
+    EXPECT_TRUE(WaitFor([&] {
+        Step();
+        return lines.size() >= 1000;
+    }));
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.back(), "/data/Rec/999.json");
+}
+
+TEST_F(Harness, DropsALineLongerThanAnyPathWithAWarningAndReadsOnAfterIt) {
+    const support::LogCapture log;
+    const std::string tooLong(SocketEngine::kLongestLine + 1, 'x');
+    Arrive(tooLong + "\r\n/data/Rec/a.json\r\n");
+    // A line without end is not kept whole while it grows: 8 MB in pieces.
+    const std::string piece(1 << 20, 'y');
+    for (int i = 0; i < 8; ++i) server.Send(piece);
+    Arrive("\r\n/data/Rec/b.json\r\n");
+    EXPECT_TRUE(WaitFor([&] {
+        Step();
+        return lines.size() >= 2;
+    }));
     EXPECT_THAT(lines, ElementsAre("/data/Rec/a.json", "/data/Rec/b.json"));
-    Arrive(".json");
-    EXPECT_EQ(lines.size(), 2u);
-    Arrive("\r\n");
-    EXPECT_THAT(lines, ElementsAre("/data/Rec/a.json", "/data/Rec/b.json", "/data/Rec/c.json"));
+    // One warning a line.
+    const std::string logged = log.Text();
+    std::size_t warnings = 0;
+    for (std::size_t at = logged.find("which is no path"); at != std::string::npos;
+         at = logged.find("which is no path", at + 1)) {
+        ++warnings;
+    }
+    EXPECT_EQ(warnings, 2u) << logged;
 }
 
 TEST_F(Harness, TheAnswerGoesOutAsItsBytesAlone) {
@@ -66,10 +109,16 @@ TEST(HarnessClient, WithNobodyListeningNothingArrivesAndNothingIsSent) {
         const support::LoopbackServer closed;
         port = closed.Port();
     }
-    SocketEngine client;
-    client.OnLogin({port});
-    client.OnSend("Game Video Finished");
-    EXPECT_FALSE(client.Connected());
+    const support::LogCapture log;
+    {
+        SocketEngine client;
+        client.OnLogin({port});
+        client.OnSend("Game Video Finished");
+        EXPECT_FALSE(client.Connected());
+        EXPECT_TRUE(WaitFor([&] { return log.Contains("cannot be reached"); })) << log.Text();
+    }
+    EXPECT_THAT(log.Text(),
+                testing::HasSubstr(fmt::format("The harness at port {} of 127.0.0.1 cannot be reached", port)));
 }
 
 }  // namespace
