@@ -12,10 +12,13 @@
 #include "gameplay/shooting/drag_processor.h"
 #include "replay/harness/socket_engine.h"
 #include "replay/record/record_names.h"
+#include "replay/record/watch_match_importer.h"
 
 namespace {
 
 constexpr float kHandOverDelay = 0.1f;
+/// The scene of a watched battle.
+constexpr std::string_view kWatchScene = "Watch";
 
 /// The full path of an envelope named by its full path or relative to the record folder; nothing outside it.
 std::optional<std::string> InRecordFolder(const std::string& path) {
@@ -33,7 +36,8 @@ std::optional<std::string> InRecordFolder(const std::string& path) {
 }  // namespace
 
 void GameVideoReceiver::Describe(engine::Schema<GameVideoReceiver>& schema) {
-    schema.Method("OnGameVideoFinished", &GameVideoReceiver::OnGameVideoFinished);
+    schema.Method("OnGameVideoFinished", &GameVideoReceiver::OnGameVideoFinished)
+        .Method("OnGameVideoUnreadable", &GameVideoReceiver::OnGameVideoUnreadable);
 }
 
 GameVideoReceiver::GameVideoReceiver() = default;
@@ -52,18 +56,49 @@ void GameVideoReceiver::Start() {
     socket->OnLogin({static_cast<std::uint16_t>(port)});
 }
 
+void GameVideoReceiver::Update() {
+    // A watched battle goes back to the record screen once it has wound down.
+    if (playing || waiting.empty() || engine::Scenes::ActiveName() == kWatchScene) return;
+    const std::string path = std::move(waiting.front());
+    waiting.pop_front();
+    Play(path);
+}
+
 void GameVideoReceiver::receiver(const std::string& fileName) {
     const std::optional<std::string> path = InRecordFolder(fileName);
     if (!path) {
         engine::Log::Warning("The harness sent {}, which is not in the record folder", fileName);
-        return;
+        return Answer(kRefused);
     }
-    videoFileName = *path;
-    closeShootView();
+    if (waiting.size() >= kMostWaiting) {
+        engine::Log::Warning("The harness sent {} while {} records wait to be played, and it is refused", fileName,
+                             waiting.size());
+        return Answer(kRefused);
+    }
+    waiting.push_back(*path);
+    Update();
+}
+
+void GameVideoReceiver::Play(const std::string& path) {
+    playing = true;
+    QV::Record::WatchMatchImporter::CheckEnvelope(path, [self = engine::Ref(this), path](bool holdsARecord) {
+        if (!self) return;
+        if (!holdsARecord) return self->OnGameVideoUnreadable("");
+        self->videoFileName = path;
+        self->closeShootView();
+    });
+}
+
+void GameVideoReceiver::Answer(std::string_view answer) {
+    if (socket) socket->OnSend(answer);
 }
 
 void GameVideoReceiver::closeShootView() {
-    if (engine::Scenes::ActiveName() == SceneName::RecScene) return recRealStart();
+    if (engine::Scenes::ActiveName() == SceneName::RecScene) {
+        // A screen that has only just opened is still making its mediator.
+        if (engine::Scenes::SecondsSinceLoad() >= kHandOverDelay) return recRealStart();
+        return recStart(std::string(SceneName::RecScene));
+    }
     QV::Util::DragProcessor::SimuInput = nullptr;
     AppFacade::Instance().SendNotification(EventsEnum::kFree);
     engine::Tween::CancelAll();
@@ -83,5 +118,11 @@ void GameVideoReceiver::recRealStart() {
 }
 
 void GameVideoReceiver::OnGameVideoFinished(std::string_view) {
-    if (socket) socket->OnSend(kFinished);
+    playing = false;
+    Answer(kFinished);
+}
+
+void GameVideoReceiver::OnGameVideoUnreadable(std::string_view) {
+    playing = false;
+    Answer(kRefused);
 }

@@ -10,6 +10,7 @@
 #include "framework/facade/app_facade.h"
 #include "framework/mono_async_task.h"
 #include "framework/singleton.h"
+#include "replay/format/record_data.h"
 #include "replay/record/record_names.h"
 
 namespace QV::Record {
@@ -81,6 +82,51 @@ std::shared_ptr<Protobuf::ProMatch> WatchMatchImporter::Decode(std::string_view 
     return match;
 }
 
+std::shared_ptr<Protobuf::ProMatch> WatchMatchImporter::ReadRecord(const std::string& path) {
+    const std::optional<std::string> bytes = engine::Files::Read(path, kLargestRecord);
+    if (!bytes) {
+        engine::Log::Warning("{} cannot be read, or is larger than {} MB", path, kLargestRecord >> 20);
+        return nullptr;
+    }
+    return Decode(*bytes, path);
+}
+
+std::shared_ptr<Protobuf::ProMatch> WatchMatchImporter::ReadEnvelope(const std::string& path) {
+    const std::optional<std::string> text = engine::Files::Read(path, kLargestRecord);
+    if (!text) {
+        engine::Log::Warning("{} cannot be read, or is larger than {} MB", path, kLargestRecord >> 20);
+        return nullptr;
+    }
+    const std::optional<Protobuf::RecordData> envelope = Protobuf::RecordData::Parse(*text);
+    const std::optional<std::string> record = envelope ? envelope->RecordBytes() : std::nullopt;
+    if (!record) {
+        engine::Log::Warning("{} is no record envelope", path);
+        return nullptr;
+    }
+    return Decode(*record, path);
+}
+
+void WatchMatchImporter::CheckEnvelope(const std::string& path, std::function<void(bool)> done) {
+    Submit([path, done = std::move(done)] {
+        const bool holdsARecord = ReadEnvelope(path) != nullptr;
+        OnMainThread([done, holdsARecord] { done(holdsARecord); });
+    });
+}
+
+void WatchMatchImporter::loadEnvelope(const std::string& path, std::function<void()> failed) {
+    Submit([path, failed = std::move(failed)] {
+        std::shared_ptr<const Protobuf::ProMatch> match = ReadEnvelope(path);
+        OnMainThread([match = std::move(match), failed] {
+            if (!match) {
+                if (failed) failed();
+                return;
+            }
+            getInstance()._match = match;
+            AppFacade::Instance().SendNotification(EventsEnum::kRecordRead);
+        });
+    });
+}
+
 void WatchMatchImporter::loadAsyncRecSample() {
     const std::string folder = RecordFolder();
     if (!engine::Files::IsFolder(folder)) return;
@@ -92,12 +138,7 @@ void WatchMatchImporter::loadAsyncRecSample() {
                 engine::Log::Warning("{} is not named as a match record is", path);
                 continue;
             }
-            const std::optional<std::string> bytes = engine::Files::Read(path);
-            if (!bytes) {
-                engine::Log::Warning("{} cannot be read", path);
-            } else if (Decode(*bytes, path)) {
-                found.push_back(std::move(*info));
-            }
+            if (ReadRecord(path)) found.push_back(std::move(*info));
         }
         OnMainThread([found = std::move(found)]() mutable {
             getInstance().allRec = std::move(found);
@@ -109,12 +150,7 @@ void WatchMatchImporter::loadAsyncRecSample() {
 void WatchMatchImporter::loadOneRec(const RecSimpleInfo& one) {
     if (!engine::Files::Exists(one.file_name)) return;
     Submit([path = one.file_name] {
-        const std::optional<std::string> bytes = engine::Files::Read(path);
-        if (!bytes) {
-            engine::Log::Warning("{} cannot be read", path);
-            return;
-        }
-        std::shared_ptr<const Protobuf::ProMatch> match = Decode(*bytes, path);
+        std::shared_ptr<const Protobuf::ProMatch> match = ReadRecord(path);
         OnMainThread([match = std::move(match)] {
             getInstance()._match = match;
             AppFacade::Instance().SendNotification(EventsEnum::kRecordRead);

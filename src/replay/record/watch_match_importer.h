@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     static WatchMatchImporter& getInstance();
 
     static constexpr std::string_view LoadFolder = "Rec";
+    /// The largest record or envelope that is read: far above a long match's, which is some hundred kilobytes.
+    static constexpr std::size_t kLargestRecord = std::size_t{16} << 20;
 
     /// Lists the records; a name or a file that is no record is left out with a warning. Nothing happens when the
     /// folder is missing. The list changes only once the whole folder has been read.
@@ -37,6 +40,9 @@ public:
     void loadOneRec(const RecSimpleInfo& one);
     /// Reads a record at once.
     void loadOneRec(std::string_view data);
+    /// Reads the record inside the envelope at that path on the worker thread, and then, on the main thread, keeps it
+    /// and sends "reco"; or, when the file is no envelope of a record, warns and calls `failed`.
+    void loadEnvelope(const std::string& path, std::function<void()> failed);
 
     const std::vector<RecSimpleInfo>& allSnap() const { return allRec; }
     /// The last record read; null when it was no record.
@@ -46,6 +52,12 @@ public:
 
     /// Null, with a warning naming `source`, for bytes that are no record or whose record does not begin a match.
     static std::shared_ptr<Protobuf::ProMatch> Decode(std::string_view bytes, std::string_view source);
+    /// The record of the envelope at that path; null, with a warning, when there is none. Any thread.
+    static std::shared_ptr<Protobuf::ProMatch> ReadEnvelope(const std::string& path);
+    /// Reads the envelope on the worker thread and tells, on the main thread, whether it holds a record.
+    static void CheckEnvelope(const std::string& path, std::function<void(bool)> done);
+    /// The record of the file at that path; null, with a warning, when there is none. Any thread.
+    static std::shared_ptr<Protobuf::ProMatch> ReadRecord(const std::string& path);
 
 private:
     std::vector<RecSimpleInfo> allRec;

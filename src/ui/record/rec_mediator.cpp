@@ -2,11 +2,9 @@
 
 #include "data/loading/res_loader_mgr.h"
 #include "data/profile/player_proxy.h"
-#include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "framework/facade/app_facade.h"
 #include "gameplay/battle/static_object_manager.h"
-#include "replay/format/record_data.h"
 #include "replay/record/watch_match_importer.h"
 #include "ui/record/rec_view.h"
 
@@ -14,6 +12,9 @@ namespace {
 
 /// An empty scene, which the field and the battle fill.
 constexpr std::string_view kBattleScene = "Watch";
+/// Where the harness that sent an envelope hears that it could not be played.
+constexpr std::string_view kGlobal = "Global";
+constexpr std::string_view kVideoUnreadable = "OnGameVideoUnreadable";
 
 }  // namespace
 
@@ -44,15 +45,9 @@ void RecMediator::HandleNotification(const Notification& notification) {
 }
 
 void RecMediator::readScreenData(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::Read(path);
-    const std::optional<QV::Protobuf::RecordData> envelope =
-        text ? QV::Protobuf::RecordData::Parse(*text) : std::nullopt;
-    const std::optional<std::string> record = envelope ? envelope->RecordBytes() : std::nullopt;
-    if (!record) {
-        engine::Log::Warning("{} is no record envelope", path);
-        return;
-    }
-    importer.loadOneRec(*record);
+    importer.loadEnvelope(path, [] {
+        if (const auto global = engine::FindObject(kGlobal)) global->Call(kVideoUnreadable, "");
+    });
 }
 
 void RecMediator::StartWatching() {

@@ -21,7 +21,8 @@ public:
     void HandleNotification(const Notification& notification) override;
 
 private:
-    /// Reads the record inside an envelope; a damaged envelope is left with a warning.
+    /// Reads the record inside an envelope off the main thread; a damaged envelope is left with a warning, and the
+    /// harness on "Global" hears of it.
     void readScreenData(const std::string& path);
     void StartWatching();
 

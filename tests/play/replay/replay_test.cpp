@@ -208,4 +208,30 @@ TEST(Replay, TheHarnessSendsARecordsPathAndReadsExactlyGameVideoFinishedWhenItsP
     EXPECT_EQ(game.Step()["errors"], 0);
 }
 
+TEST(Replay, TheHarnessHearsOfEachPathThatIsRefusedOrHoldsNoRecordAndTheGameGoesOn) {
+    support::LoopbackServer harness;
+    const support::TempFolder data;
+    data.Write("settings.json", fmt::format(R"({{"harness": {{"enabled": true, "port": {}}}}})", harness.Port()));
+    data.Write("Rec/notes.json", "the second round is the hard one");
+    const std::string log = data / "game.log";
+    Driver game({.dataFolder = data.Path(), .logFile = log});
+    game.Step(5);
+    ASSERT_TRUE(harness.Accept());
+    harness.Send("/etc/passwd\r\n" + data / "Rec/notes.json\r\n" + data / "Rec/missing.json\r\n");
+
+    constexpr std::string_view kRefused = "Game Video Refused";
+    std::string answers;
+    for (int i = 0; i < 100 && answers.size() < 3 * kRefused.size(); ++i) {
+        game.Step(10);
+        answers += harness.Receive(3 * kRefused.size() - answers.size(), 1);
+    }
+    EXPECT_EQ(answers, fmt::format("{0}{0}{0}", kRefused));
+    const std::string logged = ReadAll(log);
+    for (const char* warned : {"/etc/passwd, which is not in the record folder", "notes.json is no record envelope",
+                               "missing.json cannot be read"}) {
+        EXPECT_THAT(logged, testing::HasSubstr(warned));
+    }
+    EXPECT_EQ(game.Step()["errors"], 0);
+}
+
 }  // namespace

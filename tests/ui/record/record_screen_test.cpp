@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/startup/game_video_receiver.h"
 #include "data/proto_serializer.h"
 #include "engine/scene/scene.h"
@@ -9,6 +11,7 @@
 #include "framework/util/compression.h"
 #include "menu_test.h"
 #include "replay/format/match_record.h"
+#include "replay/record/upload_to_server.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -20,6 +23,15 @@ std::string Record(int level) {
     begin->fid = level;
     match.rec.push_back(begin);
     return QV::Data::ProtoSerializer::serialize(match);
+}
+
+/// An envelope of that record, as the recorder's upload step makes its content.
+std::string Envelope(const std::string& record) {
+    const nlohmann::json envelope = {{"group", 1},
+                                     {"fps", 60},
+                                     {"version", 21},
+                                     {"content", QV::Record::UploadToServer::upload(record, 60, "1#101.so")}};
+    return envelope.dump();
 }
 
 /// Hears what the record screen is told.
@@ -76,22 +88,41 @@ TEST_F(RecordScreen, SaysSoWhenThereIsNoRecordAndGoesBackToTheMenus) {
     EXPECT_TRUE(StepUntil([] { return engine::Scenes::ActiveName() == "Game"; }));
 }
 
-TEST_F(RecordScreen, TheHarnessHandsItOnlyEnvelopesOfTheRecordFolder) {
+TEST_F(RecordScreen, TheHarnessHasOneEnvelopeOfTheRecordFolderPlayedAtATimeAndLeavesNothingForAFileWithoutARecord) {
     const auto heard = std::make_shared<Heard>();
     AppFacade::Instance().RegisterMediator(heard);
-    Open();
     const auto receiver = engine::FindComponent<GameVideoReceiver>();
     ASSERT_TRUE(receiver);
+    const std::string menus = engine::Scenes::ActiveName();
 
-    dataFolder.Write("Rec/match.json", "{}");
+    dataFolder.Write("Rec/a.json", Envelope(Record(101)));
+    dataFolder.Write("Rec/b.json", Envelope(Record(102)));
+    dataFolder.Write("Rec/c.json", "{}");
+    dataFolder.Write("Rec/d.json", R"({"version": 20, "content": "x.soAAAA"})");
     const support::LogCapture log;
-    receiver->receiver(dataFolder / "Rec/match.json");
-    receiver->receiver("match.json");
-    receiver->receiver(dataFolder / "Rec/../settings.json");
-    receiver->receiver("/etc/passwd");
-    EXPECT_THAT(heard->names, testing::ElementsAre("recs", "recs"));
+    for (const std::string& path : {dataFolder / "Rec/c.json", std::string("/etc/passwd"),
+                                    dataFolder / "Rec/../settings.json", std::string("d.json")}) {
+        receiver->receiver(path);
+        EXPECT_TRUE(StepUntil([&] { return !receiver->Playing(); })) << path;
+    }
+    // Not even a "free" that would leave a battle.
+    EXPECT_THAT(heard->names, testing::IsEmpty());
+    EXPECT_EQ(engine::Scenes::ActiveName(), menus);
     EXPECT_TRUE(log.Contains("/etc/passwd"));
-    EXPECT_TRUE(log.Contains("is no record envelope"));
+    EXPECT_TRUE(log.Contains("c.json is no record envelope")) << log.Text();
+    EXPECT_TRUE(log.Contains("d.json is no match record")) << log.Text();
+
+    Open();
+    // Only what the harness hands on counts here: nothing is played.
+    AppFacade::Instance().RemoveMediator("RecMediator");
+    receiver->receiver("a.json");
+    receiver->receiver(dataFolder / "Rec/b.json");
+    EXPECT_TRUE(StepUntil([&] { return !heard->names.empty(); }));
+    Step(60);
+    EXPECT_THAT(heard->names, testing::ElementsAre("recs")) << log.Text();
+    receiver->OnGameVideoFinished("");
+    EXPECT_TRUE(StepUntil([&] { return heard->names.size() == 2; }));
+    EXPECT_TRUE(receiver->Playing());
     EXPECT_EQ(log.Errors(), 0);
     AppFacade::Instance().RemoveMediator(heard->MediatorName());
 }
