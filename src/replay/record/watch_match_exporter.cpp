@@ -139,6 +139,8 @@ void WatchMatchExporter::MatchEnd() {
 void WatchMatchExporter::Write(std::shared_ptr<const Protobuf::ProMatch> match, std::string name) {
     const std::string bytes = Data::ProtoSerializer::serialize(*match);
     const std::string path = RecordFolder() + "/" + name;
+    // Records are written by this worker alone, so what a write there has left unfinished is a crash's.
+    engine::Files::RemoveUnfinishedWrites(RecordFolder());
     if (!engine::Files::Write(path, bytes)) return;
     UploadToServer::upload(bytes, match->fr, name);
     engine::Log::Info("The match is recorded in {}", path);

@@ -130,18 +130,26 @@ void WatchMatchImporter::loadEnvelope(const std::string& path, std::function<voi
 void WatchMatchImporter::loadAsyncRecSample() {
     const std::string folder = RecordFolder();
     if (!engine::Files::IsFolder(folder)) return;
+    // Records are written by the same worker, so nothing is being written there while the job runs.
     Submit([folder] {
+        engine::Files::RemoveUnfinishedWrites(folder);
         std::vector<RecSimpleInfo> found;
+        int unreadable = 0;
         for (const std::string& path : engine::Files::List(folder, kRecordExtension)) {
             std::optional<RecSimpleInfo> info = RecSimpleInfo::FromPath(path);
             if (!info) {
                 engine::Log::Warning("{} is not named as a match record is", path);
                 continue;
             }
-            if (ReadRecord(path)) found.push_back(std::move(*info));
+            if (ReadRecord(path)) {
+                found.push_back(std::move(*info));
+            } else {
+                ++unreadable;
+            }
         }
-        OnMainThread([found = std::move(found)]() mutable {
+        OnMainThread([found = std::move(found), unreadable]() mutable {
             getInstance().allRec = std::move(found);
+            getInstance().unreadRec = unreadable;
             AppFacade::Instance().SendNotification(EventsEnum::kRecordsListed);
         });
     });

@@ -34,7 +34,8 @@ public:
     static constexpr std::size_t kLargestRecord = std::size_t{16} << 20;
 
     /// Lists the records; a name or a file that is no record is left out with a warning. Nothing happens when the
-    /// folder is missing. The list changes only once the whole folder has been read.
+    /// folder is missing. The list changes only once the whole folder has been read. What a write cut short by a
+    /// crash has left in the folder is cleared away first.
     void loadAsyncRecSample();
     /// Reads that record on the worker thread; nothing happens when the file is missing.
     void loadOneRec(const RecSimpleInfo& one);
@@ -45,6 +46,8 @@ public:
     void loadEnvelope(const std::string& path, std::function<void()> failed);
 
     const std::vector<RecSimpleInfo>& allSnap() const { return allRec; }
+    /// The files named as records that the last list left out, since they could not be read as one.
+    int unreadable() const { return unreadRec; }
     /// The last record read; null when it was no record.
     std::shared_ptr<const Protobuf::ProMatch> match() const { return _match; }
     /// The first entry of that record; every record that is read has one.
@@ -61,6 +64,7 @@ public:
 
 private:
     std::vector<RecSimpleInfo> allRec;
+    int unreadRec = 0;
     std::shared_ptr<const Protobuf::ProMatch> _match;
 };
 

@@ -36,7 +36,7 @@ void RecMediator::HandleNotification(const Notification& notification) {
         });
         importer.loadAsyncRecSample();
     } else if (notification.name == EventsEnum::kRecordsListed) {
-        view->loadView(importer.allSnap());
+        view->loadView(importer.allSnap(), importer.unreadable());
     } else if (notification.name == EventsEnum::kRecordSent) {
         if (const auto* path = std::any_cast<std::string>(&notification.body)) readScreenData(*path);
     } else if (notification.name == EventsEnum::kRecordRead) {

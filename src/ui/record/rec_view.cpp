@@ -17,7 +17,9 @@ constexpr std::string_view kRoot = "UnPack/RecRoot";
 }  // namespace
 
 void RecView::Describe(engine::Schema<RecView>& schema) {
-    schema.Field("emptyNote", &RecView::emptyNote).Field("back", &RecView::back);
+    schema.Field("emptyNote", &RecView::emptyNote)
+        .Field("unreadableNote", &RecView::unreadableNote)
+        .Field("back", &RecView::back);
 }
 
 void RecView::Start() {
@@ -32,7 +34,7 @@ void RecView::setWorker(Worker handler) {
     if (pView && !pView->itemworker) pView->itemworker = std::move(handler);
 }
 
-void RecView::loadView(const std::vector<QV::Record::RecSimpleInfo>& list) {
+void RecView::loadView(const std::vector<QV::Record::RecSimpleInfo>& list, int unreadable) {
     const auto& levels = kestrix::DataService::Instance().challengeDataCfgs();
     shown.clear();
     for (const QV::Record::RecSimpleInfo& entry : list) {
@@ -45,7 +47,8 @@ void RecView::loadView(const std::vector<QV::Record::RecSimpleInfo>& list) {
         ProChallengeDataEx& card = shown.emplace_back();
         card.create(std::make_shared<QV::Record::RecSimpleInfo>(entry), *level);
     }
-    if (emptyNote) emptyNote->SetActive(shown.empty());
+    if (emptyNote) emptyNote->SetActive(shown.empty() && unreadable == 0);
+    if (unreadableNote) unreadableNote->SetActive(shown.empty() && unreadable > 0);
     if (cView) cView->showChallenge(shown, pView ? pView->itemworker : nullptr);
 }
 

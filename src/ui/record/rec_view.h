@@ -19,7 +19,8 @@ struct RecSimpleInfo;
 }
 
 /// The record screen's root: the records of the "Rec" folder as level cards, in pages. The scene's `Rec` hands it
-/// the page list and its view; a note stands in for the list while it is empty.
+/// the page list and its view; a note stands in for the list while it is empty: that there is no record, or that
+/// the records could not be read.
 class RecView : public engine::Component {
 public:
     static void Describe(engine::Schema<RecView>& schema);
@@ -29,7 +30,8 @@ public:
     /// Gives the page list its card handler, unless it has one already.
     void setWorker(Worker handler);
     /// One card a record, in order; a record of a level that the tables do not know is left out with a warning.
-    void loadView(const std::vector<QV::Record::RecSimpleInfo>& list);
+    /// When none is shown, a note says whether there is none or `unreadable` ones could not be read.
+    void loadView(const std::vector<QV::Record::RecSimpleInfo>& list, int unreadable = 0);
 
     void Start() override;
 
@@ -41,6 +43,7 @@ private:
     void OnBack();
 
     engine::Ref<engine::Object> emptyNote;
+    engine::Ref<engine::Object> unreadableNote;
     engine::Ref<engine::Button> back;
     std::vector<ProChallengeDataEx> shown;
 };

@@ -4,6 +4,7 @@
 
 #include "app/startup/game_video_receiver.h"
 #include "data/proto_serializer.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -75,14 +76,29 @@ TEST_F(RecordScreen, ListsTheRecordsOfItsLevelsAndLeavesOutWhatIsNoRecord) {
 
     EXPECT_THAT(ListedTimes(), testing::ElementsAre("2026-12-29 08:00:00"));
     EXPECT_FALSE(Shows("Empty"));
+    EXPECT_FALSE(Shows("Unreadable"));
     EXPECT_EQ(TextOf("Title"), "Recorded matches");
     for (const char* left : {"000001#3", "000002#3", "000003#3", "000004#999"}) EXPECT_TRUE(log.Contains(left)) << left;
     EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(RecordScreen, TellsOfTheOnlyRecordWhenItCannotBeReadAndClearsWhatACrashLeftUnfinished) {
+    const std::string record = Record(101);
+    dataFolder.Write("Rec/639340992000000000#101.so", record.substr(0, record.size() - 1));
+    dataFolder.Write("Rec/639340992000000001#101.so.Xa81Qz.unfinished", record.substr(0, 3));
+    const support::LogCapture log;
+    Open();
+    EXPECT_EQ(TextOf("Unreadable"), "A recorded match could not be read.");
+    EXPECT_FALSE(Shows("Empty"));
+    EXPECT_TRUE(ListedTimes().empty());
+    EXPECT_THAT(engine::Files::List(dataFolder / "Rec"),
+                testing::ElementsAre(dataFolder / "Rec/639340992000000000#101.so"));
+}
+
 TEST_F(RecordScreen, SaysSoWhenThereIsNoRecordAndGoesBackToTheMenus) {
     Open();
     EXPECT_TRUE(Shows("Empty"));
+    EXPECT_FALSE(Shows("Unreadable"));
     EXPECT_TRUE(ListedTimes().empty());
     Press("Back");
     EXPECT_TRUE(StepUntil([] { return engine::Scenes::ActiveName() == "Game"; }));
