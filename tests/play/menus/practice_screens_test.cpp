@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "data/records/PlayerInfo.pb.h"
+#include "support/game/driven_test.h"
+#include "support/game/practice_profile.h"
+
+namespace {
+
+using support::Json;
+using testing::IsEmpty;
+namespace data = kestrix::data;
+
+constexpr int kLongsight = 1, kKestrel = 14, kMagpie = 23, kRook = 27;
+/// The shipped features but for the one that opens the shop in place of the backpack.
+constexpr const char* kBackpackFeatures = "5,10,13,15,22";
+
+/// A returning player's target-practice menus and the screens that they open, each looked at for a button that a
+/// player sees but cannot reach, because something else lies over it.
+class PracticeScreens : public support::DrivenTest {
+protected:
+    PracticeScreens() { SaveReturningPlayer(3, {{"alertEvaluateLv", -1}}); }
+
+    void Launch(const data::PlayerInfo& profile, const std::vector<std::string>& more = {}) {
+        Quit();
+        data.Write("player.bin", profile.SerializeAsString());
+        support::DriverOptions options{.dataFolder = data.Path(), .moreArguments = {"--practice", "--shots"}};
+        options.moreArguments.insert(options.moreArguments.end(), more.begin(), more.end());
+        game.emplace(options);
+        game->Step(90);
+        TapThen("Login", 90);
+    }
+    static data::PlayerInfo Profile(int levelsPassed, int dollars = 0) {
+        data::PlayerInfo profile = support::PracticeProfile(kLongsight, kMagpie, dollars);
+        profile.set_maxlevel(levelsPassed);
+        return profile;
+    }
+    /// The buttons of the screen whose path holds `screen` that lie under something else.
+    std::vector<std::string> CoveredOn(const std::string& screen) {
+        std::vector<std::string> covered;
+        const Json ui = game->Do("ui");
+        for (const Json& button : ui["buttons"]) {
+            const std::string path = button["path"];
+            if (path.find(screen) != std::string::npos && button["covered"] == true) covered.push_back(path);
+        }
+        return covered;
+    }
+    /// Drags the map by that much, in steps that a finger takes, and lets it come to rest.
+    void DragTheMap(int up) {
+        game->Do("touch down 540 1100");
+        game->Step(2);
+        for (int moved = 0; moved <= 10; ++moved) {
+            game->Do(fmt::format("touch move 540 {}", 1100 + up * moved / 10));
+            game->Step(1);
+        }
+        game->Do(fmt::format("touch up 540 {}", 1100 + up));
+        game->Step(120);
+    }
+};
+
+TEST_F(PracticeScreens, NoLevelOfTheMapLiesUnderItsHeaderOrItsDockWhereverItIsScrolled) {
+    for (const int passed : {3, 9}) {
+        SCOPED_TRACE(fmt::format("{} levels passed", passed));
+        Launch(Profile(passed));
+        EXPECT_TRUE(game->CanPress(fmt::format("Level{}/Level", 101 + passed))) << "the next level is in sight";
+        for (const int drag : {0, -150, -150, -150, -150, 200, 200, 200, 200, 200, 200, 200}) {
+            DragTheMap(drag);
+            EXPECT_THAT(CoveredOn("GameRootNew/Practice"), IsEmpty()) << "after a drag of " << drag;
+        }
+        if (passed == 9) game->Screenshot("practice-map");
+    }
+}
+
+}  // namespace
