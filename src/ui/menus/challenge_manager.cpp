@@ -52,6 +52,12 @@ std::vector<const ProChallengeData*> ChallengeManager::PracticeLevels() {
     return levels;
 }
 
+const ProChallengeData* ChallengeManager::PracticeLevel(int place) {
+    EnsureData();
+    const auto found = commonChallengeData.find(place);
+    return found != commonChallengeData.end() ? found->second : nullptr;
+}
+
 int ChallengeManager::LastPracticeLevel() {
     EnsureData();
     return commonChallengeData.empty() ? 0 : commonChallengeData.rbegin()->second->ID;

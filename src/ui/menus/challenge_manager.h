@@ -20,6 +20,8 @@ public:
 
     /// The target-practice levels, by their place.
     std::vector<const ProChallengeData*> PracticeLevels();
+    /// The target-practice level at that place on the map; null where there is none.
+    const ProChallengeData* PracticeLevel(int place);
     /// The id of the last of them; 0 without any.
     int LastPracticeLevel();
 

@@ -1,6 +1,5 @@
 #include "ui/shop/unlock_progress_info.h"
 
-#include "data/data_service.h"
 #include "data/profile/player_proxy.h"
 #include "data/records/table_rows.h"
 #include "engine/animation/clip_player.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/menus/challenge_manager.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ void UnlockLevelInfo::Describe(engine::Schema<UnlockLevelInfo>& schema) {
 }
 
 void UnlockLevelInfo::OnSetBtnInfo(int shownLevel) {
-    // A level that the table lacks has no button either: there is nothing to play.
-    const ProChallengeData* row = kestrix::DataService::Instance().challengeDataCfgs().Find(shownLevel);
+    // The strip counts levels by their place on the practice map. A place without a level has no button either:
+    // there is nothing to play.
+    const ProChallengeData* row = ChallengeManager::instance().PracticeLevel(shownLevel);
     GetObject()->SetActive(shownLevel <= currMaxLevel && row);
     if (!row || shownLevel > currMaxLevel) return;
     const bool timed = row->ConstraintType == Enum_ConstraintType::Time;

@@ -33,7 +33,7 @@ class UnlockLevelInfo : public engine::Component {
 public:
     static void Describe(engine::Schema<UnlockLevelInfo>& schema);
 
-    /// A level beyond the last one with a button, or one without a row in the table, hides it.
+    /// The level is a place on the practice map. One beyond the last with a button, or without a level, hides it.
     void OnSetBtnInfo(int level);
     void SetBtnInfo(int level, bool isCommon);
 

@@ -8,6 +8,7 @@
 #include "data/profile/player.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
+#include "data/records/table_rows.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/platform/preferences.h"
@@ -19,6 +20,7 @@
 #include "framework/global.h"
 #include "framework/util/utils.h"
 #include "support/log_capture.h"
+#include "ui/menus/challenge_manager.h"
 #include "ui/menus/menu_test.h"
 #include "ui/shop/purchase_success.h"
 #include "ui/shop/suggest_to_buy_info.h"
@@ -511,20 +513,34 @@ TEST(UnlockSteps, ShowTheNextLevelsOfTheStepAndWhereItsBarStarts) {
 
 class UnlockStrip : public MenuTest {};
 
-TEST_F(UnlockStrip, ShowsItselfWithABoxLateAndHidesTheButtonsOfLevelsThatDoNotExist) {
+TEST_F(UnlockStrip, ShapesEachButtonByItsPracticeLevelAndHidesPlacesPastTheLast) {
     const auto strip = Spawn("Shop/UnlockStrip")->GetComponent<UnlockProgressInfo>();
     EXPECT_EQ(strip->SetButtonInfo(10), 63);
     Step(2);
     EXPECT_TRUE(Shows("Prize/Cover"));
     EXPECT_EQ(TextOf("Levels/First/Plain/Number"), "3");
-    EXPECT_TRUE(Shows("Levels/Third"));
 
-    // Beyond the table's levels, and beyond the last level with a button.
-    EXPECT_EQ(strip->SetButtonInfo(430), 63);
-    Step(2);
-    EXPECT_TRUE(Shows("Prize/Box"));
-    EXPECT_FALSE(Shows("Prize/Cover"));
-    for (const char* button : {"Levels/First", "Levels/Second", "Levels/Third"}) EXPECT_FALSE(Shows(button)) << button;
+    // The practice map, not the combat stages that share the level table, says what each place is.
+    const std::vector<const ProChallengeData*> levels = ChallengeManager::instance().PracticeLevels();
+    ASSERT_GE(levels.size(), 6u);
+    ASSERT_EQ(levels[5]->ConstraintType, Enum_ConstraintType::Time) << "the sixth level is against the clock";
+    const int last = static_cast<int>(levels.size());
+    for (const int won : {5, 11, last, 85}) {
+        SCOPED_TRACE(won);
+        strip->SetButtonInfo(won);
+        Step(2);
+        EXPECT_EQ(Shows("Prize/Box"), won > 80);
+        const std::array<const char*, 3> buttons{"Levels/First", "Levels/Second", "Levels/Third"};
+        for (int i = 0; i < 3; ++i) {
+            const int place = UnlockStepOf(won).levels[i];
+            SCOPED_TRACE(place);
+            ASSERT_EQ(Shows(buttons[i]), place <= last);
+            if (place > last) continue;
+            const bool timed = levels[place - 1]->ConstraintType == Enum_ConstraintType::Time;
+            EXPECT_EQ(Shows(std::string(buttons[i]) + "/Timed"), timed);
+            EXPECT_EQ(Shows(std::string(buttons[i]) + "/Plain"), !timed);
+        }
+    }
     EXPECT_GT(strip->PlayAni(TreasureBoxAni::BoxOpen), 0);
 }
 
