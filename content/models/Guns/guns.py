@@ -27,7 +27,7 @@ def scrapper(m):
     gun.box_magazine(IRON, rust, depth=0.055, length=0.25, curve=0.0)
     gun.magazine.block((0.135, 0.205), (-0.1, -0.05), 0.052, tape)
     gun.bolt_handle(0.16, 0.052, BRASS)
-    gun.finish(weapon_ids=[40, 31])
+    gun.finish()
 
 
 @model("Guns/Gun41")

@@ -11,6 +11,7 @@ RIFLES = {
     11: ("Fieldfare", matte("#c58a4a"), IRON, BRASS, 0.76, None, 0.07, False),
     14: ("Kestrel", WALNUT, metal("#5a6270"), STEEL, 0.8, (0.3, "#9fe8ff"), 0.08, False),
     7: ("Larch", PINE, STEEL, matte("#2f6d4a"), 0.74, (0.26, "#c0ffb0"), 0.06, False),
+    31: ("Hobby", matte("#5a4636"), metal("#4a5058"), matte("#c86a2a"), 0.78, (0.28, "#ffc890"), 0.07, True),
     16: ("Nightjar", matte("#2e2a30"), metal("#3a3f4a"), matte("#7a3fd0"), 0.82, (0.36, "#d0a0ff"), 0.1, True),
     17: ("Merlin", matte("#8a4a2a"), IRON, GOLD, 0.78, (0.3, "#ffe08a"), 0.09, False),
     22: ("Shrike", matte("#d8d0c0"), metal("#707884"), matte("#d0302a"), 0.8, (0.34, "#ff9a8a"), 0.08, True),

@@ -209,9 +209,10 @@ void Player::MendRecord() {
     if (!tables.stageDatas().empty()) record.maxLevel = std::min(record.maxLevel, tables.stageDatas().size());
     record.updateOrderId = std::clamp(record.updateOrderId, 1, ladderSize + 1);
     if (record.updateOrderId <= ladderSize) MendSteps(record, *ladder[record.updateOrderId - 1]);
-    // Combat takes a gun's attack, rate, clip and reload from its chains, and cannot be played without them.
+    // Combat takes a gun's attack, rate, clip and reload from its chains, and cannot be played without them, nor
+    // with a practice weapon.
     const data::Weapon* inUse = tables.weapons().Find(record.weaponInUse);
-    if (!inUse || !HasAllChains(*inUse)) {
+    if (!inUse || inUse->weapontype() != data::Machinegun || !HasAllChains(*inUse)) {
         const int lastOwned = record.updateOrderId - (record.weaponState == WeaponStateCS::Own ? 0 : 1);
         record.weaponInUse = ladder[std::clamp(lastOwned, 1, ladderSize) - 1]->id();
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "packer/tables/rules.h"
+#include "ui/shop/weapon_show_contrl.h"
 
 namespace packer::tables {
 namespace {
@@ -14,7 +16,6 @@ using namespace kestrix::data;
 constexpr int kLadder[] = {40, 41, 43, 44, 45, 47, 42, 46, 35, 48, 49, 50, 51};
 constexpr int kRetired[] = {3, 5, 9, 19};
 constexpr int kArrowWeapons[] = {30, 39};
-constexpr int kReplacement = 31;
 constexpr int kUnlimitedFirepowerGun = 1000;
 constexpr int kChains = 4;
 constexpr int kLeastFinalCost = 1'000'000;
@@ -27,10 +28,17 @@ bool IsAmong(int id, const auto& ids) {
 
 void Rules::CheckWeapons() {
     CheckLadder();
-    for (const int id : {kReplacement, kUnlimitedFirepowerGun}) {
-        const Weapon* weapon = game.weapons.Find(id);
-        RequireIn(weapon && weapon->weapontype() == Machinegun, "tables/weapons",
-                  fmt::format("machine gun {} is missing", id));
+    const Weapon* unlimited = game.weapons.Find(kUnlimitedFirepowerGun);
+    RequireIn(unlimited && unlimited->weapontype() == Machinegun, "tables/weapons",
+              fmt::format("machine gun {} is missing", kUnlimitedFirepowerGun));
+    // The practice shop, the backpack and the menu's videos list these ids and show each as a weapon of its type.
+    for (const auto& [type, order] : {std::pair{Riflt, &WeaponShowContrl::rifleShowOrder},
+                                      std::pair{Shotgun, &WeaponShowContrl::ShotGunShowOrder}}) {
+        for (const int id : *order) {
+            const Weapon* weapon = game.weapons.Find(id);
+            RequireIn(weapon && weapon->iscommon() && weapon->weapontype() == type, "tables/weapons",
+                      fmt::format("the shop lists weapon {} as a common {}", id, WeaponType_Name(type)));
+        }
     }
 
     std::set<std::string> names;

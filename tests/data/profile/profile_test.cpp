@@ -179,7 +179,8 @@ TEST_F(Profile, AbsurdValuesGiveAPlayableProfile) {
         const char* record;
         int weapon, place, stage;
     } cases[] = {
-        {R"("weaponInUse": 5)", 31, 1, 0},
+        {R"("weaponInUse": 5)", 40, 1, 0},
+        {R"("weaponInUse": 31, "updateOrderId": 3)", 43, 3, 0},
         {R"("weaponInUse": 1000)", 40, 1, 0},
         {R"("weaponInUse": -1, "updateOrderId": 2)", 41, 2, 0},
         {R"("weaponInUse": 777, "updateOrderId": 2, "weaponState": 0, "firstProperty": 123456)", 40, 2, 0},

@@ -19,9 +19,9 @@ TEST(BattleWeaponPanel, ListsTheOwnedWeaponsOfTheLevelsKindWithTheOneInTheHandMa
         std::string picture;
         std::string locale;
     } cases[] = {
-        // Owned shotguns, and the machine gun of the rifles' order, stay off a rifle level; the rifles follow the
-        // shop's order, not the order they were bought in.
-        {101, {7, 27, 31, 1, 2, 14}, 14, {"1", "14", "7"}, "14", "weapon-panel-rifles", "en_US.UTF-8"},
+        // Owned shotguns and combat guns stay off a rifle level; the rifles follow the shop's order, not the order
+        // they were bought in.
+        {101, {7, 27, 31, 40, 1, 2, 14}, 14, {"1", "14", "7", "31"}, "14", "weapon-panel-rifles", "en_US.UTF-8"},
         // A shotgun level lends the first shotgun to a player who has not bought it, and the panel shows it in hand.
         {106, {2, 27, 1}, 27, {"23", "27", "2"}, "23", "weapon-panel-shotguns", "ar_EG.UTF-8"},
     };

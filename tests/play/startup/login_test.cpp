@@ -57,7 +57,7 @@ TEST_F(Login, APanelThatComesAfterTheTablesIsShownOnceAndRetiresOldWeapons) {
     EXPECT_EQ(timesShown, 1);
     AwaitButton();
     Click();
-    EXPECT_EQ(Player::instance().GetWeaponInUseCS(), 31);
+    EXPECT_EQ(Player::instance().GetWeaponInUseCS(), 40) << "the retired gun gives way to the highest owned";
 }
 
 TEST_F(Login, OnlyTheFirstTapCounts) {

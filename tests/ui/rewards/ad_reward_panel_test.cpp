@@ -4,6 +4,7 @@
 
 #include "data/data_service.h"
 #include "data/profile/player.h"
+#include "data/profile/save_manager.h"
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/platform/preferences.h"
@@ -12,6 +13,7 @@
 #include "ui/menus_scene_test.h"
 #include "ui/rewards/ad_reward_panel.h"
 #include "ui/shop/purchase_success.h"
+#include "ui/shop/weapon_show_contrl.h"
 #include "ui/widgets/scroll_view_3d_util.h"
 
 namespace {
@@ -40,49 +42,67 @@ protected:
 };
 
 TEST_F(AdRewards, EachVideoPaysItsDollarsOnceAndTheLastOfTheCountUnlocksTheTarget) {
-    // The first weapon of the table comes with a new profile, so the second is the first target.
-    ASSERT_TRUE(player.IsWeaponOwn(31));
+    // A new player owns none of the table's weapons, whatever the combat gun's state.
+    const int combatGun = SaveManager::Instance().playerConfig.weaponInUse;
+    ASSERT_EQ(player.GetWeaponState(), WeaponStateCS::Own);
     const auto panel = Open(-1);
-    EXPECT_THAT(panel->Pages(), testing::ElementsAre(17, 36, 38));
-    EXPECT_EQ(panel->TargetWeapon(), 17);
-    EXPECT_EQ(TextOf("Progress/Count"), "0/8");
+    EXPECT_THAT(panel->Pages(), testing::ElementsAre(31, 17, 36, 38));
+    EXPECT_EQ(panel->TargetWeapon(), 31);
+    EXPECT_EQ(TextOf("Progress/Count"), "0/5");
     EXPECT_FALSE(Shows("Action/Lock"));
 
-    for (int watched = 1; watched < 8; ++watched) {
+    for (int watched = 1; watched < 5; ++watched) {
         Press("Action/Watch");
         ASSERT_TRUE(StepUntil([&] { return player.dollars() == startDollars + 500 * watched; }));
         EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), watched);
-        EXPECT_EQ(TextOf("Progress/Count"), std::to_string(watched) + "/8");
+        EXPECT_EQ(TextOf("Progress/Count"), std::to_string(watched) + "/5");
         ASSERT_TRUE(Shows("Action/Pause")) << "the pause between two videos";
         if (watched == 1) {
             Press("Action/Watch");
             StepSeconds(2);
             EXPECT_EQ(player.dollars(), startDollars + 500) << "the pause covers the button";
             EXPECT_THAT(TextOf("Action/Pause/Time"), testing::MatchesRegex("0[0-9]:[0-9][0-9]"));
+            // The combat ladder moving on leaves the target and its count alone.
+            player.SetCurUpgradeWeapon(player.GetMaxOrderId() + 1);
+            player.SetWeaponState(WeaponStateCS::Own);
+            EXPECT_EQ(panel->TargetWeapon(), 31);
         } else {
             UIManager::AdRewardTime = 0.01f;
         }
         ASSERT_TRUE(StepUntil([] { return !Shows("Action/Pause"); }, 12));
     }
-    EXPECT_FALSE(player.IsWeaponOwn(17));
+    EXPECT_FALSE(player.IsWeaponOwn(31));
 
     Press("Action/Watch");
     ASSERT_TRUE(StepUntil([] { return engine::FindComponent<PurchaseSuccess>() != nullptr; }));
     StepSeconds(1);
-    EXPECT_EQ(player.dollars(), startDollars + 8 * 500);
-    EXPECT_TRUE(player.IsWeaponOwn(17));
+    EXPECT_EQ(player.dollars(), startDollars + 5 * 500);
+    EXPECT_TRUE(player.IsWeaponOwn(31));
     EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
     EXPECT_GT(Preferences::GetInt(AdRewardPanel::kTimeKey), 0) << "the time of the unlock";
-    EXPECT_THAT(panel->Pages(), testing::ElementsAre(36, 38));
-    EXPECT_EQ(panel->TargetWeapon(), 36);
-    EXPECT_EQ(TextOf("Progress/Count"), "0/10");
+    EXPECT_THAT(panel->Pages(), testing::ElementsAre(17, 36, 38));
+    EXPECT_EQ(panel->TargetWeapon(), 17);
+    EXPECT_EQ(TextOf("Progress/Count"), "0/8");
     EXPECT_FALSE(panel->Carousel()->GetObject()->ActiveSelf()) << "the gain-weapon panel stands alone";
+
+    // The gain panel shows the rifle's own figures, and equipping it leaves the combat gun as it was.
+    const auto& rifle = kestrix::DataService::Instance().weapons().At(31);
+    ASSERT_TRUE(StepUntil([] { return Shows("Gain_weaponNew/Screen/Content/Equip"); }));
+    EXPECT_EQ(TextOf("Gain_weaponNew/Screen/Content/GunName"), rifle.name());
+    EXPECT_EQ(TextOf("Gain_weaponNew/Screen/Content/Rifle/Prepare/Figure"),
+              WeaponFigures::SecondsText(rifle.displaypreparespeed()));
+    StepSeconds(3);
+    Press("Gain_weaponNew/Screen/Content/Equip");
+    Step(2);
+    EXPECT_FALSE(Shows("Gain_weaponNew"));
+    EXPECT_EQ(player.GetWeaponInUse(kestrix::data::Riflt), 31);
+    EXPECT_EQ(SaveManager::Instance().playerConfig.weaponInUse, combatGun);
 
     // What was paid and unlocked outlasts the panel.
     engine::Destroy(panel->GetTransform()->Root()->GetObject());
     Step(2);
-    EXPECT_EQ(player.dollars(), startDollars + 8 * 500);
-    EXPECT_TRUE(player.IsWeaponOwn(17));
+    EXPECT_EQ(player.dollars(), startDollars + 5 * 500);
+    EXPECT_TRUE(player.IsWeaponOwn(31));
 }
 
 TEST_F(AdRewards, AVideoOnTopOfTheLargestCountsHoldsThemThereAndUnlocksTheTarget) {
@@ -93,16 +113,16 @@ TEST_F(AdRewards, AVideoOnTopOfTheLargestCountsHoldsThemThereAndUnlocksTheTarget
     Press("Action/Watch");
     ASSERT_TRUE(StepUntil([] { return engine::FindComponent<PurchaseSuccess>() != nullptr; }));
     EXPECT_EQ(player.dollars(), kLargest);
-    EXPECT_TRUE(player.IsWeaponOwn(17));
+    EXPECT_TRUE(player.IsWeaponOwn(31));
     EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
 }
 
 TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {
-    const auto panel = Open(36);
+    const auto panel = Open(17);
     EXPECT_EQ(panel->Carousel()->CurrentIndex(), 1);
-    EXPECT_EQ(TextOf("GunName"), kestrix::DataService::Instance().weapons().At(36).name());
+    EXPECT_EQ(TextOf("GunName"), kestrix::DataService::Instance().weapons().At(17).name());
     EXPECT_TRUE(Shows("Action/Lock"));
-    EXPECT_EQ(TextOf("Progress/Count"), "0/10");
+    EXPECT_EQ(TextOf("Progress/Count"), "0/8");
 
     Press("Action/Lock");
     // The watch button under the lock is ignored too, when reached by any other way.
@@ -116,13 +136,13 @@ TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {
     StepSeconds(1);
     EXPECT_EQ(panel->Carousel()->CurrentIndex(), 0);
     EXPECT_FALSE(Shows("Action/Lock"));
-    EXPECT_EQ(TextOf("Progress/Count"), "0/8");
+    EXPECT_EQ(TextOf("Progress/Count"), "0/5");
 }
 
 TEST_F(AdRewards, AWeaponOutsideTheTableOpensTheFirstPage) {
     const auto panel = Open(7);
     EXPECT_EQ(panel->Carousel()->CurrentIndex(), 0);
-    EXPECT_EQ(TextOf("GunName"), kestrix::DataService::Instance().weapons().At(17).name());
+    EXPECT_EQ(TextOf("GunName"), kestrix::DataService::Instance().weapons().At(31).name());
 }
 
 TEST_F(AdRewards, WithEveryWeaponOwnedTheLastShowsCompleteBehindTheLock) {

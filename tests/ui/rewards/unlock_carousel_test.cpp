@@ -84,7 +84,7 @@ TEST_F(UnlockCarousel, ABalanceEqualToThePriceShowsTheWayOnAndOneWeaponHasNoPage
 }
 
 TEST_F(UnlockCarousel, AWeaponWithoutAModelLeavesAGapAndTheOthersKeepTheirPages) {
-    Show({26, 31, 29});
+    Show({26, 40, 29});
     EXPECT_TRUE(info->dicWeaponModel.contains(0));
     EXPECT_FALSE(info->dicWeaponModel.contains(1));
     ASSERT_TRUE(info->dicWeaponModel.contains(2));

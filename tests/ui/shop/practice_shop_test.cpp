@@ -171,6 +171,13 @@ TEST_F(Shop, FiguresFillTheirBarsAndTheCellsTellTheUnlockLevel) {
     EXPECT_FALSE(lit(2));
     EXPECT_EQ(TextOf("Content/7/Face/Locked/Level"), "LV 8");
     EXPECT_EQ(TextOf("Action/Locked/Level"), "    LV 5");
+
+    // The first weapon of the menu's videos is a rifle of the shop like any other.
+    const data::Weapon& hobby = Row(31);
+    EXPECT_EQ(TextOf("Content/31/Face/Locked/Level"), fmt::format("LV {}", hobby.unlocklevel()));
+    Press("Content/31/Face");
+    EXPECT_EQ(TextOf("Speed/Figure"), fmt::format("{}m/s", hobby.displaybulletspeed()));
+    EXPECT_EQ(TextOf("Zoom/Figure"), fmt::format("+{}%", hobby.displayscopefov()));
 }
 
 TEST_F(Shop, TheEquipOnlyActionEquipsAnOwnedWeaponAndLeavesALockedOneAlone) {

@@ -105,7 +105,7 @@ TEST_F(WeaponPanel, EveryPageShowsItsOwnGunAlsoPastAMissingModel) {
 
 TEST_F(WeaponPanel, AWeaponOffTheLadderGivesWayToTheHighestOwned) {
     player.SetCurUpgradeWeapon(4);
-    player.SetWeaponInUse(31);
+    player.SetWeaponInUse(1000);
     Open();
     EXPECT_EQ(record.weaponInUse, 43);
     EXPECT_TRUE(GunIsInView());
