@@ -6,6 +6,7 @@
 #include "app/startup/splash_mediator.h"
 #include "data/data_service.h"
 #include "data/profile/save_manager.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/global.h"
@@ -22,6 +23,8 @@ struct Texts {
 constexpr Texts kCannotWrite{21900, 21901};
 constexpr Texts kLost{21902, 21903};
 
+constexpr float kRetrySeconds = 2;
+
 bool InTheMenus() {
     const std::string& scene = engine::Scenes::ActiveName();
     return SplashMediator::configRead && (scene == SceneName::SplashScene || scene == SceneName::GameScene);
@@ -32,6 +35,10 @@ bool InTheMenus() {
 void SaveTroubleWatch::Describe(engine::Schema<SaveTroubleWatch>&) {}
 
 void SaveTroubleWatch::Update() {
+    if (engine::Time::RealNow() >= nextRetry) {
+        nextRetry = engine::Time::RealNow() + kRetrySeconds;
+        SaveManager::Instance().RetryFailedWrites();
+    }
     if (shown || !InTheMenus()) return;
     const SaveTrouble trouble = SaveManager::Instance().TakeTrouble();
     if (trouble == SaveTrouble::None) return;

@@ -5,7 +5,9 @@
 class SaveTroublePanel;
 
 /// Lives on the start-up object and tells the player, once each, that progress cannot be saved or that the saved game
-/// was lost. It waits for the menus: a battle is never interrupted, and the texts must have been read.
+/// or the practice profile was lost. It waits for the menus: a battle is never interrupted, and the texts must have
+/// been read. Everywhere, it tries a write that failed again every few seconds, so that what the player was promised
+/// is saved as soon as there is room, even if nothing changes in between.
 class SaveTroubleWatch : public engine::Component {
 public:
     static void Describe(engine::Schema<SaveTroubleWatch>& schema);
@@ -14,4 +16,5 @@ public:
 
 private:
     engine::Ref<SaveTroublePanel> shown;
+    float nextRetry = 0;
 };

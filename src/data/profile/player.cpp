@@ -1,11 +1,18 @@
 #include "data/profile/player.h"
 
+#include <google/protobuf/unknown_field_set.h>
+#include <zlib.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "data/data_service.h"
+#include "data/profile/kept_file.h"
 #include "data/profile/save_manager.h"
+#include "data/records/Levels.pb.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "data/records/record_map.h"
@@ -21,6 +28,54 @@ namespace {
 constexpr int kFirstRifle = 1;
 constexpr int kFirstShotgun = 23;
 constexpr int kFirstMachinegun = 40;
+
+// The seal: field 1000 as a fixed64, whose low half is the byte count of the rest and whose high half its CRC-32.
+constexpr std::string_view kSealTag = "\xc1\x3e";
+constexpr std::size_t kSealSize = kSealTag.size() + 8;
+
+std::uint32_t Crc(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+std::uint32_t LittleEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (int place = 3; place >= 0; --place) value = value << 8 | static_cast<unsigned char>(bytes[place]);
+    return value;
+}
+
+void AppendLittleEndian(std::string& bytes, std::uint32_t value) {
+    for (int place = 0; place < 4; ++place) bytes += static_cast<char>(value >> (8 * place) & 0xff);
+}
+
+/// The message within a sealed file, when it is whole; nothing for a file that was cut short or altered.
+std::optional<std::string_view> Unsealed(std::string_view bytes) {
+    if (bytes.size() < kSealSize) return std::nullopt;
+    const std::string_view rest = bytes.substr(kSealSize);
+    if (LittleEndian(bytes.substr(kSealTag.size())) != rest.size() ||
+        LittleEndian(bytes.substr(kSealTag.size() + 4)) != Crc(rest)) {
+        return std::nullopt;
+    }
+    return rest;
+}
+
+/// Below 0 is none.
+template <class Entries>
+bool MendCounts(Entries& entries) {
+    bool mended = false;
+    for (auto& entry : entries) {
+        if (entry.value() >= 0) continue;
+        entry.set_value(0);
+        mended = true;
+    }
+    return mended;
+}
+
+/// The highest place of a practice level on the map.
+int LastPlace() {
+    int last = 0;
+    for (const auto& [id, level] : DataService::Instance().levels()) last = std::max(last, level->realid());
+    return last;
+}
 
 }  // namespace
 
@@ -56,9 +111,11 @@ void Player::SaveInfo() {
 }
 
 void Player::WriteInfo() {
-    // Until the file has been read, what is in memory is not the player's.
-    if (!_infoRead) return;
-    if (!PlayerInfoExtension::Save(*_info, _persistFile)) engine::Log::Error("The profile could not be saved");
+    if (_file) _file->Sync();
+}
+
+void Player::RetryFailedWrite() {
+    if (_file) _file->Retry();
 }
 
 Player::SaveTogether::SaveTogether(Player& player) : _player(player) {
@@ -71,18 +128,80 @@ Player::SaveTogether::~SaveTogether() {
 }
 
 void Player::LoadInfo() {
-    const std::string bytes = engine::Files::Read(_persistFile, engine::Files::kRecordLimit).value_or("");
-    _infoRead = true;
-    if (bytes.empty()) {
-        BuildFirstProfile();
-    } else if (!data::ParseRecord(*_info, bytes)) {
-        engine::Log::Error("{} is damaged", _persistFile);
-        BuildFirstProfile();
-    }
+    // An open file is closed first: its write in the background lands before the file is read again.
+    _file.reset();
+    bool found = false;
+    const auto read = [&](const std::string& bytes) { return found = ReadInfo(bytes); };
+    _file =
+        std::make_unique<nudra::KeptFile>(_persistFile, read, [this] { return PlayerInfoExtension::Sealed(*_info); });
+    if (!found) BuildFirstProfile();
 
     const int known = _info->weapons_size();
     for (const auto& [id, weapon] : DataService::Instance().weapons()) SetWeaponsEntry(id, weapons(id));
-    if (_info->weapons_size() > known) SaveInfo();
+    const bool mended = MendInfo();
+    if (mended) engine::Log::Warning("The profile could not be played as it was, and has been mended");
+    if (_info->weapons_size() > known || mended || (found && _file->ReadInPlace())) SaveInfo();
+}
+
+bool Player::ReadInfo(const std::string& bytes) {
+    const std::optional<std::string_view> sealed = Unsealed(bytes);
+    data::PlayerInfo read;
+    // An earlier game wrote the bare message, in which nothing is unknown.
+    const bool whole = sealed ? data::ParseRecord(read, *sealed)
+                              : !bytes.empty() && data::ParseRecord(read, bytes) &&
+                                    read.GetReflection()->GetUnknownFields(read).empty();
+    if (whole) {
+        *_info = std::move(read);
+    } else {
+        _info->Clear();
+    }
+    return whole;
+}
+
+bool Player::MendInfo() {
+    bool mended = false;
+    const auto atLeastZero = [&](int value, auto set) {
+        if (value >= 0) return;
+        (_info.get()->*set)(0);
+        mended = true;
+    };
+    atLeastZero(_info->hp(), &data::PlayerInfo::set_hp);
+    atLeastZero(_info->dollars(), &data::PlayerInfo::set_dollars);
+    atLeastZero(_info->diamonds(), &data::PlayerInfo::set_diamonds);
+    atLeastZero(_info->rewardadviews(), &data::PlayerInfo::set_rewardadviews);
+    atLeastZero(_info->keys(), &data::PlayerInfo::set_keys);
+    atLeastZero(_info->watchedadcount(), &data::PlayerInfo::set_watchedadcount);
+    atLeastZero(_info->maxlevel(), &data::PlayerInfo::set_maxlevel);
+    mended |= MendCounts(*_info->mutable_weaponfragments());
+    mended |= MendCounts(*_info->mutable_levelrewards());
+
+    // Without the tables every level and weapon would look wrong.
+    DataService& tables = DataService::Instance();
+    if (const int last = LastPlace(); last > 0 && _info->maxlevel() > last) {
+        _info->set_maxlevel(last);
+        mended = true;
+    }
+    if (const float ratio = _info->shotgunrangeratio(); !std::isfinite(ratio) || ratio <= 0) {
+        _info->set_shotgunrangeratio(1);
+        mended = true;
+    }
+    for (auto& entry : *_info->mutable_weapons()) {
+        if (data::WeaponState_IsValid(entry.value())) continue;
+        entry.set_value(data::Inactive);
+        mended = true;
+    }
+    // A type without a weapon in use takes its first one.
+    auto& inUse = *_info->mutable_weaponsinuse();
+    const auto unplayable = [&](const data::PlayerInfo::WeaponsInUseEntry& entry) {
+        const data::Weapon* weapon = tables.weapons().Find(entry.value());
+        return !tables.weapons().empty() && (!weapon || weapon->weapontype() != entry.key());
+    };
+    for (int place = inUse.size() - 1; place >= 0; --place) {
+        if (!unplayable(inUse[place])) continue;
+        inUse.DeleteSubrange(place, 1);
+        mended = true;
+    }
+    return mended;
 }
 
 void Player::BuildFirstProfile() {
@@ -237,6 +356,14 @@ void Player::SetDayAdWeapon(const std::string& day, int weaponId) {
 
 bool PlayerInfoExtension::Save(const data::PlayerInfo& info, const std::string& path) {
     return engine::Files::Write(path, info.SerializeAsString());
+}
+
+std::string PlayerInfoExtension::Sealed(const data::PlayerInfo& info) {
+    const std::string message = info.SerializeAsString();
+    std::string bytes(kSealTag);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(message.size()));
+    AppendLittleEndian(bytes, Crc(message));
+    return bytes + message;
 }
 
 }  // namespace kestrix

@@ -7,6 +7,10 @@
 #include "data/profile/save_records.h"
 #include "engine/core/event.h"
 
+namespace nudra {
+class KeptFile;
+}  // namespace nudra
+
 namespace kestrix {
 
 namespace data {
@@ -27,7 +31,8 @@ enum WeaponType : int;
 /// combat gun whatever the id, owning or stocking one changes nothing, and no type has a weapon in use. With
 /// `keepsPracticeWeapons` set before the login, it keeps each weapon's state and each type's weapon in use, and writes
 /// all of the profile's run-long part to its file at every save, so that dollars, diamonds, fragments and weapons
-/// outlast a restart and a purchase made under one `SaveTogether` is kept whole or not at all.
+/// outlast a restart and a purchase made under one `SaveTogether` is kept whole or not at all. That file is kept as the
+/// save is: beside the one before the last write, and never overwritten while it could not be read.
 class Player {
 public:
     static Player& instance();
@@ -57,8 +62,13 @@ public:
     void InItData();
     /// Deferred while a `SaveTogether` lives.
     void SaveInfo();
-    /// Reads the profile file, or else builds a new player's profile. The game itself keeps no such file.
+    /// Reads the profile file, or the one before it, or else builds a new player's profile. A value that the game never
+    /// writes, such as a count below 0, reads as one that it does. The game itself keeps no such file.
     void LoadInfo();
+    /// The profile file once `LoadInfo` has opened it; else null.
+    const nudra::KeptFile* file() const { return _file.get(); }
+    /// Writes the profile file again if its last write failed.
+    void RetryFailedWrite();
     void ClearInfo();
     std::shared_ptr<data::GamePredata> predata() const;
     const data::PlayerInfo& info() const { return *_info; }
@@ -156,20 +166,29 @@ public:
 private:
     void MendRecord();
     void BuildFirstProfile();
+    /// False, leaving the profile empty, for bytes that the game cannot have written.
+    bool ReadInfo(const std::string& bytes);
+    /// True if anything had to change.
+    bool MendInfo();
 
     void WriteInfo();
 
     std::string _persistFile;
     std::unique_ptr<data::PlayerInfo> _info;
-    bool _infoRead = false;
+    /// Until the file has been read, what is in memory is not the player's.
+    std::unique_ptr<nudra::KeptFile> _file;
     int _heldSaves = 0;
     bool _saveHeld = false;
 };
 
 namespace PlayerInfoExtension {
 
-/// Replaces the file. A failure is logged.
+/// Replaces the file with the bare message, as an earlier game wrote it. A failure is logged.
 bool Save(const data::PlayerInfo& info, const std::string& path);
+
+/// The message as the profile file holds it: behind a field that any reader of the message skips, which gives the
+/// length and the CRC-32 of the rest, so that a file cut short or altered is told from a sound one.
+std::string Sealed(const data::PlayerInfo& info);
 
 }  // namespace PlayerInfoExtension
 

@@ -6,10 +6,7 @@
 #include <utility>
 
 #include "data/records/field.h"
-#include "engine/core/background_work.h"
 #include "engine/core/json_number.h"
-#include "engine/core/log.h"
-#include "engine/platform/files.h"
 
 template <>
 inline constexpr auto kFields<PlayerConfig> = std::tuple{
@@ -41,13 +38,10 @@ inline constexpr auto kFields<GlobalConfig> = std::tuple{
 namespace nudra {
 namespace {
 
-using engine::Log;
 using Json = nlohmann::json;
 
 constexpr const char* kPlayerKey = "SaveVO";
 constexpr const char* kGlobalKey = "GlobalConfig";
-
-int backgroundScopes = 0;
 
 template <class T>
 bool Holds(const Json& value) {
@@ -89,31 +83,10 @@ Json WriteRecord(const Record& record) {
 
 }  // namespace
 
-SaveFile::SaveFile(std::string filePath) : path(std::move(filePath)), previous(path + ".previous") {
-    namespace Files = engine::Files;
-    const bool current = Files::Exists(path);
-    if (current && Parse(Files::Read(path, Files::kRecordLimit).value_or(""))) return;
-    // No file at all is a first start; a previous file alone, a write cut short between its two renames.
-    if (!current && !Files::Exists(previous)) return;
-
-    std::optional<std::string> aside;
-    if (current) {
-        aside = Files::SetAside(path);
-        locked = !aside;
-        if (aside) Log::Warning("{} is damaged; it is kept as {}", path, *aside);
-    }
-    std::optional<PlayerConfig> partPlayer = std::exchange(player, std::nullopt);
-    std::optional<GlobalConfig> partGlobal = std::exchange(global, std::nullopt);
-    std::map<std::string, float> partNumbers = std::exchange(numbers, {});
-    if (Files::Exists(previous) && Parse(Files::Read(previous, Files::kRecordLimit).value_or(""))) {
-        if (current) Log::Warning("The save before it, {}, is read in its place", previous);
-    } else {
-        player = std::move(partPlayer);
-        global = std::move(partGlobal);
-        numbers = std::move(partNumbers);
-        if (current) lost = aside.value_or(path);
-    }
-    Sync();
+SaveFile::SaveFile(std::string path)
+    : kept(
+          std::move(path), [this](const std::string& text) { return Parse(text); }, [this] { return Text(); }) {
+    if (kept.ReadInPlace()) Sync();
 }
 
 bool SaveFile::Parse(const std::string& text) {
@@ -136,37 +109,6 @@ bool SaveFile::Parse(const std::string& text) {
         }
     }
     return whole;
-}
-
-SaveFile::InBackground::InBackground() {
-    ++backgroundScopes;
-}
-
-SaveFile::InBackground::~InBackground() {
-    --backgroundScopes;
-}
-
-bool SaveFile::Sync() {
-    if (locked) {
-        Log::Error("Nothing is saved: {} is damaged and cannot be renamed", path);
-        unsaved = true;
-        return false;
-    }
-    if (backgroundScopes == 0) {
-        writing = {};
-        unsaved = !engine::Files::WriteKeepingPrevious(path, Text(), previous);
-        return !unsaved;
-    }
-
-    // It logs its own failure.
-    auto write = [path = path, previous = previous, text = Text(), before = std::move(writing), failed = &unsaved,
-                  work = std::optional(engine::BackgroundWork())]() mutable {
-        before = {};
-        *failed = !engine::Files::WriteKeepingPrevious(path, text, previous);
-        work.reset();
-    };
-    writing = std::async(std::launch::async, std::move(write));
-    return true;
 }
 
 std::string SaveFile::Text() const {

@@ -87,9 +87,13 @@ void SaveManager::SaveAttributionData(const std::string& key, float value) {
 }
 
 SaveTrouble SaveManager::TakeTrouble() {
-    if (!file) return SaveTrouble::None;
-    if (!file->Lost().empty() && !std::exchange(toldLost, true)) return SaveTrouble::Lost;
-    if (!file->Unsaved()) {
+    const KeptFile* const files[] = {file ? &file->Kept() : nullptr, Player::instance().file()};
+    for (const KeptFile* each : files) {
+        if (!each || each->Lost().empty() || std::ranges::count(toldLost, each->Lost()) > 0) continue;
+        toldLost.push_back(each->Lost());
+        return SaveTrouble::Lost;
+    }
+    if (std::ranges::none_of(files, [](const KeptFile* each) { return each && each->Unsaved(); })) {
         toldUnsaved = false;
         return SaveTrouble::None;
     }
@@ -97,7 +101,12 @@ SaveTrouble SaveManager::TakeTrouble() {
 }
 
 std::string SaveManager::LostSaveKeptAs() const {
-    return file ? file->Lost() : "";
+    return toldLost.empty() ? "" : toldLost.back();
+}
+
+void SaveManager::RetryFailedWrites() {
+    if (file) file->Retry();
+    Player::instance().RetryFailedWrite();
 }
 
 float SaveManager::LoadAttributionData(const std::string& key, float fallback) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/profile/save_records.h"
 #include "framework/singleton.h"
@@ -15,8 +16,8 @@ enum class SaveTrouble {
     None,
     /// Progress cannot be written until storage is freed; memory keeps it, and each later save tries again.
     CannotWrite,
-    /// Neither the save nor the one before it could be read: the game began anew. `LostSaveKeptAs` says where the
-    /// damaged file lies.
+    /// Neither the save, or the practice profile, nor the one before it could be read: the game, or the profile, began
+    /// anew. `LostSaveKeptAs` says where the damaged file lies.
     Lost,
 };
 
@@ -46,11 +47,14 @@ public:
     /// `fallback` also before `Init`.
     float LoadAttributionData(const std::string& key, float fallback) const;
 
-    /// A trouble that the player has not yet been told of, which counts as told from now on. A failure to write is
-    /// told again only after a write has succeeded in between.
+    /// A trouble of the save or of the practice profile that the player has not yet been told of, which counts as
+    /// told from now on. Each lost file is told once; a failure to write is told again only after writes have
+    /// succeeded in between.
     SaveTrouble TakeTrouble();
-    /// Empty unless the save was lost.
+    /// Where the damaged file that was last told lost lies; empty when none was.
     std::string LostSaveKeptAs() const;
+    /// Writes again what could not be written to either file, so that it lands as soon as there is room.
+    void RetryFailedWrites();
 
     PlayerConfig playerConfig;
     GlobalConfig globalConfig;
@@ -60,7 +64,7 @@ private:
 
     std::unique_ptr<SaveFile> file;
     bool toldUnsaved = false;
-    bool toldLost = false;
+    std::vector<std::string> toldLost;
 };
 
 }  // namespace nudra

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 #include <climits>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/data_service.h"
@@ -10,6 +14,7 @@
 #include "data/profile/player_proxy.h"
 #include "data/profile/save_manager.h"
 #include "data/profile/version_upgrade_adapter.h"
+#include "data/records/Levels.pb.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Stages.pb.h"
 #include "data/records/Weapons.pb.h"
@@ -19,6 +24,7 @@
 #include "framework/sound/sound_data.h"
 #include "framework/util/utils.h"
 #include "support/game/game_test.h"
+#include "support/game/practice_profile.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -381,6 +387,123 @@ TEST_F(PracticeWeapons, WhatIsSavedTogetherLandsTogether) {
     Restart();
     EXPECT_EQ(player.dollars(), 100);
     EXPECT_EQ(player.weapons(14), data::Own);
+}
+
+/// The forms in which a profile file turns up damaged, from what the game wrote.
+std::vector<std::pair<std::string, std::string>> DamagedForms(const std::string& sound) {
+    // The longest start of the message that still reads as one: a cut between two of its fields.
+    constexpr std::size_t kSeal = 10;
+    std::size_t boundary = sound.size() - 1;
+    for (data::PlayerInfo part; !part.ParseFromString(sound.substr(kSeal, boundary - kSeal));) --boundary;
+    std::string altered = sound;
+    altered[sound.size() / 2] ^= 0x10;
+    return {
+        {"empty", ""},
+        {"cut in half", sound.substr(0, sound.size() / 2)},
+        {"cut between fields", sound.substr(0, boundary)},
+        {"a bit changed", altered},
+        {"the combat save", R"({"SaveVO": {"coins": 7}})"},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"oversized", sound + std::string(std::size_t{5} << 20, '\0')},
+    };
+}
+
+TEST_F(PracticeWeapons, ADamagedProfileGivesWayToTheOneBeforeItOrIsKeptAsideAndTold) {
+    Launch();
+    player.SetDollars(5000);
+    player.SetKeys(3);
+    player.SetWeaponOwn(14);
+    player.SetPracticeMaxLevel(6);
+    player.SetDollars(4000);
+    const std::string sound = dataFolder.Read("player.bin");
+    const std::string previous = dataFolder.Read("player.bin.previous");
+    const std::string profile = dataFolder / "player.bin";
+
+    auto forms = DamagedForms(sound);
+    forms.emplace_back("a folder", "");
+    forms.emplace_back("a pipe", "");
+    for (const auto& [form, bytes] : forms) {
+        for (const bool previousWhole : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, the one before it {}", form, previousWhole ? "whole" : "cut"));
+            dataFolder.Write("player.bin.previous", previousWhole ? previous : previous.substr(0, 20));
+            engine::Files::Remove(profile);
+            if (form == "a folder") {
+                dataFolder.Write("player.bin/in it", "");
+            } else if (form == "a pipe") {
+                ASSERT_EQ(mkfifo(profile.c_str(), 0600), 0);
+            } else {
+                dataFolder.Write("player.bin", bytes);
+            }
+            Restart();
+
+            const std::string damaged = profile + ".damaged";
+            if (form == "a folder") {
+                EXPECT_TRUE(engine::Files::Exists(damaged + "/in it"));
+            } else if (form != "a pipe") {
+                EXPECT_TRUE(dataFolder.Read("player.bin.damaged") == bytes);
+            }
+            EXPECT_EQ(player.dollars(), previousWhole ? 5000 : 0);
+            EXPECT_EQ(player.Keys(), previousWhole ? 3 : 0);
+            EXPECT_EQ(player.practiceMaxLevel(), previousWhole ? 6 : 0);
+            EXPECT_EQ(player.weapons(14), previousWhole ? data::Own : data::Inactive);
+            EXPECT_EQ(player.weapons(1), data::Own);
+            EXPECT_EQ(save.TakeTrouble(), previousWhole ? SaveTrouble::None : SaveTrouble::Lost);
+            if (!previousWhole) {
+                EXPECT_EQ(save.LostSaveKeptAs(), damaged);
+            }
+            EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None) << "told once";
+            EXPECT_EQ(support::KeptProfile(dataFolder).dollars(), player.dollars()) << "what was read is written back";
+            engine::Files::Remove(damaged);
+        }
+    }
+}
+
+TEST_F(PracticeWeapons, AbsurdStoredValuesReadAsPlayableOnes) {
+    data::PlayerInfo stored = support::PracticeProfile(1, 23, -5);
+    stored.set_keys(INT_MIN);
+    stored.set_diamonds(-1);
+    stored.set_hp(-3);
+    stored.set_rewardadviews(-2);
+    stored.set_watchedadcount(-9);
+    stored.set_maxlevel(999);
+    stored.set_shotgunrangeratio(std::numeric_limits<float>::quiet_NaN());
+    auto& fragments = *stored.add_weaponfragments();
+    fragments.set_key(27);
+    fragments.set_value(-4);
+    auto& state = *stored.add_weapons();
+    state.set_key(14);
+    state.set_value(static_cast<data::WeaponState>(7));
+    auto& machinegun = *stored.add_weaponsinuse();
+    machinegun.set_key(data::Machinegun);
+    machinegun.set_value(23);  // a shotgun
+    stored.mutable_weaponsinuse(0)->set_value(9999);
+    dataFolder.Write("player.bin", stored.SerializeAsString());
+
+    Restart();
+    EXPECT_EQ(player.dollars(), 0);
+    EXPECT_EQ(player.Keys(), 0);
+    EXPECT_EQ(player.diamonds(), 0);
+    EXPECT_EQ(player.hp(), 0);
+    EXPECT_EQ(player.rewardAdViews(), 0);
+    EXPECT_EQ(player.WatchedAdCount(), 0);
+    EXPECT_EQ(player.GetFragmentCounts(27), 0);
+    EXPECT_EQ(player.weapons(14), data::Inactive);
+    EXPECT_EQ(player.shotgunRangeRatio(), 1);
+    EXPECT_EQ(player.GetWeaponInUse(data::Riflt), -1) << "no such weapon";
+    EXPECT_EQ(player.GetWeaponInUse(data::Machinegun), -1) << "a weapon of another type";
+    EXPECT_EQ(player.GetWeaponInUse(data::Shotgun), 23);
+    int lastPlace = 0;
+    for (const auto& [id, level] : tables.levels()) lastPlace = std::max(lastPlace, level->realid());
+    EXPECT_EQ(player.practiceMaxLevel(), lastPlace);
+    EXPECT_EQ(support::KeptProfile(dataFolder).dollars(), 0) << "and is saved so";
+
+    // The limits themselves are the game's own: sums stop at them.
+    stored = support::PracticeProfile(1, 23, INT_MAX);
+    stored.set_keys(INT_MAX);
+    dataFolder.Write("player.bin", stored.SerializeAsString());
+    Restart();
+    EXPECT_EQ(player.dollars(), INT_MAX);
+    EXPECT_EQ(player.Keys(), INT_MAX);
 }
 
 class Stamina : public support::GameTest {
