@@ -22,6 +22,10 @@ int WindowSide(const std::vector<std::string>& sides, std::size_t index) {
     return side;
 }
 
+std::string DigitsOnly(const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos ? "" : "takes a whole number from 0 up";
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
@@ -48,10 +52,12 @@ void CommandLine::AddTexts(const std::string& name, const std::string& kind, std
 
 void CommandLine::AddNumber(const std::string& name, const std::string& kind, std::uint64_t& value,
                             const std::string& help) {
-    const auto digitsOnly = [](const std::string& text) {
-        return text.find_first_not_of("0123456789") == std::string::npos ? "" : "takes a whole number from 0 up";
-    };
-    parser->add_option(name, value, help)->type_name(kind)->check(digitsOnly);
+    parser->add_option(name, value, help)->type_name(kind)->check(DigitsOnly);
+}
+
+void CommandLine::AddNumber(const std::string& name, const std::string& kind, std::optional<std::uint64_t>& value,
+                            const std::string& help) {
+    parser->add_option(name, value, help)->type_name(kind)->check(DigitsOnly);
 }
 
 void CommandLine::AddWindowSize(engine::Window::Options& window) {

@@ -28,6 +28,9 @@ public:
     void AddTexts(const std::string& name, const std::string& kind, std::vector<std::string>& values,
                   const std::string& help);
     void AddNumber(const std::string& name, const std::string& kind, std::uint64_t& value, const std::string& help);
+    /// Empty unless it is given.
+    void AddNumber(const std::string& name, const std::string& kind, std::optional<std::uint64_t>& value,
+                   const std::string& help);
     /// "--window WxH".
     void AddWindowSize(engine::Window::Options& window);
 

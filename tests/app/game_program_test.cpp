@@ -22,16 +22,27 @@ TEST(GameProgram, AWrongOptionGetsAUsageLineAndExitCode2) {
                             {"--window", "0x960"},
                             {"--data-dir"},
                             {"extra"},
-                            {"--features", "5,ten"}}) {
+                            {"--features", "5,ten"},
+                            {"--practice-level", "999"},
+                            {"--practice-level", "1"},
+                            {"--practice-level", "0"},
+                            {"--practice-level", "2147483648"},
+                            {"--practice-level", "4294967397"}}) {
         arguments.insert(arguments.begin(), Built("marrowvane"));
         const Finished run = support::Run(arguments, kNoDisplay);
         EXPECT_EQ(run.exitCode, 2) << arguments[1];
         EXPECT_THAT(run.errors, HasSubstr("\nUsage: marrowvane [--help] [--version] [--data-dir DIR] [--window WxH]"));
+        if (arguments[1] == "--practice-level") {
+            EXPECT_THAT(run.errors, HasSubstr("--practice-level takes a target-practice level: 101 to "))
+                << arguments[2];
+        }
     }
 }
 
 TEST(GameProgram, HelpAndVersionNeedNoDisplay) {
-    for (const auto& [option, words] : {std::pair{"--help", "--fullscreen"}, {"--version", "marrowvane 1."}}) {
+    for (const auto& [option, words] : {std::pair{"--help", "--fullscreen"},
+                                        {"--help", "target-practice level N (101 to "},
+                                        {"--version", "marrowvane 1."}}) {
         const Finished run = support::Run({Built("marrowvane"), option}, kNoDisplay);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_THAT(run.output, HasSubstr(words));

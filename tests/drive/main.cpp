@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.AddTo(commandLine);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
-    if (const std::optional<std::string> complaint = gameOptions.Apply()) return commandLine.Refuse(*complaint);
+    if (const std::optional<std::string> complaint = gameOptions.Apply(options.platform.packageFolder))
+        return commandLine.Refuse(*complaint);
 
     options.platform.seed = seed;
     options.unixNow = static_cast<double>(unixNow);

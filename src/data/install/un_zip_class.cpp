@@ -83,3 +83,26 @@ bool UnZipClass::UnZip(const std::string& ZippedFile, const std::string& TargetF
     }
     return complete;
 }
+
+std::optional<std::string> UnZipClass::Read(const std::string& ZippedFile, const std::string& name, std::size_t limit) {
+    const std::unique_ptr<zip_t, Closer<zip_discard>> archive(zip_open(ZippedFile.c_str(), ZIP_RDONLY, nullptr));
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!archive || zip_stat(archive.get(), name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > limit) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<zip_file_t, Closer<zip_fclose>> entry(zip_fopen_index(archive.get(), stat.index, 0));
+    if (!entry) return std::nullopt;
+    std::string bytes(stat.size, '\0');
+    zip_uint64_t got = 0;
+    while (got < stat.size) {
+        const zip_int64_t count = zip_fread(entry.get(), bytes.data() + got, stat.size - got);
+        if (count <= 0) return std::nullopt;
+        got += static_cast<zip_uint64_t>(count);
+    }
+    // The checksum is checked once the end has been read.
+    char beyond = 0;
+    if (zip_fread(entry.get(), &beyond, 1) != 0) return std::nullopt;
+    return bytes;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,4 +12,7 @@ public:
     /// True when there was none such.
     [[nodiscard]] static bool UnZip(const std::string& ZippedFile, const std::string& TargetFile,
                                     std::string_view exclude = {});
+    /// The bytes of one entry of at most `limit` bytes; nothing if the archive or the entry is missing, damaged or
+    /// larger.
+    static std::optional<std::string> Read(const std::string& ZippedFile, const std::string& name, std::size_t limit);
 };

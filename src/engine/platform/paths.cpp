@@ -33,7 +33,7 @@ bool IsPackage(const fs::path& folder) {
     return Files::IsFolder(folder / "resources");
 }
 
-fs::path DefaultPackage() {
+fs::path DefaultPackageFolder() {
     std::error_code error;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
     const fs::path installed = programFolder.parent_path() / "share/marrowvane";
@@ -61,6 +61,10 @@ bool CanWriteIn(const std::string& folder) {
 
 }  // namespace
 
+std::string Paths::DefaultPackage() {
+    return Absolute(DefaultPackageFolder());
+}
+
 const std::string& Paths::Package() {
     return package;
 }
@@ -79,7 +83,7 @@ std::optional<std::string> Paths::InWritable(std::string_view relative) {
 
 void Paths::Open(const std::string& packageFolder, const std::string& dataFolder) {
     Close();
-    package = Absolute(packageFolder.empty() ? DefaultPackage() : fs::path(packageFolder));
+    package = Absolute(packageFolder.empty() ? DefaultPackageFolder() : fs::path(packageFolder));
     if (!IsPackage(package)) {
         throw StartupError(fmt::format("The game's package is missing from {}; build it with ./run.sh.", package));
     }

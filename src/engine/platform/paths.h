@@ -11,6 +11,9 @@ class Paths {
 public:
     /// The read-only application package.
     static const std::string& Package();
+    /// The package that is opened when none is named: "package" beside the program, or the installed one. Before
+    /// the platform is made too.
+    static std::string DefaultPackage();
     /// The writable root: installed tables, saves, preferences.
     static const std::string& Writable();
 
