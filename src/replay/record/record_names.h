@@ -12,8 +12,8 @@ inline constexpr std::string_view kRecordExtension = ".so";
 
 /// The ticks of a wall-clock time in seconds since 1970.
 std::int64_t TicksOfUnixTime(double unixSeconds);
-/// "yyyy-MM-dd HH:mm:ss" of the ticks eight hours on, as the record list shows them; nothing for ticks outside the
-/// years 1 to 9999.
+/// "yyyy-MM-dd HH:mm:ss" of the ticks in the player's local time, as the record list shows them; nothing for ticks
+/// outside the years 1 to 9999.
 std::optional<std::string> ListedTime(std::int64_t ticks);
 /// "Rec" in the writable root, where records are written and listed.
 std::string RecordFolder();

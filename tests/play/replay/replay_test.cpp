@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,15 +114,17 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
     const support::TempFolder watching;
     watching.Write("Rec/" + std::filesystem::path(record).filename().string(), ReadAll(record));
     const std::string log = watching / "game.log";
+    // The player's zone, which the game takes from its environment.
+    setenv("TZ", "JST-9", 1);
     Driver game(
         {.dataFolder = watching.Path(), .seed = kSeed, .moreArguments = {"--records", "--shots"}, .logFile = log});
     const Json ui = OpenRecords(game);
     ASSERT_EQ(Cards(ui).size(), 1u) << ui;
-    // The driver's clock starts at 2023-11-14 22:13:20 UTC; the list shows the time eight hours on.
+    // The driver's clock starts at 2023-11-14 22:13:20 UTC; the list shows the player's local time.
     std::vector<std::string> texts;
     for (const Json& text : ui["texts"]) texts.push_back(text["text"]);
     EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(kLevelPlace)}));
-    EXPECT_THAT(texts, testing::Contains(testing::MatchesRegex("2023-11-15 06:1[34]:[0-9][0-9]")));
+    EXPECT_THAT(texts, testing::Contains(testing::MatchesRegex("2023-11-15 07:1[34]:[0-9][0-9]")));
     game.Screenshot("records");
     game.Do("tap " + Cards(ui).front());
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <future>
 
 #include "data/proto_serializer.h"
@@ -144,9 +146,19 @@ TEST_F(Recording, TheUploadTextIsTheContentOfAnEnvelopeThatGivesTheRecordBack) {
     EXPECT_EQ(UploadToServer::upload("", 60, "1#1.so"), "");
 }
 
-TEST(RecordNames, TicksAreListedEightHoursOnAndOnlyWithinTheCalendar) {
-    EXPECT_EQ(ListedTime(639340992000000000), "2026-12-29 08:00:00");
-    EXPECT_EQ(ListedTime(0), "0001-01-01 08:00:00");
+TEST(RecordNames, TicksAreListedInThePlayersLocalTimeAndOnlyWithinTheCalendar) {
+    const struct {
+        const char* zone;
+        std::string_view listed;
+    } zones[] = {{"UTC0", "2026-12-29 00:00:00"}, {"JST-9", "2026-12-29 09:00:00"}, {"EST5", "2026-12-28 19:00:00"}};
+    for (const auto& each : zones) {
+        setenv("TZ", each.zone, 1);
+        tzset();
+        EXPECT_EQ(ListedTime(639340992000000000), each.listed) << each.zone;
+    }
+    EXPECT_EQ(ListedTime(0), "0000-12-31 19:00:00");
+    unsetenv("TZ");
+    tzset();
     EXPECT_EQ(ListedTime(-1), std::nullopt);
     EXPECT_EQ(ListedTime(3'155'378'976'000'000'000), std::nullopt);
     EXPECT_EQ(TicksOfUnixTime(1798502400), 639340992000000000);

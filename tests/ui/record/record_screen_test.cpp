@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 
 #include "app/startup/game_video_receiver.h"
@@ -72,9 +75,12 @@ TEST_F(RecordScreen, ListsTheRecordsOfItsLevelsAndLeavesOutWhatIsNoRecord) {
     dataFolder.Write("Rec/639340992000000002#3.so", "");
     dataFolder.Write("Rec/639340992000000003#3.so", "{\"group\": 1}\n");
     dataFolder.Write("Rec/639340992000000004#999.so", Record(999));
+    // The player's own time, whatever the file's name says.
+    setenv("TZ", "JST-9", 1);
+    tzset();
     Open();
 
-    EXPECT_THAT(ListedTimes(), testing::ElementsAre("2026-12-29 08:00:00"));
+    EXPECT_THAT(ListedTimes(), testing::ElementsAre("2026-12-29 09:00:00"));
     EXPECT_FALSE(Shows("Empty"));
     EXPECT_FALSE(Shows("Unreadable"));
     EXPECT_EQ(TextOf("Title"), "Recorded matches");
