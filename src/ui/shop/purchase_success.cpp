@@ -83,6 +83,8 @@ void PurchaseSuccess::OnShow(const Weapon& weapon, WeaponUnlockType type, bool i
         case WeaponUnlockType::RewardBox:
             RewardRoot->SetActive(false);
             BtnPurchase->GetObject()->SetActive(true);
+            // Complete fragments only make a weapon buyable: it can be equipped once it is paid for.
+            purchase->GetObject()->SetActive(Player::instance().IsWeaponOwn(weapon.id()));
             if (isLevel10) btnClose->GetObject()->SetActive(false);
             BtnPurchase->onClick.Add(this, &PurchaseSuccess::OnPurchaseClick);
             TxtPurchase->SetText(Global::CurrencyScaleConversion(weapon.price()));
@@ -203,7 +205,8 @@ void PurchaseSuccess::OnPurchase() {
 }
 
 void PurchaseSuccess::OnGetWeapon() {
-    if (mWeapon) Player::instance().SetWeaponInUse(mWeapon->id());
+    if (!mWeapon || !Player::instance().IsWeaponOwn(mWeapon->id())) return;
+    Player::instance().SetWeaponInUse(mWeapon->id());
     PlaySound(SoundEnum::SE_CHANGEWEAPON);
     DestroyWithUnlock();
 }
@@ -216,6 +219,7 @@ void PurchaseSuccess::OnPurchaseClick() {
     }
     ShowUnlockAnim();
     BtnPurchase->GetObject()->SetActive(false);
+    purchase->GetObject()->SetActive(true);
 }
 
 void PurchaseSuccess::TipOfNoEnoughCoin(const Weapon& weapon) {

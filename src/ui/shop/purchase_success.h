@@ -25,7 +25,8 @@ class WeaponShopPanel;
 enum class WeaponUnlockType { Normal = 0, RewardBox = 1, Shop = 2 };
 
 /// The gain-weapon panel: a weapon just obtained, its picture, grade, name and figures, with a celebration, and a
-/// button that equips it or, for complete fragments, one that buys it with dollars. Closing it in any way runs
+/// button that equips it or, for complete fragments, one that buys it with dollars; the equip button shows only for a
+/// weapon the player owns, so a weapon to be bought has it once it is paid for. Closing it in any way runs
 /// `OnPurchaseClose` once, by which its opener shows again what it hid.
 class PurchaseSuccess : public engine::Component {
 public:
@@ -47,6 +48,7 @@ public:
 
 private:
     void OnPurchase();
+    /// Equips the weapon shown, and does nothing for one the player does not own.
     void OnGetWeapon();
     /// Pays in dollars, checked as they are at the touch; too few show the notice of the weapon's currency.
     void OnPurchaseClick();

@@ -11,6 +11,7 @@
 #include "ui/menus_scene_test.h"
 #include "ui/rewards/reward_box_view.h"
 #include "ui/rewards/reward_rules.h"
+#include "ui/rewards/reward_tips.h"
 #include "ui/rewards/slot_machine_view.h"
 #include "ui/shop/purchase_tip.h"
 
@@ -156,6 +157,41 @@ TEST_F(WorkingProfile, APrizeOnTopOfALargeCountHoldsAtTheLargestRatherThanWrappi
         std::vector<int> completed;
         GrantReward(prize, completed);
         EXPECT_EQ(type == RewardItemType::Dollars ? player.dollars() : player.GetFragmentCounts(id), kLargest);
+    }
+}
+
+TEST_F(WorkingProfile, ACompletedWeaponIsEquippedOnlyOnceItIsBought) {
+    const int kestrel = 14;
+    const auto& row = kestrix::DataService::Instance().weapons().At(kestrel);
+    const int before = player.GetWeaponInUse(row.weapontype());
+    for (const bool enough : {false, true}) {
+        SCOPED_TRACE(enough ? "enough dollars" : "a dollar short");
+        player.SetWeaponInStock(kestrel);
+        player.SetDollars(row.price() - (enough ? 0 : 1));
+        bool closed = false;
+        OfferCompletedWeapon(row, false, [&closed] { closed = true; });
+        Step(2);
+        EXPECT_TRUE(Shows("Gain_weaponNew/Screen/Content/Buy"));
+        EXPECT_FALSE(Shows("Gain_weaponNew/Screen/Content/Equip")) << "nothing is equipped before it is paid for";
+
+        Press("Gain_weaponNew/Screen/Content/Buy");
+        if (!enough) {
+            EXPECT_EQ(TextOf("TipPurchase/Words"), "NO ENOUGH COINS");
+            EXPECT_FALSE(Shows("Gain_weaponNew/Screen/Content/Equip"));
+            Press("Gain_weaponNew/Screen/Close");
+            Step(2);
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(player.weapons(kestrel), kestrix::data::InStock);
+            EXPECT_EQ(player.GetWeaponInUse(row.weapontype()), before);
+            continue;
+        }
+        EXPECT_EQ(player.dollars(), 0);
+        EXPECT_EQ(player.weapons(kestrel), kestrix::data::Own);
+        ASSERT_TRUE(StepUntil([] { return Shows("Gain_weaponNew/Screen/Content/Equip"); }, 5));
+        Press("Gain_weaponNew/Screen/Content/Equip");
+        Step(2);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(player.GetWeaponInUse(row.weapontype()), kestrel);
     }
 }
 
