@@ -106,8 +106,13 @@ void AnimationClip::Validate(const Transform& root) const {
         }
     }
     for (const ClipEvent& event : events) {
-        if (!Receiver(root.Node(), event.method)) {
-            fail(event.where, fmt::format("no component has the method \"{}\"", event.method));
+        const Object* receiver = Receiver(root.Node(), event.method);
+        if (!receiver) fail(event.where, fmt::format("no component has the method \"{}\"", event.method));
+        try {
+            receiver->CheckCall(event.method, event.argument);
+        } catch (const std::exception& error) {
+            fail(event.where,
+                 fmt::format("the method \"{}\" cannot take this argument: {}", event.method, error.what()));
         }
     }
 }

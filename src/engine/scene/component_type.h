@@ -48,6 +48,8 @@ struct MethodInfo {
     std::string_view name;
     /// A method without a parameter ignores the argument; a null argument gives an empty text or 0.
     std::function<void(Component&, const Value& argument)> call;
+    /// Throws, as `call` would, for an argument that the parameter cannot take.
+    std::function<void(const Value& argument)> check;
 };
 
 /// What a class declares in its `Describe`.

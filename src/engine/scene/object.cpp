@@ -89,6 +89,12 @@ bool Object::HasMethod(std::string_view method) const {
                                [&](const auto& component) { return component->Type().members.FindMethod(method); });
 }
 
+void Object::CheckCall(std::string_view method, const Value& argument) const {
+    for (const auto& component : components) {
+        if (const MethodInfo* found = component->Type().members.FindMethod(method)) found->check(argument);
+    }
+}
+
 Component& Object::Attach(const ComponentType& type) {
     Component& component = *components.emplace_back(type.create());
     component.object = this;

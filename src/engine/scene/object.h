@@ -126,6 +126,8 @@ public:
     /// Calls the declared method of that name on each component that has it. False when none has.
     bool Call(std::string_view method, const Value& argument = {});
     bool HasMethod(std::string_view method) const;
+    /// Throws the error that `Call` would meet in a component whose method of that name cannot take the argument.
+    void CheckCall(std::string_view method, const Value& argument) const;
 
 private:
     friend class Component;

@@ -29,9 +29,13 @@ public:
     template <class Result, class Base, class... Parameter>
     Schema& Method(std::string_view name, Result (Base::*method)(Parameter...)) {
         static_assert(sizeof...(Parameter) <= 1);
-        members.methods.push_back({name, [method](Component& owner, [[maybe_unused]] const Value& argument) {
+        members.methods.push_back({name,
+                                   [method](Component& owner, [[maybe_unused]] const Value& argument) {
                                        (static_cast<T&>(owner).*
                                         method)(ReadArgument<std::remove_cvref_t<Parameter>>(argument)...);
+                                   },
+                                   []([[maybe_unused]] const Value& argument) {
+                                       (static_cast<void>(ReadArgument<std::remove_cvref_t<Parameter>>(argument)), ...);
                                    }});
         return *this;
     }

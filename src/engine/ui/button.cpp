@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
@@ -43,7 +45,15 @@ void Button::OnDisable() {
 
 void Button::Validate() const {
     Control::Validate();
-    if (!method.empty() && !Receiver()) throw ContentError("the button finds no method \"" + method + "\" to call");
+    if (method.empty()) return;
+    const Ref<Object> receiver = Receiver();
+    if (!receiver) throw ContentError("the button finds no method \"" + method + "\" to call");
+    try {
+        receiver->CheckCall(method, argument);
+    } catch (const std::exception& error) {
+        throw ContentError(
+            fmt::format("the button's method \"{}\" cannot take its argument: {}", method, error.what()));
+    }
 }
 
 void Button::Affect(WidgetState& state) const {

@@ -128,6 +128,7 @@ TEST_F(Clips, MistakesAreRejectedWithTheirLine) {
                                                          {"{tracks: {Arm: {scale: {1: 1, 0: 2}}}}", "order of time"},
                                                          {"{tracks: {Arm: {scale: {1 Wobbly: 1}}}}", "Wobbly"},
                                                          {"{events: [[0, Explode]]}", "Explode"},
+                                                         {"{events: [[0, Tally, many]]}", "a whole number"},
                                                          {"{length: 1, events: [[2, Note]]}", "last event"},
                                                          {"{from: Models/None}", "Models/None"}};
     for (const auto& [clip, complaint] : cases) {

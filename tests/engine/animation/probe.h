@@ -8,12 +8,17 @@
 /// Has fields to animate, and writes down the events it gets.
 struct Probe : engine::Component {
     static void Describe(engine::Schema<Probe>& schema) {
-        schema.Field("color", &Probe::color).Field("level", &Probe::level).Method("Note", &Probe::Note);
+        schema.Field("color", &Probe::color)
+            .Field("level", &Probe::level)
+            .Method("Note", &Probe::Note)
+            .Method("Tally", &Probe::Tally);
     }
     void Note(std::string text) {
         notes += text;
         if (noted) noted();
     }
+
+    void Tally(int count) { notes += std::to_string(count); }
 
     engine::Color color;
     float level = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -27,8 +28,11 @@ using Names = std::vector<std::string>;
 constexpr Vec2 kCentre{540, 960};
 
 struct Recorder : Component {
-    static void Describe(Schema<Recorder>& schema) { schema.Method("Note", &Recorder::Note); }
+    static void Describe(Schema<Recorder>& schema) {
+        schema.Method("Note", &Recorder::Note).Method("Tally", &Recorder::Tally);
+    }
     void Note(std::string text) { notes.push_back(text); }
+    void Tally(int count) { notes.push_back(std::to_string(count)); }
     Names notes;
 };
 
@@ -215,6 +219,27 @@ TEST_F(InterfaceTest, AHeldButtonLooksSmallerButKeepsItsScaleAndMayDestroyItsScr
     Step(2);
     EXPECT_FALSE(screen);
     EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+TEST_F(InterfaceTest, AButtonIsRefusedAMethodItCannotFindOrAnArgumentThatMethodCannotTake) {
+    const struct {
+        const char* button;
+        const char* complaint;  // none for a sound button
+    } cases[] = {{"{method: Note, argument: go}", nullptr},
+                 {"{method: Tally, argument: 3}", nullptr},
+                 {"{method: Tally, argument: three}", "\"argument\" must be a whole number"},
+                 {"{method: Shout, argument: go}", "no method \"Shout\""}};
+    for (const auto& [button, complaint] : cases) {
+        SCOPED_TRACE(button);
+        MakeScreen(fmt::format("Go: {{rect: {{size: [300, 150]}}, components: {{Button: {}}}}}", button));
+        const Ref<Button> go = Find<Button>("Go");
+        if (complaint) {
+            EXPECT_THAT([&] { go->Validate(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+        } else {
+            EXPECT_NO_THROW(go->Validate());
+        }
+        DestroyNow(go->GetTransform()->Parent()->GetObject());
+    }
 }
 
 TEST_F(InterfaceTest, AListScrollsUnderItsButtonsFlingsAndSpringsBackWhileTheGameIsPaused) {

@@ -3,8 +3,10 @@
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
+#include "framework/sound/sound_manager.h"
 #include "ui/menus/game_bg_view.h"
 #include "ui/menus/menu_test.h"
+#include "ui/menus/ui_settle.h"
 #include "ui/widgets/currency_ani_ctrl.h"
 
 namespace {
@@ -61,6 +63,22 @@ TEST_F(Dollars, TheHeaderMarksAWeaponInStockThatCostsThemAllOrMore) {
         EXPECT_EQ(TextOf("Dollars/Amount"), std::to_string(dollars));
         EXPECT_EQ(Shows("Dollars/Tip"), dollars == 5000);
     }
+}
+
+TEST_F(Dollars, AGiftsPayoutCountsThemUpAndItsCollectClicksAndPaysThem) {
+    Player::instance().SetDollars(1000);
+    SpawnYaml("{extends: Kit/Screen, children: {Payout: {extends: UnPack/GiftPayout}}}");
+    const auto payout = engine::FindObject("Payout");
+    const auto settle = payout->GetComponent<UISettle>();
+    settle->OnSettleRewardCurrency(120, 0);
+    StepSeconds(settle->PalyEnterAni() + 1.5f);
+    EXPECT_EQ(TextOf("Panel/Dollars/Amount"), "120");
+
+    Press("Panel/Collect");
+    Step(2);
+    EXPECT_TRUE(QV::Sound::SoundManager::Instance().IsPlaying("UI_BUTTON"));
+    EXPECT_EQ(Player::instance().dollars(), 1120);
+    EXPECT_FALSE(payout);
 }
 
 }  // namespace
