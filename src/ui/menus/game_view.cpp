@@ -37,8 +37,11 @@ void GameView::Describe(engine::Schema<GameView>& schema) {
 }
 
 void GameView::OnCreate() {
-    // A weapon won in a battle is a practice weapon: the saved combat gun stays as it is.
-    if (UIManager::CurrUseWeapon() != 0) UIManager::SetCurrUseWeapon(0);
+    // The weapon that a battle left to equip is a practice weapon, so only its type's slot changes.
+    if (const int armed = UIManager::CurrUseWeapon(); armed != 0) {
+        Player::instance().SetWeaponInUse(armed);
+        UIManager::SetCurrUseWeapon(0);
+    }
 }
 
 void GameView::Start() {

@@ -5,6 +5,7 @@
 #include "data/data_service.h"
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player_proxy.h"
+#include "data/records/Weapons.pb.h"
 #include "data/records/table_rows.h"
 #include "data/ui_manager.h"
 #include "engine/platform/files.h"
@@ -37,6 +38,22 @@ protected:
     }
     static Ref<EnterViewPanel> Entry() { return engine::FindComponent<EnterViewPanel>(); }
 };
+
+class ArmedWeapon : public MenuTest {
+protected:
+    ArmedWeapon() { Player::keepsPracticeWeapons = true; }
+    ~ArmedWeapon() override { Player::keepsPracticeWeapons = false; }
+};
+
+TEST_F(ArmedWeapon, TheWeaponThatABattleLeftIsEquippedOnceTheMenusOpenAndTheCombatGunStays) {
+    const int combatGun = Player::instance().GetWeaponInUseCS();
+    UIManager::SetCurrUseWeapon(38);
+    OpenPracticeMenus();
+    ASSERT_TRUE(engine::FindComponent<GameView>());
+    EXPECT_EQ(Player::instance().GetWeaponInUse(kestrix::data::Shotgun), 38);
+    EXPECT_EQ(UIManager::CurrUseWeapon(), 0);
+    EXPECT_EQ(Player::instance().GetWeaponInUseCS(), combatGun);
+}
 
 TEST_F(PracticeMenus, OpenOnTheLevelMapWithTheFirstLevelPassedAndTheSecondNext) {
     ASSERT_TRUE(engine::FindComponent<GameView>());
