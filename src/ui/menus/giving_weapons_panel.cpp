@@ -80,9 +80,7 @@ void GivingWeaponsPanel::TakeCurrency() {
 }
 
 void GivingWeaponsPanel::TakeWeapon() {
-    Player& player = Player::instance();
-    player.SetWeaponOwn(weaponID);
-    // The gift is a practice weapon: the saved combat gun stays as it is.
+    Own();
     if (isPureFree) {
         DoJob();
     } else if (const auto prompt = SpawnScreen("UnPack/EvaluationOfPromptNew")) {
@@ -98,8 +96,15 @@ void GivingWeaponsPanel::DoJob() {
     if (level > 0) LevelEntry::OpenEntryDialogSoon(level);
 }
 
+void GivingWeaponsPanel::Own() const {
+    // The gift is a practice weapon, so only its type's weapon in use changes, never the combat gun.
+    Player& player = Player::instance();
+    player.SetWeaponOwn(weaponID);
+    player.SetWeaponInUse(weaponID);
+}
+
 void GivingWeaponsPanel::OnClickOnIOS() {
-    Player::instance().SetWeaponOwn(weaponID);
+    Own();
     engine::Destroy(GetObject());
     DoJob();
 }

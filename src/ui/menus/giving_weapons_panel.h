@@ -40,6 +40,8 @@ public:
 private:
     void TakeCurrency();
     void TakeWeapon();
+    /// Owns the weapon and puts it in use.
+    void Own() const;
 
     engine::Ref<engine::Text> mText, rewardName;
     engine::Ref<engine::Button> btn;

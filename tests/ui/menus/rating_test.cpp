@@ -1,7 +1,11 @@
+#include "data/profile/player.h"
+#include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
+#include "engine/scene/object.h"
 #include "engine/ui/text_layout.h"
 #include "framework/global.h"
 #include "ui/menus/evaluate_controller.h"
+#include "ui/menus/giving_weapons_panel.h"
 #include "ui/menus/menu_test.h"
 #include "ui/menus/multiple_languages_info.h"
 
@@ -89,6 +93,46 @@ TEST_F(RatingPrompt, HasEveryBuiltInTextInGlyphsThatAreInstalled) {
             EXPECT_FALSE(engine::LayOutText(text, {}, {900, 300}).HasMissingGlyphs()) << text;
         }
     }
+}
+
+class Gift : public MenuTest {
+protected:
+    Gift() { Player::keepsPracticeWeapons = true; }
+    ~Gift() override { Player::keepsPracticeWeapons = false; }
+
+    engine::Ref<GivingWeaponsPanel> Open() {
+        const auto panel = Spawn("UnPack/GiveGiftsPanel")->GetComponent<GivingWeaponsPanel>();
+        Step(1);
+        return panel;
+    }
+};
+
+TEST_F(Gift, OfCurrencyIsNamedAndOfAWeaponSaysSo) {
+    const auto currency = Open();
+    currency->isWeapon = false;
+    currency->OnGiveCurrency();
+    Step(1);
+    EXPECT_EQ(TextOf("Panel/Name"), "GIFT");
+    EXPECT_FALSE(Shows("Panel/Caption"));
+    engine::DestroyNow(currency->GetObject());
+
+    Open()->OnGiveWeapon(16, true);
+    Step(1);
+    EXPECT_EQ(TextOf("Panel/Name"), "Nightjar");
+    EXPECT_TRUE(Shows("Panel/Caption"));
+}
+
+TEST_F(Gift, OfAWeaponOwnsItAndPutsItInUseWithoutTouchingTheCombatGun) {
+    Player& player = Player::instance();
+    const int combatGun = player.GetWeaponInUseCS();
+    ASSERT_NE(player.GetWeaponInUse(kestrix::data::Riflt), 16);
+    Open()->OnGiveWeapon(16, true);
+    Press("Panel/Take");
+    Step(2);
+    EXPECT_FALSE(Shows("GiveGiftsPanel"));
+    EXPECT_TRUE(player.IsWeaponOwn(16));
+    EXPECT_EQ(player.GetWeaponInUse(kestrix::data::Riflt), 16);
+    EXPECT_EQ(player.GetWeaponInUseCS(), combatGun);
 }
 
 }  // namespace
