@@ -52,6 +52,7 @@ public:
         Expect(std::isfinite(number));
         return number;
     }
+    bool Empty() const { return rest.empty(); }
     void End() const { Expect(rest.empty()); }
 
     static void Expect(bool wellFormed) {
@@ -72,14 +73,16 @@ Json Step(Session& session, Words& words) {
 Json Touch(Session& session, Words& words) {
     const std::string_view phase = words.Word();
     const engine::Vec2 position{words.Number(), words.Number()};
+    // A second finger lets two buttons be pressed in the same step, as a hurried player may.
+    const int finger = words.Empty() ? Input::kMouseFinger : words.Count();
     words.End();
     if (phase == "down") {
-        Input::QueueTouchDown(position);
+        Input::QueueTouchDown(position, finger);
     } else if (phase == "move") {
-        Input::QueueTouchMove(position);
+        Input::QueueTouchMove(position, finger);
     } else {
         Words::Expect(phase == "up");
-        Input::QueueTouchUp(position);
+        Input::QueueTouchUp(position, finger);
     }
     return session.State();
 }
@@ -180,7 +183,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"step N", Step},
-    {"touch down|move|up X Y", Touch},
+    {"touch down|move|up X Y [FINGER]", Touch},
     {"back", Back},
     {"focus on|off", Focus},
     {"ui", Ui},

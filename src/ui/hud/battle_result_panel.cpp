@@ -396,7 +396,7 @@ void BattleResultPanel::EnterLevelOnClick() {
 
 void BattleResultPanel::LevelSwitch(int level) {
     Global::currLevel = level;
-    LevelEntry::OnPhysicalVauleNone(level);
+    LevelEntry::OnPhysicalVauleNone(level, *GetTransform()->Root());
     engine::Destroy(GetObject());
     AppFacade::Instance().SendNotification(EventsEnum::kReady);
 }

@@ -273,7 +273,7 @@ void WinOrLosePanel::enterLevelOnClick() {
 
 void WinOrLosePanel::LevelSwitch(int level) {
     Global::currLevel = level;
-    LevelEntry::OnPhysicalVauleNone(level);
+    LevelEntry::OnPhysicalVauleNone(level, *GetTransform()->Root());
     engine::Destroy(GetObject());
     AppFacade::Instance().SendNotification(EventsEnum::kReady);
 }

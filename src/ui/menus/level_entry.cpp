@@ -54,10 +54,12 @@ void OpenGift(int levelId, bool weapon, int weaponId, bool free) {
 
 }  // namespace
 
-void OnPhysicalVauleNone(int levelId) {
+void OnPhysicalVauleNone(int levelId, const engine::Entity& menus) {
     // Beyond the last practice level the last one is offered again.
     const int level = std::min(levelId, ChallengeManager::instance().LastPracticeLevel());
+    UIManager::CancelCurrCoroutine();
     UIManager::cor = kestrix::Game::DelayedCall(
+        &menus,
         [level] {
             const Player& player = Player::instance();
             const int place = ChallengeManager::instance().GetRealID(level);

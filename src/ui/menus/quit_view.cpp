@@ -73,7 +73,9 @@ void QuitView::Update() {
 
 void QuitView::showQuit_View() {
     if (!IsClosed()) return;
-    const bool battleForm = TargetPracticeBattle() != nullptr;
+    const ShootMediator* battle = TargetPracticeBattle();
+    if (battle && sentAway && battle->baseView == sentAway) return;
+    const bool battleForm = battle != nullptr;
     if (battleForm) PauseOrStart(true);
     ShowForm(battleForm);
     BeginFade(FadeIn(battleForm ? AnimUtility::SafePlay(aniShootQuit, "ShootQuitFadeIn")
@@ -89,6 +91,7 @@ void QuitView::CanelShootQuit() {
 }
 
 void QuitView::Repaly() {
+    if (const ShootMediator* battle = TargetPracticeBattle(); battle && !SendAway(*battle)) return;
     CanelShootQuit();
     Tween::Delay(kReplayDelay, [] {
         if (ShootMediator* battle = TargetPracticeBattle()) {
@@ -103,7 +106,9 @@ void QuitView::worker(int levelId) {
 
 void QuitView::Quit(Ref<engine::ClipPlayer> ani, std::string_view clip) {
     SoundManager::Instance().Play(SoundEnum::UI_BUTTON);
-    if (!TargetPracticeBattle()) return engine::Application::Quit();
+    const ShootMediator* battle = TargetPracticeBattle();
+    if (!battle) return engine::Application::Quit();
+    if (!SendAway(*battle)) return;
 
     const float seconds = OnFadeOut(ani, clip);
     StaticObjectManager::safeReuse();
@@ -125,7 +130,9 @@ void QuitView::Cancel() {
 
 void QuitView::Quit() {
     SoundManager::Instance().Play(SoundEnum::UI_BUTTON);
-    if (!TargetPracticeBattle()) return engine::Application::Quit();
+    const ShootMediator* battle = TargetPracticeBattle();
+    if (!battle) return engine::Application::Quit();
+    if (!SendAway(*battle)) return;
 
     showQuitView();
     StaticObjectManager::safeReuse();
@@ -173,6 +180,12 @@ engine::Routine QuitView::FadeOut(float seconds) {
     ShowChildren(false);
     GameQuit->SetActive(false);
     ShootQuit->SetActive(false);
+}
+
+bool QuitView::SendAway(const ShootMediator& battle) {
+    if (sentAway && sentAway == battle.baseView) return false;
+    sentAway = battle.baseView;
+    return true;
 }
 
 void QuitView::PauseOrStart(bool pause) {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 class BaseShootView;
+class ShootMediator;
 
 namespace engine {
 class Button;
@@ -61,6 +62,8 @@ private:
     engine::Routine FadeIn(float seconds);
     engine::Routine FadeOut(float seconds);
 
+    /// Marks the battle as left through this dialog; false when it already is, and must not be left a second way.
+    bool SendAway(const ShootMediator& battle);
     void PauseOrStart(bool pause);
     void SetTimerEnabled(bool enabled) const;
 
@@ -77,4 +80,6 @@ private:
     engine::RoutineHandle fade;
     /// The battle that this dialog holds paused.
     engine::Ref<BaseShootView> view;
+    /// The battle that this dialog has sent to its replay or home: it plays on for a moment, and is not paused again.
+    engine::Ref<BaseShootView> sentAway;
 };

@@ -85,6 +85,31 @@ protected:
         }
         Tap("Resurrection/Panel/Close");
     }
+    /// Wins the level by the bot and takes its first-win reward, which leaves the result's buttons pressable.
+    void WinTheLevel() {
+        game->Do("bot 150");
+        CollectTheLevelsReward();
+        ASSERT_TRUE(StepUntilPressable("Won/Buttons/Next", 4));
+    }
+    /// Where a player finds the button whose path ends so.
+    std::pair<float, float> PlaceOf(const std::string& pathEnd) {
+        const Json ui = game->Do("ui");
+        for (const Json& button : ui["buttons"]) {
+            if (button["path"].get<std::string>().ends_with(pathEnd)) return {button["x"], button["y"]};
+        }
+        ADD_FAILURE() << "no button " << pathEnd;
+        return {0, 0};
+    }
+    /// One finger a place, all coming down in one step and lifting in the next, as a hurried player's do.
+    void PressTogether(const std::vector<std::pair<float, float>>& places) {
+        for (const std::string phase : {"down", "up"}) {
+            for (std::size_t finger = 0; finger < places.size(); ++finger) {
+                game->Do(
+                    fmt::format("touch {} {} {} {}", phase, places[finger].first, places[finger].second, finger + 1));
+            }
+            game->Step();
+        }
+    }
     std::string SpriteOf(const std::string& pathEnd) {
         for (const Json& image : game->Find("Image")) {
             if (image["path"].get<std::string>().ends_with(pathEnd)) return image["fields"]["sprite"];
@@ -211,6 +236,52 @@ TEST_F(PracticeMenus, ALevelLeftFromItsPauseTakesItsGroundAlongOutOfTheShop) {
     for (const Json& mesh : game->Find("MeshRenderer")) {
         EXPECT_FALSE(mesh["path"].get<std::string>().starts_with("UnPack/Fields/")) << mesh["path"];
     }
+}
+
+TEST_F(PracticeMenus, ALevelSentToItsReplayIsNotLeftAgainByItsPauseAndHomeWhileItGoes) {
+    // Home pressed as the dialog opens, as the old battle goes and as the replay loads: it went home, quit the game or
+    // broke the replay's load.
+    for (const int wait : {14, 20, 40}) {
+        SCOPED_TRACE(wait);
+        Return(3);
+        PlayFromTheMap(101);
+        Tap("ShootRootPanel/Pause");
+        const auto home = PlaceOf("Choices/Home");
+        // The battle plays on for a moment before it is left, and its pause button works.
+        TapThen("Choices/Replay", 25);
+        TapThen("ShootRootPanel/Pause", wait);
+        PressTogether({home});
+
+        if (!StepUntilScene("PracticeLevel")) {
+            ADD_FAILURE() << "the replay is lost: " << game->Step();
+            continue;
+        }
+        game->Step(420);
+        EXPECT_TRUE(game->CanPress("ShootRootPanel/Pause")) << "the level is played again";
+    }
+}
+
+TEST_F(PracticeMenus, AWonLevelsReplayAndNextPressedAtOnceReplayItWithoutTheNextLevelsEntryOverTheBattle) {
+    Return(3);
+    PlayFromTheMap(101);
+    WinTheLevel();
+    PressTogether({PlaceOf("Won/Buttons/Replay"), PlaceOf("Won/Buttons/Next")});
+
+    ASSERT_TRUE(StepUntilScene("PracticeLevel"));
+    game->Step(420);
+    EXPECT_TRUE(game->CanPress("ShootRootPanel/Pause"));
+    EXPECT_FALSE(Shows("EnterViewPanel"));
+}
+
+TEST_F(PracticeMenus, NextPressedTwiceAtOnceOpensNoEntryOverTheSettingsOpenedAfterIt) {
+    Return(3);
+    PlayFromTheMap(101);
+    WinTheLevel();
+    const auto next = PlaceOf("Won/Buttons/Next");
+    PressTogether({next, next});
+    // Any way on from the map drops what the result had left pending.
+    TapThen("Dock/Gear", 240);
+    EXPECT_FALSE(Shows("EnterViewPanel"));
 }
 
 class PracticeMenusIn : public PracticeMenus, public testing::WithParamInterface<const char*> {};
