@@ -16,6 +16,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/background_work.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json_file.h"
 #include "engine/platform/paths.h"
@@ -28,6 +29,9 @@
 #include "framework/util/compression.h"
 #include "replay/format/match_record.h"
 #include "replay/format/record_data.h"
+#include "replay/record/upload_to_server.h"
+#include "replay/record/watch_match_exporter.h"
+#include "replay/record/watch_match_importer.h"
 #include "services/http/json_requests.h"
 #include "services/http/url.h"
 #include "services/user_centre/http_data.h"
@@ -221,6 +225,41 @@ Seeds MatchSeeds() {
     return WithDeepJson({bytes, envelope(20, content), envelope(21, QV::Util::GZip::Compress(content))});
 }
 
+/// An envelope file in the record folder, as the harness names one to the game.
+void ReadRecordEnvelope(const std::string& bytes) {
+    const std::string path = Put("Rec/envelope.json", bytes);
+    const auto match = QV::Record::WatchMatchImporter::ReadEnvelope(path);
+    if (match)
+        Require(!match->rec.empty() &&
+                QV::Record::WatchMatchImporter::Decode(ProtoSerializer::serialize(*match), "again") != nullptr);
+}
+
+/// A match as the recorder writes it, in the envelope that its upload text makes, old and new.
+Seeds RecordEnvelopeSeeds() {
+    QV::Record::WatchMatchExporter& recorder = QV::Record::WatchMatchExporter::getInstance();
+    recorder.MatchBegin(1, 100, 101, 102, 101);
+    recorder.RoundBegin(0, {0.5f, -1, 7});
+    recorder.TouchBegin({300, 400, 0}, false);
+    for (int i = 0; i < 12; ++i) {
+        recorder.TouchMove({300.0f + i, 400}, {299.0f + i, 400});
+        recorder.ScreenMove({300.0f + i, 400, 0});
+    }
+    recorder.TouchEnd({312, 400, 0});
+    recorder.RoundEnd(9);
+    recorder.BtnRecord(QV::Protobuf::ProBtnEnum::BTN_CANCEL);
+    recorder.MatchEnd();
+    engine::BackgroundWork::AwaitAll();
+    const std::string path = recorder.LastWritten();
+    Require(!path.empty());
+    const std::string record = Files::Read(path).value();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const auto envelope = [](int version, const std::string& text) {
+        return nlohmann::json{{"group", 70}, {"fps", 60}, {"version", version}, {"content", text}}.dump();
+    };
+    const std::string upload = QV::Record::UploadToServer::upload(record, 60, name);
+    return WithDeepJson({envelope(21, upload), envelope(20, QV::Util::GZip::Decompress(upload))});
+}
+
 void ReadLocalRecord(const std::string& bytes) {
     static const SharedPrefs store;
     const std::string path = Put("record.bin", bytes);
@@ -261,6 +300,7 @@ constexpr Reader kReaders[] = {
     {"archives", ReadArchive, [] { return Contents(Files::List(Paths::Writable(), ".zip")); }},
     {"bundles", ReadBundle, BundleSeeds},
     {"match-records", ReadMatch, MatchSeeds},
+    {"record-envelopes", ReadRecordEnvelope, RecordEnvelopeSeeds},
     {"local-records", ReadLocalRecord, LocalRecordSeeds},
     {"replies", ReadReply, ReplySeeds},
 };

@@ -283,4 +283,101 @@ TEST_F(DataFolder, HasEachDamagedInstalledFileInstalledAgain) {
     }
 }
 
+/// The recorded matches that the record screen lists, and whether it says that there is none or that none could be
+/// read. It must come up with no error and lead back to the menus.
+struct RecordList {
+    int cards = 0;
+    bool saysNone = false;
+    bool saysUnreadable = false;
+};
+
+RecordList OpenTheRecords(const std::string& dataFolder) {
+    Driver game({.dataFolder = dataFolder, .moreArguments = {"--records"}});
+    for (int i = 0; i < 60 && game.Step(30)["scene"] != "Rec"; ++i) {
+    }
+    game.Step(30);
+    RecordList list;
+    const Json ui = game.Do("ui");
+    for (const Json& button : ui["buttons"]) list.cards += button["path"].get<std::string>().ends_with("Button/Level");
+    for (const Json& text : ui["texts"]) {
+        list.saysNone = list.saysNone || text["text"] == "No match has been recorded yet.";
+        list.saysUnreadable = list.saysUnreadable || text["text"] == "A recorded match could not be read.";
+    }
+    EXPECT_EQ(game.Step()["errors"], 0);
+    game.Do("tap RecRoot/Back");
+    EXPECT_NE(game.Step(120)["scene"], "Rec");
+    EXPECT_EQ(game.Step()["errors"], 0);
+    return list;
+}
+
+TEST_F(DataFolder, ListsTheRecordsThatItCanReadAndSaysWhenItCanReadNone) {
+    namespace fs = std::filesystem;
+    CoinsAtTheNextStart();
+    // A match on level 101 as the recorder writes it, of its begin alone.
+    const std::string record = "\x12\x06\x52\x02\x30\x65\x08\x02";
+    const std::string name = "Rec/638355968000000000#101.so";
+    const std::string other = "Rec/638355968000000001#101.so";
+    const support::TempFolder outside;
+    outside.Write("record.so", record);
+    outside.Write("Rec/" + fs::path(name).filename().string(), record);
+    const auto clear = [&] {
+        Files::Remove(data / "Rec");
+        Files::CreateFolders(data / "Rec");
+    };
+    const struct {
+        const char* form;
+        std::function<void()> plant;
+        int cards;
+        bool unreadable;
+    } cases[] = {
+        {"cut, foreign and empty beside a good one",
+         [&] {
+             data.Write(name, record);
+             data.Write(other, record.substr(0, 5));
+             data.Write("Rec/638355968000000002#101.so", "\x89PNG\r\n\x1a\n");
+             data.Write("Rec/638355968000000003#101.so", "");
+         },
+         1, false},
+        {"the only one cut", [&] { data.Write(name, record.substr(0, 5)); }, 0, true},
+        {"the only one oversized", [&] { data.Write(name, record + std::string(17 << 20, '\0')); }, 0, true},
+        {"left unfinished by a kill beside a good one",
+         [&] {
+             data.Write(name, record);
+             data.Write(other + ".Xa81Qz.unfinished", record.substr(0, 3));
+         },
+         1, false},
+        {"a link out", [&] { fs::create_symlink(outside / "record.so", data / name); }, 0, true},
+        {"an endless file", [&] { fs::create_symlink("/dev/zero", data / name); }, 0, false},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo((data / name).c_str(), 0600), 0); }, 0, false},
+        {"a folder", [&] { Files::CreateFolders(data / name); }, 0, false},
+        {"the folder a file",
+         [&] {
+             Files::Remove(data / "Rec");
+             data.Write("Rec", record);
+         },
+         0, false},
+        {"the folder a link out",
+         [&] {
+             Files::Remove(data / "Rec");
+             fs::create_symlink(outside / "Rec", data / "Rec");
+         },
+         0, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        clear();
+        each.plant();
+        const RecordList list = OpenTheRecords(data.Path());
+        EXPECT_EQ(list.cards, each.cards);
+        if (each.cards == 0) {
+            EXPECT_TRUE(each.unreadable ? list.saysUnreadable : list.saysNone || list.saysUnreadable);
+        }
+        EXPECT_FALSE(list.saysNone && list.saysUnreadable);
+        EXPECT_THAT(Files::List(data / "Rec", ".unfinished"), testing::IsEmpty());
+        EXPECT_EQ(Files::Read(outside / "record.so"), record);
+        EXPECT_EQ(Files::List(outside.Path(), "", Files::Depth::Recursive).size(), 2u);
+        EXPECT_EQ(CoinsAtTheNextStart(), 500);
+    }
+}
+
 }  // namespace
