@@ -45,6 +45,14 @@ protected:
         }
         return covered;
     }
+    /// The text that a player reads at the node whose path ends so; empty when none shows.
+    std::string TextAt(const std::string& pathEnd) {
+        const Json ui = game->Do("ui");
+        for (const Json& text : ui["texts"]) {
+            if (text["path"].get<std::string>().ends_with(pathEnd)) return text["text"];
+        }
+        return "";
+    }
     /// Drags the map by that much, in steps that a finger takes, and lets it come to rest.
     void DragTheMap(int up) {
         game->Do("touch down 540 1100");
@@ -72,3 +80,15 @@ TEST_F(PracticeScreens, NoLevelOfTheMapLiesUnderItsHeaderOrItsDockWhereverItIsSc
 }
 
 }  // namespace
+
+TEST_F(PracticeScreens, TheLevelEntryShowsItsLevelWeaponStaminaAndWheelWithNothingOverAnything) {
+    for (const int passed : {1, 12, 14}) {
+        SCOPED_TRACE(fmt::format("{} levels passed", passed));
+        Launch(Profile(std::min(passed, 13)));
+        TapThen(fmt::format("Level{}/Level", 101 + std::min(passed, 13)), 90);
+        ASSERT_TRUE(game->CanPress("LeveLEnterInfo/Panel/Close"));
+        EXPECT_THAT(CoveredOn("LeveLEnterInfo"), IsEmpty());
+        EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Energy/Word"), "Stamina") << "the figure says what it counts";
+        game->Screenshot(fmt::format("practice-entry-{}", passed));
+    }
+}
