@@ -37,6 +37,15 @@ int SettleCoins(ShootPhase phase, int star1, int star2, int star3) {
     }
 }
 
+int StarsOf(ShootPhase phase) {
+    switch (phase) {
+        case ShootPhase::Copper: return 1;
+        case ShootPhase::Silver: return 2;
+        case ShootPhase::Gold: return 3;
+        default: return 0;
+    }
+}
+
 std::function<void()> OnlyOnce(std::function<void()> callback) {
     return [callback = std::move(callback), done = std::make_shared<bool>(false)] {
         if (*done || !callback) return;
@@ -52,15 +61,6 @@ float CountSeconds(ShootPhase phase) {
         case ShootPhase::Copper: return 0.14f;
         case ShootPhase::Silver: return 0.78f;
         case ShootPhase::Gold: return 0.87f;
-        default: return 0;
-    }
-}
-
-int StarsOf(ShootPhase phase) {
-    switch (phase) {
-        case ShootPhase::Copper: return 1;
-        case ShootPhase::Silver: return 2;
-        case ShootPhase::Gold: return 3;
         default: return 0;
     }
 }

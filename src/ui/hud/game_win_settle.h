@@ -20,6 +20,9 @@ class Text;
 /// The coins that a level's medal phase earns: one star each for copper, silver and gold.
 int SettleCoins(ShootPhase phase, int star1, int star2, int star3);
 
+/// The stars that a level's medal phase lights: none but for copper, silver and gold.
+int StarsOf(ShootPhase phase);
+
 /// Lets a continue callback run once, however often the panel asks for it.
 std::function<void()> OnlyOnce(std::function<void()> callback);
 

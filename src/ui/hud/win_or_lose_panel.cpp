@@ -21,6 +21,7 @@
 #include "framework/global.h"
 #include "framework/sound/sound_manager.h"
 #include "services/ad_manager.h"
+#include "ui/hud/game_win_settle.h"
 #include "ui/hud/practice_result_rules.h"
 #include "ui/hud/unlock_display.h"
 #include "ui/menus/challenge_manager.h"
@@ -54,7 +55,9 @@ void WinOrLosePanel::Describe(engine::Schema<WinOrLosePanel>& schema) {
         .Field("btnReward", &WinOrLosePanel::btnReward)
         .Field("settle", &WinOrLosePanel::settle)
         .Field("diamondTxt", &WinOrLosePanel::diamondTxt)
-        .Field("CoinTxt", &WinOrLosePanel::CoinTxt);
+        .Field("CoinTxt", &WinOrLosePanel::CoinTxt)
+        .Field("levelTxt", &WinOrLosePanel::levelTxt)
+        .Field("stars", &WinOrLosePanel::stars);
 }
 
 void WinOrLosePanel::OnCreate() {
@@ -103,6 +106,7 @@ void WinOrLosePanel::showWinOrLose(const PlayerShootParam& param, std::function<
         animation->Play("FailAnimationNew");
     } else {
         winOrLoeseMuisic(SoundEnum::SE_CLASSIC_RESULT_WIN, 1);
+        ShowMedal();
         PlayParachuteAni(ChallengeManager::instance().GetRealID(currLevel));
         SetWeaponUnLock();
         const int place = ChallengeManager::instance().GetRealID(currLevel);
@@ -115,6 +119,14 @@ void WinOrLosePanel::showWinOrLose(const PlayerShootParam& param, std::function<
         Tween::Delay(this, 1.3f, [this] { ShowUnlockPanel(currLevel); });
     }
     doJob = std::move(tryMore);
+}
+
+void WinOrLosePanel::ShowMedal() {
+    if (levelTxt) levelTxt->SetText(std::to_string(ChallengeManager::instance().GetRealID(currLevel)));
+    const int lit = StarsOf(param_.phase);
+    for (int star = 0; star < std::ssize(stars); ++star) {
+        if (stars[star]) stars[star]->SetActive(star < lit);
+    }
 }
 
 void WinOrLosePanel::winOrLoeseMuisic(SoundEnum sound, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "data/profile/player_proxy.h"
 #include "engine/scene/component.h"
@@ -46,6 +47,7 @@ public:
     bool isUnlockWeapon = false;
 
 private:
+    void ShowMedal();
     void winOrLoeseMuisic(QV::Sound::SoundEnum sound, float delay);
     void PlayParachuteAni(int level);
     void SetWeaponUnLock();
@@ -58,6 +60,9 @@ private:
 
     engine::Ref<engine::ClipPlayer> animation, winAni;
     engine::Ref<engine::Text> txtScoreFail, diamondTxt, CoinTxt;
+    /// A won level's number and the stars of its medal, which carry its settlement on into this screen.
+    engine::Ref<engine::Text> levelTxt;
+    std::vector<engine::Ref<engine::Object>> stars;
     engine::Ref<engine::Button> replay_Win, CurrentLevelBtn, NextLevelBtn, nextLevelBtnCountDown, fail_Home, btnBack,
         btnReward;
     std::function<void()> doJob;

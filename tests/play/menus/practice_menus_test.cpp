@@ -157,7 +157,7 @@ TEST_F(PracticeMenus, AFreshPlayerWinsALevelFromTheMapIsPaidItsCountedUpSettleme
 
     game->Step(300);
     ASSERT_TRUE(Shows("WinOrLosePanel"));
-    EXPECT_NE(TextAt("Won/Verdict/Ribbon/Label"), "");
+    EXPECT_EQ(TextAt("Won/Verdict/Level/Number"), "1");
     EXPECT_EQ(TextAt("Lost/Verdict/Ribbon/Label"), "");
     // The level's own reward is counted up on the result and paid when it is collected, and the settlement's
     // winnings fly into the header on the map.
@@ -183,7 +183,7 @@ TEST_F(PracticeMenus, AFailedLevelCostsStaminaIsTriedAgainFromItsResultAndTheSta
     MissEveryShot();
     game->Step(600);
     ASSERT_TRUE(Shows("WinOrLosePanel"));
-    EXPECT_EQ(TextAt("Won/Verdict/Ribbon/Label"), "") << "a failed level is no victory";
+    EXPECT_EQ(TextAt("Won/Verdict/Level/Number"), "") << "a failed level is no victory";
     EXPECT_EQ(TextAt("Lost/Panel/Score/Figure"), "0");
     Tap("Lost/Buttons/Retry");
     ASSERT_TRUE(StepUntilScene("PracticeLevel")) << "the level is tried again";

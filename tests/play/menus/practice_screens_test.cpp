@@ -92,3 +92,38 @@ TEST_F(PracticeScreens, TheLevelEntryShowsItsLevelWeaponStaminaAndWheelWithNothi
         game->Screenshot(fmt::format("practice-entry-{}", passed));
     }
 }
+
+/// The stars of a medal lit on the screen whose path holds `screen`.
+int LitStars(support::Driver& game, const std::string& screen) {
+    int lit = 0;
+    const Json images = game.Find("Image");
+    for (const Json& image : images) {
+        const std::string path = image["path"];
+        if (path.find(screen) == std::string::npos) continue;
+        for (const char* star : {"Stars/Copper", "Stars/Silver", "Stars/Gold"}) lit += path.ends_with(star);
+    }
+    return lit;
+}
+
+TEST_F(PracticeScreens, AWonLevelEndsInOneResultThatTheMenusCarryOnWithTheSameLevelAndStars) {
+    Launch(Profile(0));
+    TapThen("Level101/Level", 90);
+    TapThen("LeveLEnterInfo/Panel/Play", 600);
+    for (int spell = 0; spell < 90 && game->Find("GameWinSettle").empty(); ++spell) game->Do("bot 1");
+    ASSERT_FALSE(game->Find("GameWinSettle").empty()) << "the level is won";
+    game->Step(120);
+    const std::string verdict = TextAt("SettlePanelOfWinNew/Panel/Ribbon/Label");
+    const int stars = LitStars(*game, "SettlePanelOfWinNew");
+    ASSERT_GT(stars, 0);
+    game->Screenshot("practice-settlement");
+
+    for (int second = 0; second < 20 && game->Find("WinOrLosePanel").empty(); ++second) game->Step(60);
+    ASSERT_FALSE(game->Find("WinOrLosePanel").empty());
+    game->Step(60);
+    EXPECT_EQ(TextAt("Won/Verdict/Level/Number"), "1");
+    EXPECT_EQ(LitStars(*game, "WinOrFai_lPanel"), stars);
+    const Json ui = game->Do("ui");
+    for (const Json& text : ui["texts"]) EXPECT_NE(text["text"], verdict) << "the verdict is told once: " << text;
+    EXPECT_THAT(CoveredOn("WinOrFai_lPanel/Won"), IsEmpty());
+    game->Screenshot("practice-result");
+}
