@@ -25,6 +25,7 @@
 #include "services/ad_manager.h"
 #include "services/gms_ext.h"
 #include "ui/widgets/count_up.h"
+#include "ui/widgets/purchase_tip.h"
 
 namespace data = kestrix::data;
 using engine::Tween;
@@ -259,7 +260,7 @@ void CountdownSettlement::OnReceiveComplete() {
 }
 
 void CountdownSettlement::TipOfNoEnoughCoin() {
-    if (UIManager::uiTips) UIManager::uiTips->ShowNoAds();
+    if (const auto tip = MakePurchaseTip(NoEnoughCoin, GetTransform())) tip->TipsOfNoAd();
 }
 
 void FigureAniEvent::Describe(engine::Schema<FigureAniEvent>& schema) {

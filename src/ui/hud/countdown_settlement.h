@@ -78,6 +78,8 @@ private:
     /// The captions of the two language editions, where the template has them.
     engine::Ref<engine::Object> cn_Get, en_Get, cn_GetDouble, en_GetDouble;
     engine::Ref<engine::Object> unlockPanel3D;
+    /// The no-video notice, made on first need.
+    engine::Ref<engine::Object> NoEnoughCoin;
     engine::Ref<engine::Image> doubleTips;
     std::shared_ptr<engine::Sprite> buff_1, buff_2, buff_4, buff_1_New, buff_2_New, buff_4_New;
     engine::Ref<CurrencyDisplay> winOrLose;

@@ -21,6 +21,7 @@
 #include "ui/menus/enter_view.h"
 #include "ui/menus/enter_view_panel.h"
 #include "ui/menus/menu_spawn.h"
+#include "ui/widgets/purchase_tip.h"
 
 namespace data = kestrix::data;
 
@@ -105,7 +106,7 @@ void EnterViewBase::RequestVideo(float adWaitSeconds, std::function<void()> rewa
 }
 
 void EnterViewBase::TipOfNoEnoughCoin() {
-    if (UIManager::uiTips) UIManager::uiTips->ShowNoAds();
+    if (const auto tip = MakePurchaseTip(NoEnoughCoin, GetTransform())) tip->TipsOfNoAd();
 }
 
 void EnterViewBase::OnClickEnter() {

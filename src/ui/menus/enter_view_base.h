@@ -61,6 +61,8 @@ protected:
     engine::Ref<engine::Text> StageNum;
     engine::Ref<engine::Button> btnClose, btnPlay, btnAD;
     engine::Ref<engine::Object> loading, play;
+    /// The no-video notice, made on first need.
+    engine::Ref<engine::Object> NoEnoughCoin;
     const ProChallengeData* challenge = nullptr;
     Starter loadScene;
     engine::Ref<engine::Image> lightCircul, weaponType, horizontalStripe;

@@ -25,9 +25,9 @@
 #include "services/gms_ext.h"
 #include "ui/menus/menu_spawn.h"
 #include "ui/shop/purchase_success.h"
-#include "ui/shop/purchase_tip.h"
 #include "ui/shop/shop_navigation.h"
 #include "ui/shop/weapon_show_contrl.h"
+#include "ui/widgets/purchase_tip.h"
 #include "ui/widgets/scroll_view_3d_util.h"
 #include "ui/widgets/touch_help.h"
 

@@ -24,7 +24,7 @@
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/reward_tips.h"
 #include "ui/rewards/slot_machine_item.h"
-#include "ui/shop/purchase_tip.h"
+#include "ui/widgets/purchase_tip.h"
 
 using engine::Tween;
 using QV::Sound::SoundEnum;

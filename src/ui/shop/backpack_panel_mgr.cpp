@@ -28,9 +28,9 @@
 #include "ui/shop/backpack_rules.h"
 #include "ui/shop/practice_profile.h"
 #include "ui/shop/purchase_success.h"
-#include "ui/shop/purchase_tip.h"
 #include "ui/shop/shop_navigation.h"
 #include "ui/shop/weapon_show_contrl.h"
+#include "ui/widgets/purchase_tip.h"
 
 using kestrix::data::Weapon;
 using kestrix::data::WeaponType;

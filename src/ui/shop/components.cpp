@@ -10,7 +10,6 @@
 #include "ui/shop/on_shop_buy.h"
 #include "ui/shop/practice_main_panel.h"
 #include "ui/shop/purchase_success.h"
-#include "ui/shop/purchase_tip.h"
 #include "ui/shop/strength_gain_panel.h"
 #include "ui/shop/suggest_to_buy_info.h"
 #include "ui/shop/unlock_panel.h"
@@ -25,8 +24,8 @@ void RegisterShopComponents() {
     engine::RegisterComponents<CountDownPanel>();
     engine::RegisterComponents<ChengeWepoanPanel, DailyGoldAdController, DailyGoldItemCtrl, OnShopBuy,
                                PracticeMainPanel, WeaponAttributeItem>();
-    engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, PurchaseTip, StrengthGainPanel,
-                               SuggestToBuyInfo, WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
+    engine::RegisterComponents<BackpackItemUI, BackpackPanelMgr, PurchaseSuccess, StrengthGainPanel, SuggestToBuyInfo,
+                               WeaponItemUI, WeaponShopPanel, WeaponTypeManager>();
     engine::RegisterComponents<UnlockItem, UnlockLevelInfo, UnlockPanel, UnlockProgressInfo>();
     engine::RegisterComponents<WeaponSysItem, WeaponSysList>();
 }

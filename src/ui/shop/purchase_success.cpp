@@ -18,10 +18,10 @@
 #include "ui/shop/backpack_item_ui.h"
 #include "ui/shop/backpack_panel_mgr.h"
 #include "ui/shop/practice_profile.h"
-#include "ui/shop/purchase_tip.h"
 #include "ui/shop/shop_sound.h"
 #include "ui/shop/weapon_shop_panel.h"
 #include "ui/shop/weapon_show_contrl.h"
+#include "ui/widgets/purchase_tip.h"
 #include "ui/widgets/sequential_frame_animation.h"
 
 using kestrix::data::Weapon;

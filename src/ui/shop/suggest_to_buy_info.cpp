@@ -19,8 +19,8 @@
 #include "ui/menus/menu_spawn.h"
 #include "ui/shop/practice_profile.h"
 #include "ui/shop/purchase_success.h"
-#include "ui/shop/purchase_tip.h"
 #include "ui/shop/shop_sound.h"
+#include "ui/widgets/purchase_tip.h"
 
 using kestrix::data::Weapon;
 

@@ -25,12 +25,12 @@
 #include "ui/menus/menu_spawn.h"
 #include "ui/shop/practice_profile.h"
 #include "ui/shop/purchase_success.h"
-#include "ui/shop/purchase_tip.h"
 #include "ui/shop/shop_navigation.h"
 #include "ui/shop/shop_sound.h"
 #include "ui/shop/weapon_item_ui.h"
 #include "ui/shop/weapon_show_contrl.h"
 #include "ui/shop/weapon_type_manager.h"
+#include "ui/widgets/purchase_tip.h"
 
 using kestrix::data::CurrencyType;
 using kestrix::data::Weapon;

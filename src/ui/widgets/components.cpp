@@ -5,6 +5,7 @@
 #include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/fly_icon_anim.h"
 #include "ui/widgets/page_view.h"
+#include "ui/widgets/purchase_tip.h"
 #include "ui/widgets/quit_voice_set.h"
 #include "ui/widgets/scroll_view_3d_util.h"
 #include "ui/widgets/scrollable_cell.h"
@@ -14,7 +15,7 @@
 #include "ui/widgets/touch_help.h"
 
 void RegisterWidgetComponents() {
-    engine::RegisterComponents<FlyIconAnim, QuitVoiceSet, SoundCue>();
+    engine::RegisterComponents<FlyIconAnim, PurchaseTip, QuitVoiceSet, SoundCue>();
     engine::RegisterComponents<ScrollableAreaController, ScrollableCell, PageView, CurrencyAniCtrl, TableLabel>();
     engine::RegisterComponents<CameraPose, ScrollView3DUtil, SequentialFrameAnimation, TouchHelp>();
 }

@@ -170,6 +170,19 @@ TEST_F(PracticeResults, TheCurrencyPanelPaysOnceHoweverOftenItIsPressed) {
     EXPECT_FALSE(engine::FindComponent<CountdownSettlement>()) << "a result screen's panel goes once paid";
 }
 
+TEST_F(PracticeResults, TheCurrencyPanelSaysInItsOwnNoticeThatAVideoClosedEarlyGaveNothing) {
+    const auto panel = Spawn("UnPack/CountDowSettle")->GetComponent<CountdownSettlement>();
+    panel->isWinPanel = true;
+    panel->ThreeStarCurrency(kLevel);
+    panel->PalyEnterAni();
+    StepSeconds(2);
+    Press("Panel/Four");
+    Step(10);
+    Press("AdCard/Close");
+    StepSeconds(4);
+    EXPECT_EQ(TextOf("CountDowSettle/TipPurchase/Words"), "PLEASE TRY AGAIN LATER");
+}
+
 TEST_F(PracticeResults, TheCurrencyPanelShowsTheCaptionsOfItsLanguageEdition) {
     SpawnYaml(R"(
 extends: UnPack/CountDowSettle

@@ -98,6 +98,17 @@ TEST_F(LevelLottery, ADialogClosedMidSpinLeavesNoWheelSoundingAndNoPrize) {
     EXPECT_EQ(RewardRandomInfo::RandomCount(), 1);
 }
 
+TEST_F(LevelLottery, PastTheFreeTurnAVideoClosedEarlySaysSoInTheDialogsOwnNotice) {
+    kestrix::DataService::Instance().levels().At(kLevel).set_realid(14);
+    Open();
+    Press("Panel/Spin");
+    Step(10);
+    Press("AdCard/Close");
+    StepSeconds(5.5f);
+    EXPECT_EQ(TextOf("LeveLEnterInfo/TipPurchase/Words"), "PLEASE TRY AGAIN LATER");
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(kLevel), 0);
+}
+
 TEST_F(LevelLottery, ALevelWithAPrizeShowsItInPlaceOfTheWheel) {
     RewardRandomInfo::SetRewardID(LotteryResults::RewardBuff, kLevel, 200);
     Open();

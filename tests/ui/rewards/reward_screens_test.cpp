@@ -13,7 +13,7 @@
 #include "ui/rewards/reward_rules.h"
 #include "ui/rewards/reward_tips.h"
 #include "ui/rewards/slot_machine_view.h"
-#include "ui/shop/purchase_tip.h"
+#include "ui/widgets/purchase_tip.h"
 
 namespace {
 

@@ -1,12 +1,14 @@
-#include "ui/shop/purchase_tip.h"
+#include "ui/widgets/purchase_tip.h"
 
 #include "data/records/Weapons.pb.h"
 #include "engine/animation/clip_player.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "framework/global.h"
-#include "ui/menus/menu_spawn.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ void PurchaseTip::Show(std::string words, const std::string& clip) {
 }
 
 engine::Ref<PurchaseTip> MakePurchaseTip(engine::Ref<engine::Object>& tip, engine::Ref<engine::Transform> parent) {
-    if (!tip) tip = SpawnScreen("UnPack/TipPurchase", parent);
+    constexpr std::string_view kTemplate = "UnPack/TipPurchase";
+    if (!tip && engine::Resources::Exists<engine::Template>(kTemplate)) {
+        tip = engine::Instantiate(engine::LoadTemplate(kTemplate), parent);
+    }
     return tip ? tip->GetComponentInChildren<PurchaseTip>() : nullptr;
 }
