@@ -1,5 +1,7 @@
 #include "app/startup/save_trouble_panel.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -20,5 +22,6 @@ void SaveTroublePanel::Start() {
 }
 
 void SaveTroublePanel::Close() {
+    if (closed) std::exchange(closed, nullptr)();
     engine::Destroy(GetObject());
 }

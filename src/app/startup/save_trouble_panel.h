@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,9 @@ public:
 
     void Show(std::string heading, std::string words);
     void Start() override;
+
+    /// When the player closes it, which a scene change that takes it away is not.
+    std::function<void()> closed;
 
 private:
     void Close();

@@ -40,15 +40,22 @@ void SaveTroubleWatch::Update() {
         SaveManager::Instance().RetryFailedWrites();
     }
     if (shown || !InTheMenus()) return;
+    if (!telling) telling = Take();
+    if (!telling) return;
+    shown = nudra::Utils::Spawn(SaveTroublePanel::kPath)->GetComponent<SaveTroublePanel>();
+    shown->Show(telling->title, telling->advice);
+    shown->closed = [this] { telling.reset(); };
+}
+
+std::optional<SaveTroubleWatch::Told> SaveTroubleWatch::Take() {
     const SaveTrouble trouble = SaveManager::Instance().TakeTrouble();
-    if (trouble == SaveTrouble::None) return;
+    if (trouble == SaveTrouble::None) return std::nullopt;
 
     const Texts texts = trouble == SaveTrouble::Lost ? kLost : kCannotWrite;
     const auto& rows = kestrix::DataService::Instance().languageDatas();
     // Tables that lack them bring up the error panel.
-    if (!rows.Find(texts.title) || !rows.Find(texts.advice)) return;
+    if (!rows.Find(texts.title) || !rows.Find(texts.advice)) return std::nullopt;
 
-    shown = nudra::Utils::Spawn(SaveTroublePanel::kPath)->GetComponent<SaveTroublePanel>();
     std::string advice = Global::GetLanguage(texts.advice);
     // The path on a line of its own, where it breaks least.
     if (std::size_t place = advice.find("{0}"); place != std::string::npos) {
@@ -56,5 +63,5 @@ void SaveTroubleWatch::Update() {
         while (place > 0 && advice[place - 1] == ' ') --place;
         advice.replace(place, end - place, '\n' + SaveManager::Instance().LostSaveKeptAs());
     }
-    shown->Show(Global::GetLanguage(texts.title), std::move(advice));
+    return Told{Global::GetLanguage(texts.title), std::move(advice)};
 }

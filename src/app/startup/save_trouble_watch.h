@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 
 class SaveTroublePanel;
@@ -15,6 +18,17 @@ public:
     void Update() override;
 
 private:
+    struct Told {
+        std::string title;
+        std::string advice;
+    };
+
     engine::Ref<SaveTroublePanel> shown;
+    /// Until the player closes its panel: one that a scene change took away first comes back in the next menus.
+    std::optional<Told> telling;
+
     float nextRetry = 0;
+
+    /// The next trouble to tell, in the player's words.
+    static std::optional<Told> Take();
 };

@@ -181,7 +181,7 @@ bool Player::MendInfo() {
         _info->set_maxlevel(last);
         mended = true;
     }
-    if (const float ratio = _info->shotgunrangeratio(); !std::isfinite(ratio) || ratio <= 0) {
+    if (const float ratio = _info->shotgunrangeratio(); !std::isfinite(ratio) || ratio < 0) {
         _info->set_shotgunrangeratio(1);
         mended = true;
     }

@@ -7,12 +7,15 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "data/install/install_manifest.h"
+#include "data/records/PlayerInfo.pb.h"
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "play/robustness/soak.h"
+#include "support/game/practice_profile.h"
 
 namespace {
 
@@ -174,6 +177,146 @@ TEST_F(DataFolder, FallsBackOnThePreviousSaveOrSaysWhereTheDamagedOneIsKept) {
     game.Do("tap SaveTroublePanel/Panel/Content/Ok");
     EXPECT_TRUE(Offers(game, "Login"));
     EXPECT_GT(game.Do("monkey 60 1")["battles"], 0);
+}
+
+/// A returning player of target practice, whose profile holds 5,000 dollars, three keys, the fourth level passed and
+/// the Kestrel in stock.
+class PracticeProfileTrial {
+public:
+    static constexpr int kDollars = 5000, kKeys = 3, kLevel = 4, kKestrel = 14;
+
+    explicit PracticeProfileTrial(const support::TempFolder& folder) : data(folder) {
+        Json save = Json::parse(data.Read("NudraData.bin"));
+        save["GlobalConfig"] = {{"isLogined", true}, {"alertEvaluateLv", -1}};
+        data.Write("NudraData.bin", save.dump());
+        kestrix::data::PlayerInfo profile = support::PracticeProfile(1, 23, kDollars);
+        profile.set_keys(kKeys);
+        profile.set_maxlevel(kLevel);
+        auto& stocked = *profile.add_weapons();
+        stocked.set_key(kKestrel);
+        stocked.set_value(kestrix::data::InStock);
+        data.Write("player.bin", profile.SerializeAsString());
+    }
+
+    std::vector<std::string> Command() const {
+        return {support::Built("marrowvane-drive"), "--data-dir", data.Path(), "--practice", "--shots"};
+    }
+
+    /// Starts the game and logs in to the practice menus.
+    std::unique_ptr<Driver> Launch() const {
+        auto game = std::make_unique<Driver>(
+            support::DriverOptions{.dataFolder = data.Path(), .moreArguments = {"--practice", "--shots"}});
+        game->Step(kStepsToTheLogin);
+        game->Do("tap Login");
+        game->Step(90);
+        return game;
+    }
+
+    /// Whether the profile file holds this player's progress.
+    bool HoldsTheProgress() const {
+        const kestrix::data::PlayerInfo kept = support::KeptProfile(data);
+        return kept.dollars() == kDollars && kept.keys() == kKeys && kept.maxlevel() == kLevel &&
+               support::WeaponStateIn(kept, kKestrel) == kestrix::data::InStock;
+    }
+
+private:
+    const support::TempFolder& data;
+};
+
+TEST_F(DataFolder, KeepsThePracticeProfileOrTheOneBeforeItOrSaysWhereTheDamagedOneIsKept) {
+    namespace fs = std::filesystem;
+    const PracticeProfileTrial trial(data);
+    {
+        const auto game = trial.Launch();
+        // A second write, so that the one before it holds the same progress.
+        game->Do("earn 1");
+    }
+    ASSERT_TRUE(trial.HoldsTheProgress());
+    const std::string sound = data.Read("player.bin");
+    const std::string previous = data.Read("player.bin.previous");
+    const support::TempFolder outside;
+    outside.Write("profile", sound);
+
+    std::size_t boundary = sound.size() - 1;
+    for (kestrix::data::PlayerInfo part; !part.ParseFromString(sound.substr(10, boundary - 10));) --boundary;
+    std::string altered = sound;
+    altered[sound.size() / 2] ^= 0x10;
+    const auto put = [&](const std::string& bytes) { return [&, bytes] { data.Write("player.bin", bytes); }; };
+    const auto link = [&](const std::string& target) {
+        return [&, target] { fs::create_symlink(target, data / "player.bin"); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } forms[] = {
+        {"empty", put("")},
+        {"cut in half", put(sound.substr(0, sound.size() / 2))},
+        {"cut between two fields", put(sound.substr(0, boundary))},
+        {"a bit changed", put(altered)},
+        {"the combat save", put(data.Read("NudraData.bin"))},
+        {"oversized", put(sound + std::string(std::size_t{5} << 20, '\0'))},
+        {"a link out of the folder", link(outside / "profile")},
+        {"a link to an endless file", link("/dev/zero")},
+        {"a link that leads nowhere", link(data / "gone")},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo((data / "player.bin").c_str(), 0600), 0); }},
+        {"a folder", [&] { data.Write("player.bin/in it", "kept"); }},
+    };
+    for (const auto& form : forms) {
+        for (const bool previousWhole : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, the one before it {}", form.name, previousWhole ? "whole" : "cut short"));
+            data.Write("player.bin.previous", previousWhole ? previous : previous.substr(0, previous.size() / 2));
+            Files::Remove(data / "player.bin");
+            form.plant();
+
+            const auto game = trial.Launch();
+            EXPECT_EQ(game->Step()["errors"], 0);
+            const std::string screen = game->Do("ui").dump();
+            if (previousWhole) {
+                EXPECT_TRUE(trial.HoldsTheProgress());
+                EXPECT_THAT(screen, testing::Not(testing::HasSubstr("SaveTroublePanel/")));
+            } else {
+                EXPECT_THAT(screen, testing::HasSubstr(data / "player.bin.damaged"));
+                game->Do("tap SaveTroublePanel/Panel/Content/Ok");
+                EXPECT_EQ(support::KeptProfile(data).dollars(), 0) << "a new profile";
+            }
+            EXPECT_TRUE(Offers(*game, "Shop"));
+            EXPECT_EQ(outside.Read("profile"), sound);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(data / "player.bin.damaged")));
+            Files::Remove(data / "player.bin.damaged");
+        }
+    }
+    // What the last of them began is played on.
+    const Json played = trial.Launch()->Do("monkey 60 1");
+    EXPECT_EQ(played["errors"], 0);
+    EXPECT_GT(played["battles"], 0);
+}
+
+TEST_F(DataFolder, SavesAPurchaseOnceThereIsRoomForItEvenIfNothingElseChanges) {
+    const PracticeProfileTrial trial(data);
+    Process game(trial.Command(), {});
+    const auto run = [&](const std::string& line) {
+        game.WriteLine(line);
+        return Json::parse(game.ReadLine().value());
+    };
+    run(fmt::format("step {}", kStepsToTheLogin));
+    for (const char* tap : {"Login", "Dock/Shop", "Tabs/Rifles", "Content/14/Face"}) {
+        run(fmt::format("tap {}", tap));
+        run("step 90");
+    }
+    // Nothing can be written in the place of the profile, as on a full disk.
+    Files::Remove(data / "player.bin");
+    data.Write("player.bin/in the way", "");
+    run("tap Screen/Action");
+    run("step 60");
+    EXPECT_THAT(run("ui").dump(), testing::HasSubstr("SaveTroublePanel/"));
+
+    Files::Remove(data / "player.bin");
+    run("step 150");
+    game.Signal(SIGKILL);
+    game.Wait();
+    const kestrix::data::PlayerInfo kept = support::KeptProfile(data);
+    EXPECT_EQ(kept.dollars(), PracticeProfileTrial::kDollars - 1600) << "the Kestrel costs 1,600";
+    EXPECT_EQ(support::WeaponStateIn(kept, PracticeProfileTrial::kKestrel), kestrix::data::Own);
 }
 
 TEST_F(DataFolder, NeitherFollowsALinkOutOfItNorWaitsForAPipeOrAnEndlessFile) {
