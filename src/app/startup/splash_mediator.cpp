@@ -8,6 +8,7 @@
 #include "data/data_service.h"
 #include "data/install/copy_on_install.h"
 #include "data/loading/res_loader_mgr.h"
+#include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/profile/version_upgrade_adapter.h"
 #include "engine/scene/scene.h"
@@ -45,6 +46,9 @@ bool LaunchPracticeLevel(int levelId) {
     }
 
     Player::instance().InItData();
+    // The stamina otherwise starts on the first visit of "Game", which this level comes before: it would start from
+    // nothing, and a loss would cost a point of it.
+    if (const auto global = engine::FindObject("Global")) global->GetOrAddComponent<PhysicalContrl>();
     Core::ResLoader->LoadSceneAsync(std::string(SceneName::PracticeLevelScene), ResCacheMode::Prefab, nullptr,
                                     [challenge = *challenge, field = *field](const std::string&) {
                                         const auto helper = engine::Object::Create("EditorBattleLevel");
@@ -87,7 +91,11 @@ void SplashMediator::ShowLogin() {
         return ErrorView::Show();
     }
     kestrix::VersionUpgradeAdapter::CheckWeapons();
-    if (LaunchOptions::practiceLevel > 0 && LaunchPracticeLevel(std::exchange(LaunchOptions::practiceLevel, 0))) return;
+    if (LaunchOptions::practiceLevel > 0) {
+        // A level played straight from here needs the same panels as one reached through the menus.
+        splash->InitQuitView();
+        if (LaunchPracticeLevel(std::exchange(LaunchOptions::practiceLevel, 0))) return;
+    }
     if (std::exchange(LaunchOptions::records, false)) {
         Player::instance().InItData();
         Core::ResLoader->LoadSceneAsync(std::string(SceneName::RecScene));

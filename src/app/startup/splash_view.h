@@ -17,6 +17,8 @@ public:
 
     /// Makes the panels that last the run, and offers the button a second later.
     void showLogin();
+    /// Makes the loading screen, the quit dialog and the pause panel, which last the run, once.
+    void InitQuitView();
     /// Whether a tap is taken. The first one that is switches this off.
     void SwitchBtn(bool enabled) { btnEnabled = enabled; }
     /// Takes the loading mark away for good: start-up has stopped at the error panel.
@@ -28,7 +30,6 @@ public:
 
 private:
     void delayTakePlace();
-    void InitQuitView();
     void LoginBtn();
     void OnEnter();
 

@@ -59,6 +59,44 @@ protected:
     }
 };
 
+TEST_F(PracticeLaunch, GivesTheGameOfTheMenusWithItsPauseDialogAndItsStamina) {
+    support::Driver game = Launch(101);
+    game.Step(420);
+    ASSERT_TRUE(OnTheShootingGround(game));
+    game.Do("tap ShootRootPanel/Pause");
+    game.Step(30);
+    ASSERT_TRUE(game.CanPress("ShootQuit/Panel/Resume")) << "the pause button opens the dialog";
+    game.Do("tap ShootQuit/Panel/Resume");
+    game.Step(30);
+    EXPECT_FALSE(game.CanPress("ShootQuit/Panel/Resume"));
+
+    // Every shot into the sky, and no more for a video: the level is lost.
+    for (int shot = 0; shot < 12 && !game.CanPress("Resurrection/Panel/Close"); ++shot) {
+        for (const char* touch :
+             {"touch down 540 700", "touch move 300 1700", "touch move 100 1900", "touch up 100 1900"}) {
+            game.Do(touch);
+            game.Step(30);
+        }
+        game.Step(170);
+    }
+    game.Do("tap Resurrection/Panel/Close");
+    game.Step(600);
+    ASSERT_TRUE(game.CanPress("Lost/Buttons/Home"));
+    game.Do("tap Lost/Buttons/Home");
+    game.Step(300);
+    game.Do("tap Level101/Level");
+    std::string energy = "(none)";
+    for (int look = 0; look < 20 && energy == "(none)"; ++look) {
+        game.Step(10);
+        const auto screen = game.Do("ui");
+        for (const auto& text : screen["texts"]) {
+            if (text["path"].get<std::string>().ends_with("LeveLEnterInfo/Panel/Energy/Value")) energy = text["text"];
+        }
+    }
+    EXPECT_EQ(energy, "4") << "one point of the five spent, as after a level chosen on the map";
+    EXPECT_EQ(game.Step()["errors"], 0);
+}
+
 TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnError) {
     for (int level = 101; level <= 114; ++level) {
         SCOPED_TRACE(level);
