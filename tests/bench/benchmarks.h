@@ -37,11 +37,19 @@ void MeasureInstalledSize();
 Fights MeasureBattles();
 void MeasureCrowds();
 
+// floor_bench.cpp
+/// The least frame that fills the screen, a clear and one textured quad with the depth test drawn to its end: the
+/// median milliseconds of many. Every frame figure is also given as a multiple of it, which means the same on any
+/// machine. It needs a process without another window.
+double MeasureFloor(Size size);
+
 // drawing_bench.cpp
-/// Draws each step of the ten seconds around that place twice, with edges smoothed and without, and prints the median
-/// frame of each and, on its last line, "ratio R" for the smoothed over the unsmoothed.
+/// Draws each step of the ten seconds around that place three times: with edges smoothed and without, at full size,
+/// and as the governor chooses, which learns from each such frame as in the game. Prints the median frame of each, in
+/// ms and in floors, then "governed G floors" and, on its last line, "ratio R" for the smoothed over the unsmoothed.
 void MeasureSmoothing(Place place, Size size);
-/// Writes the picture at that place with edges smoothed and without, as PREFIX-smoothed.png and PREFIX-unsmoothed.png.
+/// Writes the picture at that place with edges smoothed and without, and with the world smoothed at half size, as
+/// PREFIX-smoothed.png, PREFIX-unsmoothed.png and PREFIX-half.png.
 void TakePictures(Place place, Size size, const std::string& prefix);
 
 // practice_bench.cpp

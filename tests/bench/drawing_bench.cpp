@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "bench/benchmarks.h"
 #include "bench/game.h"
 
@@ -11,10 +13,34 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 /// At the window's usual size a smoothed frame may cost this much more than a plain one.
 constexpr double kSmoothingRatio = 1.3;
 constexpr Size kUsualSize;
+/// A frame as the governor draws it may cost so many floors: at the usual size with the world at full size, and at
+/// the phone's size.
+constexpr double kUsualFloors = 10;
+constexpr double kPhoneFloors = 6;
+constexpr double kMostMegabytes = 200;
 
 std::string DriverName() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::string(name.substr(0, name.find(' ')));
+}
+
+bool IsUsual(Size size) {
+    return size.width == kUsualSize.width && size.height == kUsualSize.height;
+}
+
+/// How many frames of the governed ones took each look, as "full size smoothed 95 %, ...".
+std::string Looks(const std::vector<engine::WorldLook>& looks) {
+    std::string shares;
+    for (const engine::WorldLook kind : {engine::WorldLook{true, 1}, engine::WorldLook{true, 0.75f},
+                                         engine::WorldLook{true, 0.5f}, engine::WorldLook{false, 0.5f}}) {
+        const auto count = std::ranges::count(looks, kind);
+        if (count == 0) continue;
+        shares += fmt::format("{}{} {} {:.0f} %", shares.empty() ? "" : ", ",
+                              kind.scale == 1 ? "full size" : fmt::format("{:.0f} %", kind.scale * 100),
+                              kind.smooth ? "smoothed" : "unsmoothed",
+                              100.0 * static_cast<double>(count) / static_cast<double>(looks.size()));
+    }
+    return shares;
 }
 
 }  // namespace
@@ -22,37 +48,51 @@ std::string DriverName() {
 void MeasureSmoothing(Place place, Size size) {
     constexpr int kStepsEitherSide = 300;
     using enum engine::Smoothing;
+    const double floor = MeasureFloor(size);
     Game game(/*draws=*/true, size);
-    std::vector<Cost> smoothed, plain;
+    std::vector<Cost> smoothed, plain, governed;
+    std::vector<engine::WorldLook> looks;
     game.Enter(place.stage);
-    // Each step is drawn in both states, the first by turns, so that what the rest of the machine does weighs on
-    // both alike.
+    // Each step is drawn in all three ways, the first by turns, so that what the rest of the machine does weighs on
+    // each alike. The governor learns only from the frames that it chose.
     game.Fight([&](const Game::Moment& moment) {
         if (moment.step >= place.step - kStepsEitherSide) {
-            const bool smoothFirst = moment.step % 2 == 0;
-            const Cost first = moment.cost + game.Draw(smoothFirst ? Always : Never);
-            const Cost second = moment.cost + game.Draw(smoothFirst ? Never : Always);
-            smoothed.push_back(smoothFirst ? first : second);
-            plain.push_back(smoothFirst ? second : first);
+            for (int turn = 0; turn < 3; ++turn) {
+                switch ((moment.step + turn) % 3) {
+                    case 0: smoothed.push_back(moment.cost + game.Draw(Always)); break;
+                    case 1: plain.push_back(moment.cost + game.Draw(Never)); break;
+                    default: {
+                        const Cost frame = moment.cost + game.Draw(IfAffordable);
+                        governed.push_back(frame);
+                        looks.push_back(game.LastLook());
+                        game.FrameTook(frame.wall);
+                    }
+                }
+            }
         }
         return moment.step < place.step + kStepsEitherSide;
     });
 
-    const Cost withEdges = Percentile(smoothed, 50), without = Percentile(plain, 50);
+    const Cost withEdges = Percentile(smoothed, 50), without = Percentile(plain, 50), chosen = Percentile(governed, 50);
     const double ratio = withEdges.wall / without.wall;
     const std::string where =
         fmt::format("stage {} at {:.1f} s, {}x{}", place.stage, place.step / 60.0, size.width, size.height);
     const auto note = [&](const Cost& median, const std::vector<Cost>& frames) {
-        return fmt::format("CPU {:.1f}, all threads {:.1f}; 99th percentile {:.1f}; median of {}; {}", median.cpu,
-                           median.allThreads, Percentile(frames, 99).wall, frames.size(), DriverName());
+        return fmt::format("{:.1f} floors; CPU {:.1f}, all threads {:.1f}; 99th percentile {:.1f}; median of {}; {}",
+                           median.wall / floor, median.cpu, median.allThreads, Percentile(frames, 99).wall,
+                           frames.size(), DriverName());
     };
-    const bool usualSize = size.width == kUsualSize.width && size.height == kUsualSize.height;
+    const bool usualSize = IsUsual(size);
+    Tell("The least frame that fills the screen", floor, "ms", "a clear and a textured quad: the floor");
     AtMost(fmt::format("Frame, smoothed: {}", where), withEdges.wall, kFrameMilliseconds, "ms",
            note(withEdges, smoothed) + (usualSize ? "" : fmt::format("; {:.2f} times unsmoothed", ratio)));
     AtMost(fmt::format("Frame, unsmoothed: {}", where), without.wall, kFrameMilliseconds, "ms", note(without, plain));
+    AtMost(fmt::format("Frame, governed: {}", where), chosen.wall / floor, usualSize ? kUsualFloors : kPhoneFloors,
+           "floors", fmt::format("{:.1f} ms; {}", chosen.wall, Looks(looks)));
     const std::string ratioNote = fmt::format("by all threads' CPU {:.2f}", withEdges.allThreads / without.allThreads);
     if (usualSize) AtMost("Smoothed over unsmoothed", ratio, kSmoothingRatio, "x", ratioNote);
-    AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), 300, "MB");
+    AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), usualSize ? kMostMegabytes : 300, "MB");
+    fmt::print("governed {:.2f} floors\n", chosen.wall / floor);
     fmt::print("ratio {:.2f}\n", ratio);
 }
 
@@ -63,6 +103,7 @@ void TakePictures(Place place, Size size, const std::string& prefix) {
         if (moment.step < place.step) return true;
         game.Picture(prefix + "-smoothed.png", engine::Smoothing::Always);
         game.Picture(prefix + "-unsmoothed.png", engine::Smoothing::Never);
+        game.Picture(prefix + "-half.png", engine::WorldLook{true, 0.5f});
         return false;
     });
 }

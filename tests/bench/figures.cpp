@@ -22,7 +22,7 @@ std::string Rounded(double figure) {
 
 void Print(std::string_view what, double figure, std::string_view unit, const std::string& target, bool met,
            std::string_view note) {
-    fmt::print("{:<46}{:>8} {:<4}{:<16}{:<8}{}\n", what, Rounded(figure), unit, target, met ? "ok" : "MISSED", note);
+    fmt::print("{:<46}{:>8} {:<7}{:<16}{:<8}{}\n", what, Rounded(figure), unit, target, met ? "ok" : "MISSED", note);
     std::fflush(stdout);
 }
 
@@ -52,6 +52,11 @@ void AtLeast(std::string_view what, double figure, double target, std::string_vi
 void AtMost(std::string_view what, Cost cost, double milliseconds, std::string_view note) {
     AtMost(what, cost.wall, milliseconds, "ms",
            fmt::format("CPU {}{}{}", Rounded(cost.cpu), note.empty() ? "" : "; ", note));
+}
+
+void Tell(std::string_view what, double figure, std::string_view unit, std::string_view note) {
+    fmt::print("{:<46}{:>8} {:<7}{:<24}{}\n", what, Rounded(figure), unit, "", note);
+    std::fflush(stdout);
 }
 
 double Megabytes(std::string_view name) {

@@ -34,6 +34,8 @@ Cost Percentile(std::vector<Cost> costs, int percent);
 void AtMost(std::string_view what, double figure, double target, std::string_view unit, std::string_view note = {});
 void AtLeast(std::string_view what, double figure, double target, std::string_view unit, std::string_view note = {});
 void AtMost(std::string_view what, Cost cost, double milliseconds, std::string_view note = {});
+/// A figure that has no target of its own.
+void Tell(std::string_view what, double figure, std::string_view unit, std::string_view note = {});
 
 /// A line of /proc/self/status, such as "VmRSS".
 double Megabytes(std::string_view name);

@@ -72,8 +72,20 @@ Cost Engine::Draw(engine::Smoothing smoothing) {
     });
 }
 
+void Engine::FrameTook(double milliseconds) {
+    runtime->FrameTook(static_cast<float>(milliseconds));
+}
+
+engine::WorldLook Engine::LastLook() const {
+    return runtime->LastLook();
+}
+
 void Engine::Picture(const std::string& path, engine::Smoothing smoothing) {
     runtime->SaveScreenshot(path, smoothing);
+}
+
+void Engine::Picture(const std::string& path, engine::WorldLook look) {
+    runtime->SaveScreenshot(path, look);
 }
 
 Game::Game(bool draws, Size size) : Engine(draws, size), draws(draws), longestMonsterLife(kLongestMonsterLife) {

@@ -22,8 +22,13 @@ public:
     Cost Step();
     /// Until the driver has finished.
     Cost Draw(engine::Smoothing smoothing = engine::Smoothing::IfAffordable);
+    /// What the whole frame took that was drawn last, so that the next is drawn as the game would.
+    void FrameTook(double milliseconds);
+    /// How the world of the last frame was drawn.
+    engine::WorldLook LastLook() const;
     /// Writes the present state as a PNG file.
     void Picture(const std::string& path, engine::Smoothing smoothing);
+    void Picture(const std::string& path, engine::WorldLook look);
 
 private:
     support::TempFolder dataFolder;

@@ -44,6 +44,8 @@ void Measure(const Words& words) {
     } else if (name == "battles") {
         const auto [busiest, typical] = bench::MeasureBattles();
         fmt::print("{}{} {} {} {}\n", kAnswer, typical.stage, typical.step, busiest.stage, busiest.step);
+    } else if (name == "floor") {
+        fmt::print("floor {:.2f} ms\n", bench::MeasureFloor(size(1)));
     } else if (name == "smoothing") {
         bench::MeasureSmoothing(place(), size(3));
     } else if (name == "pictures") {
@@ -52,8 +54,8 @@ void Measure(const Words& words) {
         bench::MeasurePractice(words.size() > 1 ? std::stoi(words[1]) : kPracticeLevel, size(2));
     } else {
         throw std::runtime_error(
-            "the benchmarks are: scene, size, crowds, battles, smoothing STAGE STEP [WxH], pictures STAGE STEP PREFIX "
-            "[WxH], practice [LEVEL [WxH]]");
+            "the benchmarks are: scene, size, crowds, battles, floor [WxH], smoothing STAGE STEP [WxH], pictures STAGE "
+            "STEP PREFIX [WxH], practice [LEVEL [WxH]]");
     }
     if (engine::Log::ErrorCount() > 0) throw std::runtime_error("the game logged an error");
 }

@@ -53,6 +53,7 @@ void MeasurePractice(int level, Size size) {
     fmt::print("The machine's load is {:.1f}.\n", load);
     // The way the launch option takes: the start goes past the login to the level's own scene.
     LaunchOptions::practiceLevel = level;
+    const double floor = MeasureFloor(size);
     Game game(/*draws=*/true, size);
     drive::Bot bot(1, false);
 
@@ -113,19 +114,21 @@ void MeasurePractice(int level, Size size) {
         if (frames[view].empty()) throw std::runtime_error(fmt::format("no frame {}", kViewNames[view]));
         const Cost median = Percentile(frames[view], 50);
         AtLeast(fmt::format("Frames a second {}", kViewNames[view]), 1000 / median.wall, kFramesASecond, "",
-                fmt::format("median {:.1f} ms, CPU {:.1f}, all threads {:.1f}; {} frames", median.wall, median.cpu,
-                            median.allThreads, frames[view].size()));
+                fmt::format("median {:.1f} ms, {:.1f} floors, CPU {:.1f}, all threads {:.1f}; {} frames", median.wall,
+                            median.wall / floor, median.cpu, median.allThreads, frames[view].size()));
     }
     const Cost median = Percentile(all, 50);
     AtLeast("Frames a second over the level", 1000 / median.wall, kFramesASecond, "",
-            fmt::format("99th percentile {:.1f} ms; {}", Percentile(all, 99).wall, where));
+            fmt::format("median {:.1f} floors, 99th percentile {:.1f} ms; the floor {:.2f} ms; {}", median.wall / floor,
+                        Percentile(all, 99).wall, floor, where));
     for (std::size_t what = 0; what < kStartNames.size(); ++what) {
         AtMost(fmt::format("Slowest step as {} starts", kStartNames[what]), slowestStart[what], kStepMilliseconds,
                fmt::format("{} starts", starts[what]));
     }
     AtMost("Draw calls of a frame", drawCalls, 100, "");
     AtMost("Triangles of a frame", triangles, 30'000, "");
-    AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), 300, "MB");
+    const bool usualSize = size.width == Size{}.width && size.height == Size{}.height;
+    AtMost("Memory while drawing it, at its highest", Megabytes("VmHWM"), usualSize ? 200 : 300, "MB");
 }
 
 }  // namespace bench

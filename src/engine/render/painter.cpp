@@ -3,7 +3,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -87,6 +86,19 @@ void SetState(const DrawCall& call, const Shader& shader, bool upsideDown) {
     }
 }
 
+/// Stretches a world drawn smaller over the whole of `to`, its depth too if asked.
+void Stretch(const GlSurface& from, const GlSurface& to, bool depth) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Depth cannot be blended: each pixel takes the nearest one's.
+    if (depth) {
+        glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+}
+
 void Blit(const GlSurface& from, GLuint to, const Viewport& place) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
@@ -118,9 +130,13 @@ bool LaterCameraKeepsDepth(const Frame& frame, const Pass& first) {
 
 struct Painter::State {
     void Resize(int width, int height);
+    /// Makes the surfaces of a world drawn at that share of the picture's size.
+    void ResizeWorld(float scale);
     void Rehearse();
     /// `screen` may be null when the pass has a target.
     void Draw(const Pass& pass, const GlSurface* screen);
+    /// Draws the world's pass smaller, smoothed or not, and stretches it over `screen`.
+    void DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDepth, const GlSurface& screen);
 
     const bool software = IsSoftwareDriver();
     const bool windowTakesPictures = WindowHasDepthAndStencil();
@@ -133,9 +149,15 @@ struct Painter::State {
     /// The world before its edges are smoothed, with the picture's depth.
     std::optional<GlSurface> unfiltered;
     std::optional<GlSurface> window;
+    /// The world drawn smaller than the picture, once smoothed, and before, with its own depth.
+    std::optional<GlSurface> small;
+    std::optional<GlSurface> smallUnfiltered;
     /// Where the last picture was painted.
     GLuint painted = 0;
     SmoothingGovernor governor;
+    /// How the world of the last picture was drawn, and whether the governor chose that.
+    WorldLook lastLook;
+    bool lastGoverned = false;
     Rehearsal rehearsal;
     Frame frame;
 };
@@ -145,6 +167,28 @@ void Painter::State::Resize(int width, int height) {
     picture.emplace(width, height);
     unfiltered.emplace(*picture);
     window.emplace(width, height, GlSurface::Window{});
+}
+
+void Painter::State::ResizeWorld(float scale) {
+    const int width = std::max(1, RoundToInt(static_cast<float>(picture->width) * scale));
+    const int height = std::max(1, RoundToInt(static_cast<float>(picture->height) * scale));
+    if (small && small->width == width && small->height == height) return;
+    smallUnfiltered.reset();
+    small.emplace(width, height);
+    smallUnfiltered.emplace(*small);
+}
+
+void Painter::State::DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDepth, const GlSurface& screen) {
+    Draw(pass, &*smallUnfiltered);
+    const GlSurface* world = &*smallUnfiltered;
+    if (smooth) {
+        glBindFramebuffer(GL_FRAMEBUFFER, small->framebuffer);
+        glViewport(0, 0, small->width, small->height);
+        edges.Apply(smallUnfiltered->texture);
+        MarkShadows();
+        world = &*small;
+    }
+    Stretch(*world, screen, keepsDepth);
 }
 
 void Painter::State::Rehearse() {
@@ -192,37 +236,55 @@ Painter::~Painter() {
 }
 
 FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoothing smoothing) {
+    if (smoothing == Smoothing::IfAffordable && state->software) {
+        return Paint(window, picture, state->governor.Next(), true);
+    }
+    return Paint(window, picture, WorldLook{.smooth = smoothing != Smoothing::Never}, false);
+}
+
+FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, WorldLook look) {
+    return Paint(window, picture, look, false);
+}
+
+FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, WorldLook look, bool governed) {
     if (picture.width <= 0 || picture.height <= 0) return {};
     const bool first = !state->picture;
     state->Resize(picture.width, picture.height);
     if (!first) state->Rehearse();
 
-    const auto start = std::chrono::steady_clock::now();
     state->frame.pixelScale = static_cast<float>(picture.height) / Screen::kHeight;
     const FrameStats stats = BuildFrame(state->frame);
     state->geometry.Upload(state->frame);
+    state->lastLook = look;
+    state->lastGoverned = governed;
 
-    const bool smooth =
-        smoothing == Smoothing::Always || (smoothing == Smoothing::IfAffordable && state->governor.Smooth());
-    const Pass* withEdges = smooth ? PassWithEdges(state->frame) : nullptr;
-    const bool keepsDepth = withEdges && LaterCameraKeepsDepth(state->frame, *withEdges);
-    // A picture that fills the window goes straight into it, unless a later camera needs the smoothed one's depth.
+    const Pass* world = look.smooth || look.scale < 1 ? PassWithEdges(state->frame) : nullptr;
+    const bool small = world && look.scale < 1;
+    const bool keepsDepth = world && LaterCameraKeepsDepth(state->frame, *world);
+    // A picture that fills the window goes straight into it, unless a later camera needs the world's depth.
     const bool direct = state->windowTakesPictures && picture == window && !keepsDepth;
     const GlSurface& screen = direct ? *state->window : *state->picture;
-    glBindFramebuffer(GL_FRAMEBUFFER, (withEdges ? *state->unfiltered : screen).framebuffer);
+    if (small) {
+        state->ResizeWorld(look.scale);
+        glBindFramebuffer(GL_FRAMEBUFFER, state->smallUnfiltered->framebuffer);
+        Clear(kBlack, true);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, (world && !small ? *state->unfiltered : screen).framebuffer);
     Clear(kBlack, true);
     for (const Pass& pass : state->frame.passes) {
-        if (&pass != withEdges) {
+        if (&pass != world) {
             state->Draw(pass, &screen);
-            continue;
+        } else if (small) {
+            state->DrawSmallWorld(pass, look.smooth, keepsDepth, screen);
+        } else {
+            state->Draw(pass, &*state->unfiltered);
+            glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+            glViewport(0, 0, picture.width, picture.height);
+            state->edges.Apply(state->unfiltered->texture);
+            MarkShadows();
+            // The filter marks pixels in the stencil buffer, where shadows keep count.
+            if (keepsDepth) Clear(std::nullopt, false, true);
         }
-        state->Draw(pass, &*state->unfiltered);
-        glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-        glViewport(0, 0, picture.width, picture.height);
-        state->edges.Apply(state->unfiltered->texture);
-        MarkShadows();
-        // The filter marks pixels in the stencil buffer, where shadows keep count.
-        if (keepsDepth) Clear(std::nullopt, false, true);
     }
     state->painted = screen.framebuffer;
 
@@ -232,13 +294,17 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, Smoot
         Blit(*state->picture, 0, picture);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
-    if (state->software && smoothing == Smoothing::IfAffordable) {
-        glFinish();
-        state->governor.Record(
-            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count(), smooth);
-    }
+    // Left to draw on while the next frame is built, a software driver's threads now and then spoilt a picture.
+    if (state->software) glFinish();
     return stats;
+}
+
+WorldLook Painter::LastLook() const {
+    return state->lastLook;
+}
+
+void Painter::FrameTook(float milliseconds, float budgetMilliseconds) {
+    if (state->lastGoverned) state->governor.Record(milliseconds, state->lastLook, budgetMilliseconds);
 }
 
 Screenshot Painter::Capture() const {

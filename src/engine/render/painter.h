@@ -27,8 +27,15 @@ public:
     ~Painter();
 
     /// Draws all cameras and the overlay into `picture`, and blacks out the rest of `window`. It changes nothing
-    /// that the game can see.
+    /// that the game can see. `Always` and `Never` draw the world at full size.
     FrameStats Paint(const Viewport& window, const Viewport& picture, Smoothing smoothing = Smoothing::IfAffordable);
+    /// The same with the world drawn so, whatever the driver.
+    FrameStats Paint(const Viewport& window, const Viewport& picture, WorldLook look);
+    /// What the whole frame took whose picture was painted last, its steps and presenting included, and the time that
+    /// a frame has. A software driver chooses the look of later frames by it, when the last was painted as affordable.
+    void FrameTook(float milliseconds, float budgetMilliseconds);
+    /// How the world of the picture painted last was drawn.
+    WorldLook LastLook() const;
 
     /// The picture last painted, without the black bars; empty before the first.
     Screenshot Capture() const;
@@ -43,6 +50,8 @@ public:
     std::vector<std::uint8_t> ReadBack(const Texture& texture) const;
 
 private:
+    FrameStats Paint(const Viewport& window, const Viewport& picture, WorldLook look, bool governed);
+
     struct State;
     std::unique_ptr<State> state;
     static inline Painter* current = nullptr;

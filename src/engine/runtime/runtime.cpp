@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -58,7 +59,10 @@ void Runtime::Play() {
 
         PollWindow();
         for (int step = 0; step < steps; ++step) Step();
-        if (pacer.DrawAfter(steps, Application::TargetFrameRate()) && !paused.told) Draw();
+        if (pacer.DrawAfter(steps, Application::TargetFrameRate()) && !paused.told) {
+            Draw();
+            FrameTook(std::chrono::duration<float, std::milli>(Clock::now() - now).count());
+        }
 
         std::this_thread::sleep_until(now + Seconds(pacer.SecondsToNextStep()));
     }
@@ -94,9 +98,25 @@ FrameStats Runtime::Draw(Smoothing smoothing) {
     return stats;
 }
 
+void Runtime::FrameTook(float milliseconds) {
+    // A frame has the time of a picture at the rate asked for, and no more than that of a step.
+    const int rate = Application::TargetFrameRate();
+    if (painter) painter->FrameTook(milliseconds, 1000.0f / static_cast<float>(rate > 0 ? std::min(rate, 60) : 60));
+}
+
+WorldLook Runtime::LastLook() const {
+    return painter ? painter->LastLook() : WorldLook{};
+}
+
 void Runtime::SaveScreenshot(const std::string& path, Smoothing smoothing) {
     if (!window) throw std::runtime_error("nothing is being drawn");
     painter->Paint(window->Framebuffer(), window->Picture(), smoothing);
+    painter->SavePng(path);
+}
+
+void Runtime::SaveScreenshot(const std::string& path, WorldLook look) {
+    if (!window) throw std::runtime_error("nothing is being drawn");
+    painter->Paint(window->Framebuffer(), window->Picture(), look);
     painter->SavePng(path);
 }
 

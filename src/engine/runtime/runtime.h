@@ -37,8 +37,14 @@ public:
     void Step();
     /// Shows the present state in the window. Without one it only counts what that would take.
     FrameStats Draw(Smoothing smoothing = Smoothing::IfAffordable);
+    /// What the whole frame took that was drawn last, its steps included, for the choice of how to draw the next.
+    /// `Play` tells it by itself.
+    void FrameTook(float milliseconds);
+    /// How the world was drawn in the last frame; at full size and smoothed before the first, or without a window.
+    WorldLook LastLook() const;
     /// Writes the present state as a PNG file. Throws if there is no window, or the file cannot be written.
     void SaveScreenshot(const std::string& path, Smoothing smoothing = Smoothing::Always);
+    void SaveScreenshot(const std::string& path, WorldLook look);
 
     /// Components hear of a change at the beginning of the next step. Losing the focus cancels all touches.
     void SetFocused(bool value);

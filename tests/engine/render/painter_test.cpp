@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 #include "engine/platform/window.h"
 #include "engine/render/cubemap.h"
 #include "engine/render/material.h"
@@ -25,7 +27,8 @@ class PainterIn : public RenderTest {
 protected:
     /// Paints, and gives the colour at a point of the virtual screen.
     Vec3 PixelAt(Vec2 point) {
-        painter.Paint(window.Framebuffer(), window.Picture());
+        look ? painter.Paint(window.Framebuffer(), window.Picture(), *look)
+             : painter.Paint(window.Framebuffer(), window.Picture());
         const Screenshot shot = painter.Capture();
         const int column = FloorToInt(point.x / Screen::kWidth * static_cast<float>(shot.width));
         const int row = FloorToInt((1 - point.y / Screen::kHeight) * static_cast<float>(shot.height));
@@ -39,7 +42,12 @@ protected:
 
     Window window{{.width = kWindowWidth, .height = 192, .offscreen = true}};
     Painter painter;
+    /// How `PixelAt` draws the world, unless the driver is to choose.
+    std::optional<WorldLook> look;
 };
+
+/// The world at full size, and drawn smaller, smoothed and not.
+constexpr WorldLook kLooks[] = {{true, 1}, {true, 0.5f}, {false, 0.5f}};
 
 using PainterTest = PainterIn<200>;
 
@@ -101,7 +109,7 @@ TEST_F(PainterTest, TransparentThingsGoByOrderThenDistanceAndBehindSolids) {
     EXPECT_EQ(PixelAt(kMiddle), kBluePixel);
 }
 
-TYPED_TEST(EitherWindowTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSays) {
+TYPED_TEST(EitherWindowTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSaysAlsoOverAWorldDrawnSmaller) {
     const Ref<Camera> later = this->SpawnCamera("depth: 1, layers: UI, background: '#0000ff'");
     this->SpawnCamera("layers: Default");
     this->SpawnSquare("position: [0, 0, 3], scale: 9", this->Tinted("Glow", "#ff0000"));
@@ -113,10 +121,14 @@ TYPED_TEST(EitherWindowTest, ALaterCameraDrawsOverAnEarlierOneAsItsClearModeSays
     } cases[] = {{ClearMode::Color, kGreenPixel, kBluePixel},
                  {ClearMode::Depth, kGreenPixel, kRedPixel},
                  {ClearMode::Nothing, kRedPixel, kRedPixel}};
-    for (const auto& [mode, middle, corner] : cases) {
-        later->SetClear(mode);
-        EXPECT_EQ(this->PixelAt(kMiddle), middle);
-        EXPECT_EQ(this->PixelAt({50, 50}), corner);
+    for (const WorldLook look : kLooks) {
+        this->look = look;
+        for (const auto& [mode, middle, corner] : cases) {
+            SCOPED_TRACE(::testing::Message() << "world at " << look.scale << ", clear mode " << int(mode));
+            later->SetClear(mode);
+            EXPECT_EQ(this->PixelAt(kMiddle), middle);
+            EXPECT_EQ(this->PixelAt({50, 50}), corner);
+        }
     }
 }
 
@@ -148,12 +160,16 @@ TEST_F(PainterTest, ATargetTextureIsUprightInTheSameFrame) {
     EXPECT_EQ(PixelAt({250, 250}), kBluePixel);
 }
 
-TYPED_TEST(EitherWindowTest, SmoothingBlendsTheStairsOfSolidEdgesAndLeavesTheOverlayAlone) {
+TYPED_TEST(EitherWindowTest, SmoothingBlendsTheStairsOfSolidEdgesAtAnySizeAndLeavesTheOverlayAlone) {
     this->SpawnCamera("background: '#0000ff'");
     this->SpawnSquare("position: [0, 0, 5], rotation: [0, 0, 20]", this->Tinted("Glow", "#ff0000"));
     const Overlay panel({Overlay::Patch{{60, 60, 240, 240}, {0, 1, 0}}});
-    for (const Smoothing smoothing : {Smoothing::Never, Smoothing::Always}) {
-        this->painter.Paint(this->window.Framebuffer(), this->window.Picture(), smoothing);
+    const struct {
+        WorldLook look;
+        bool blends;
+    } cases[] = {{{false, 1}, false}, {{true, 1}, true}, {{true, 0.5f}, true}};
+    for (const auto& [look, blends] : cases) {
+        this->painter.Paint(this->window.Framebuffer(), this->window.Picture(), look);
         const Screenshot shot = this->painter.Capture();
         int blended = 0, greenish = 0;
         for (std::size_t i = 0; i < shot.rgb.size(); i += 3) {
@@ -161,7 +177,7 @@ TYPED_TEST(EitherWindowTest, SmoothingBlendsTheStairsOfSolidEdgesAndLeavesTheOve
             blended += r > 25 && r < 230 && b > 25 && b < 230;
             greenish += g > 0 && g < 255;
         }
-        EXPECT_EQ(blended > 50, smoothing == Smoothing::Always) << blended << " blended pixels";
+        EXPECT_EQ(blended > 50, blends) << blended << " blended pixels, the world at " << look.scale;
         EXPECT_EQ(greenish, 0);
     }
 }

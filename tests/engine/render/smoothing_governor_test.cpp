@@ -2,60 +2,86 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/log_capture.h"
 
 namespace engine {
 namespace {
 
-/// What a frame costs, with its edges smoothed and without.
+constexpr float kBudget = 1000.0f / 60;
+
+/// What a whole frame costs, by the world's look: the steps, what is drawn at full size, and the world's pixels.
 struct Machine {
-    float smoothed;
-    float plain;
+    float fixed;
+    float world;
+    float smoothing;
+
+    float Cost(WorldLook look) const {
+        const float pixels = look.scale * look.scale;
+        return fixed + (world + (look.smooth ? smoothing : 0)) * pixels;
+    }
 };
 
-/// Draws so many frames as the governor says, one in seven slower by far; gives the share that it smoothed.
-float Play(SmoothingGovernor& governor, Machine machine, int frames) {
-    int smoothedFrames = 0;
+constexpr WorldLook kThreeQuarters{true, 0.75f};
+constexpr WorldLook kHalf{true, 0.5f};
+constexpr WorldLook kHalfPlain{false, 0.5f};
+
+/// Plays so many frames as the governor says, one in seven slower by far; gives the look of most of the last 60.
+WorldLook Play(SmoothingGovernor& governor, Machine machine, int frames) {
+    std::map<float, std::map<bool, int>> shown;
     for (int frame = 0; frame < frames; ++frame) {
-        const bool smoothed = governor.Smooth();
-        const float cost = smoothed ? machine.smoothed : machine.plain;
-        governor.Record(frame % 7 == 0 ? cost * 4 : cost, smoothed);
-        smoothedFrames += smoothed;
+        const WorldLook look = governor.Next();
+        const float cost = machine.Cost(look);
+        governor.Record(frame % 7 == 0 ? cost * 4 : cost, look, kBudget);
+        if (frame >= frames - 60) ++shown[look.scale][look.smooth];
     }
-    return static_cast<float>(smoothedFrames) / static_cast<float>(frames);
+    WorldLook most{};
+    int mostFrames = 0;
+    for (const auto& [scale, bySmoothing] : shown) {
+        for (const auto& [smooth, count] : bySmoothing) {
+            if (count > mostFrames) most = {smooth, scale}, mostFrames = count;
+        }
+    }
+    return most;
 }
 
 int Changes(const support::LogCapture& log) {
     int changes = 0;
-    for (std::size_t at = 0; (at = log.Text().find("Edges are", at)) != std::string::npos; ++at) ++changes;
+    for (std::size_t at = 0; (at = log.Text().find("The world is", at)) != std::string::npos; ++at) ++changes;
     return changes;
 }
 
-TEST(SmoothingGovernorTest, SmoothsWhileTheSmoothedFrameFitsAndComesBackWhenItFitsAgain) {
+TEST(SmoothingGovernorTest, DrawsTheWorldAsWellAsTheWholeFrameAffordsAndBetterOnceItFitsWithRoomToSpare) {
     const struct {
         Machine machine;
-        bool smooth;
+        WorldLook look;
     } stretches[] = {
-        {{10, 5}, true},   // fits
-        {{14, 7}, true},   // tight, but fits
-        {{20, 8}, false},  // does not fit
-        {{14, 7}, false},  // would fit, but too tightly to come back
-        {{9, 5}, true},    // fits again with room to spare
+        {{4, 6, 4}, SmoothingGovernor::kBest},  // fits
+        {{5, 7, 4}, SmoothingGovernor::kBest},  // tight, but fits
+        {{5, 12, 6}, kThreeQuarters},           // full size does not fit, three quarters do
+        {{6, 24, 14}, kHalf},                   // smoothed at half size, the only size at which it fits
+        {{14, 24, 14}, kHalfPlain},             // nothing smoothed fits
+        {{3, 24, 14}, kHalf},                   // smoothed again, with room to spare
+        {{5, 7, 4}, kThreeQuarters},            // full size would fit, but too tightly to come back
+        {{3, 5, 3}, SmoothingGovernor::kBest},  // fits again with room to spare
     };
     const support::LogCapture log;
     SmoothingGovernor governor;
-    for (const auto& [machine, smooth] : stretches) {
-        Play(governor, machine, 600);
-        EXPECT_EQ(Play(governor, machine, 60) > 0.5f, smooth) << machine.smoothed << " ms smoothed";
+    for (const auto& [machine, look] : stretches) {
+        Play(governor, machine, 900);
+        const WorldLook shown = Play(governor, machine, 60);
+        EXPECT_EQ(shown, look) << machine.Cost(SmoothingGovernor::kBest) << " ms at best: drawn at " << shown.scale
+                               << (shown.smooth ? " smoothed" : " unsmoothed");
     }
-    EXPECT_EQ(Changes(log), 2) << log.Text();
+    EXPECT_LE(Changes(log), 8) << log.Text();
 }
 
 TEST(SmoothingGovernorTest, AMachineThatKeepsChangingDoesNotMakeItFlipBackAndForth) {
     const support::LogCapture log;
     SmoothingGovernor governor;
     for (int stretch = 0; stretch < 60; ++stretch) {
-        for (const Machine machine : {Machine{9, 5}, Machine{20, 8}}) Play(governor, machine, 300);
+        for (const Machine machine : {Machine{3, 5, 3}, Machine{5, 12, 6}}) Play(governor, machine, 300);
     }
     // The machine changes every five seconds for ten minutes.
     EXPECT_GE(Changes(log), 2);
@@ -65,11 +91,15 @@ TEST(SmoothingGovernorTest, AMachineThatKeepsChangingDoesNotMakeItFlipBackAndFor
 TEST(SmoothingGovernorTest, SaysWhatItChoseAndWhy) {
     const support::LogCapture log;
     SmoothingGovernor governor;
-    Play(governor, {20, 8}, 100);
-    EXPECT_TRUE(log.Contains("Edges are no longer smoothed: a smoothed frame takes 20.0 ms, more than 15.0"))
+    Play(governor, {5, 12, 6}, 100);
+    EXPECT_TRUE(
+        log.Contains("The world is now drawn at 75 % with smoothed edges: a frame takes 23.0 ms, more than 16.7"))
         << log.Text();
-    Play(governor, {9, 5}, 600);
-    EXPECT_TRUE(log.Contains("Edges are smoothed again: a smoothed frame takes 9.0 ms now, within 12.0")) << log.Text();
+    Play(governor, {3, 5, 3}, 600);
+    EXPECT_TRUE(log.Contains(
+        "The world is drawn at full size with smoothed edges again: such a frame takes 11.0 ms now, within "
+        "13.3"))
+        << log.Text();
 }
 
 }  // namespace
