@@ -157,6 +157,8 @@ void Bot::Think() {
     if (battle) {
         const int before = std::exchange(life, std::max(battle->CurPlayer->curHp, 0));
         wounds += std::max(before - life, 0);
+        score = battle->CurPlayer->curScore;
+        shots = battle->CurPlayer->curArrow;
     }
     if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) return Lift();
     if (AnswerPanel()) return;
@@ -172,12 +174,12 @@ void Bot::Think() {
 bool Bot::AnswerPanel() {
     const auto buttons = engine::Interface::Pressables();
     const auto answer = std::ranges::find_if(buttons, [this](const engine::Pressable& button) {
-        // It takes a revive only for a video, and never more shots on a shooting ground.
+        // It takes a revive, or more shots on a shooting ground, only for a video.
         const std::string path = button.object->Path();
         const std::string_view name = button.object->Name();
         const bool answers =
             (path.find("RelivePanel") != std::string::npos && name == (watchesAds ? "Revive" : "Close")) ||
-            (path.find("Resurrection") != std::string::npos && name == "Close");
+            (path.find("Resurrection") != std::string::npos && name == (watchesAds ? "More" : "Close"));
         const bool takes = name == "Take" || name == "GotIt" || name == "Collect";
         return button.interactable && !button.covered && (answers || takes);
     });
@@ -189,7 +191,7 @@ bool Bot::AnswerPanel() {
     Lift();
     if (!panelSeen) panelSeen = Now();
     if (Now() - *panelSeen >= 2 * kReactionSeconds) {
-        revivals += answer->object->Name() == "Revive";
+        revivals += answer->object->Name() == "Revive" || answer->object->Name() == "More";
         Input::QueueTouchDown(answer->position);
         Input::QueueTouchUp(answer->position);
         panelSeen.reset();

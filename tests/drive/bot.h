@@ -13,9 +13,9 @@ class TargetObject;
 namespace drive {
 
 /// Plays a battle as a fair player does, within the limits of "drive/bot_limits.h", by touches alone. It shoots
-/// bullets first, then the biggest-looking monster, takes awards, and declines revives unless it watches
-/// advertisements. On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it there a
-/// moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other.
+/// bullets first, then the biggest-looking monster, takes awards, and declines revives and more shots unless it
+/// watches advertisements. On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it
+/// there a moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other.
 class Bot {
 public:
     Bot(std::uint64_t seed, bool watchesAds, bool goesForKeys = false)
@@ -30,8 +30,12 @@ public:
     int Life() const { return life; }
     /// All that the player has lost while it played, healed or not.
     int Wounds() const { return wounds; }
-    /// The revives it has watched an advertisement for.
+    /// The revives it has watched an advertisement for, and on a shooting ground the shots given for one.
     int Revivals() const { return revivals; }
+    /// On a shooting ground, the player's score when it last looked.
+    int Score() const { return score; }
+    /// On a shooting ground, the shots spent when it last looked.
+    int Shots() const { return shots; }
 
 private:
     struct Sighting {
@@ -70,6 +74,8 @@ private:
     int life = 0;
     int wounds = 0;
     int revivals = 0;
+    int score = 0;
+    int shots = 0;
     std::map<int, Memory> memories;
     std::optional<float> panelSeen;
 

@@ -128,6 +128,8 @@ Json Play(Session& session, Words& words) {
     state["life"] = bot.Life();
     state["wounds"] = bot.Wounds();
     state["revived"] = bot.Revivals();
+    state["score"] = bot.Score();
+    state["shots"] = bot.Shots();
     return state;
 }
 

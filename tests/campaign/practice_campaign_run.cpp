@@ -1,0 +1,113 @@
+// The target-practice levels, played in order by the bot from an empty data folder. When this fails, tune the
+// content, not the bot.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "support/game/practice_campaigner.h"
+
+namespace {
+
+using support::PracticeCampaigner;
+
+constexpr int kLevels = 40;
+constexpr int kMostAttempts = 3;
+/// Of the levels, the shares in percent that take a second try: some, and never most.
+constexpr int kFewestRetried = 20;
+constexpr int kMostRetried = 34;
+/// A first weapon is bought from what the levels and gifts paid by this level.
+constexpr int kFirstPurchaseBy = 22;
+
+/// The attempts of each level that was tried.
+using Record = std::vector<std::vector<PracticeCampaigner::Attempt>>;
+
+/// Score and time are those of the last attempt; purchases, advertisements and dollars, of all.
+void Print(const std::vector<PracticeCampaigner::Attempt>& attempts) {
+    int purchases = 0, dollars = 0, ads = 0;
+    for (const auto& attempt : attempts) {
+        purchases += attempt.purchases;
+        dollars += attempt.dollars;
+        ads += attempt.ads;
+    }
+    const auto& last = attempts.back();
+    fmt::print("{:5} {:8} {:5} {:7.0f} {:7} {:7} {:6} {:7} {:3}  {}{}\n", last.level, attempts.size(), last.score,
+               last.seconds, dollars, last.dollarsLeft, purchases, last.stamina, ads,
+               last.weapon.empty() ? "-" : last.weapon, last.won ? "" : " (not won)");
+    std::fflush(stdout);
+}
+
+/// Ends with the last level, or with one that is not won in `kMostAttempts`.
+Record Play(std::uint64_t seed, PracticeCampaigner::Ads ads) {
+    support::Driver game({.seed = seed, .moreArguments = {"--practice"}});
+    PracticeCampaigner player(game, ads);
+    Record record;
+
+    fmt::print("{} advertisements, seed {}\n", ads == PracticeCampaigner::Ads::Every ? "Every" : "No", seed);
+    fmt::print("level attempts score seconds dollars    left bought stamina ads  weapon\n");
+    do {
+        auto& attempts = record.emplace_back();
+        do {
+            attempts.push_back(player.PlayNext());
+        } while (!attempts.back().won && std::ssize(attempts) < kMostAttempts);
+        Print(attempts);
+    } while (record.back().back().won && std::ssize(record) < kLevels);
+
+    EXPECT_EQ(record.back().back().errors, 0);
+    return record;
+}
+
+int Attempts(const Record& record) {
+    int attempts = 0;
+    for (const auto& level : record) attempts += static_cast<int>(level.size());
+    return attempts;
+}
+
+void ExpectFinished(const Record& record) {
+    for (const auto& attempts : record) EXPECT_TRUE(attempts.back().won) << "level " << attempts.back().level;
+    EXPECT_EQ(std::ssize(record), kLevels);
+}
+
+class PracticeCampaign : public testing::TestWithParam<int> {
+protected:
+    /// The run without advertisements, played once for each seed.
+    static const Record& WithoutAds(int seed) {
+        static std::map<int, Record> played;
+        if (!played.contains(seed)) played[seed] = Play(seed, PracticeCampaigner::Ads::None);
+        return played[seed];
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Seed, PracticeCampaign, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+
+TEST_P(PracticeCampaign, IsWonLevelByLevelWithSomeSecondTriesAndABoughtWeaponByTheMiddle) {
+    const Record& record = WithoutAds(GetParam());
+    ExpectFinished(record);
+
+    int retried = 0, firstPurchase = 0;
+    for (const auto& attempts : record) {
+        retried += attempts.size() > 1;
+        for (const auto& attempt : attempts) {
+            if (attempt.purchases > 0 && firstPurchase == 0) firstPurchase = attempt.level;
+        }
+    }
+    const int share = retried * 100 / std::max<int>(1, std::ssize(record));
+    fmt::print("{} attempts; {}% of the levels took a second try; the first weapon bought before level {}\n",
+               Attempts(record), share, firstPurchase);
+    EXPECT_GE(share, kFewestRetried);
+    EXPECT_LE(share, kMostRetried);
+    EXPECT_GT(firstPurchase, 0);
+    EXPECT_LE(firstPurchase, kFirstPurchaseBy);
+}
+
+TEST_P(PracticeCampaign, GoesFasterWithEveryAdvertisement) {
+    const Record record = Play(GetParam(), PracticeCampaigner::Ads::Every);
+    ExpectFinished(record);
+    fmt::print("{} attempts with every advertisement, {} without\n", Attempts(record),
+               Attempts(WithoutAds(GetParam())));
+    EXPECT_LE(Attempts(record), Attempts(WithoutAds(GetParam())));
+}
+
+}  // namespace
