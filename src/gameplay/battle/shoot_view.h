@@ -4,11 +4,10 @@
 
 #include "engine/animation/tween.h"
 #include "gameplay/battle/base_shoot_view.h"
+#include "gameplay/battle/i_pausable_level.h"
 #include "gameplay/battle/settle_host.h"
 #include "gameplay/shooting/shoot_status.h"
 #include "gameplay/targets/target_extensions.h"
-#include "ui/hud/pause_ctrl.h"
-#include "ui/menus/quit_view.h"
 
 class CountDownStart;
 class FightFloatingWordContrl;
@@ -46,7 +45,6 @@ class Text;
 /// what follows; this view carries it out. Its sources are split by duty: _rounds, _controls and _hud.
 class ShootView : public BaseShootView,
                   public IPausableLevel,
-                  public PausableLevel,
                   public KeyDropListener,
                   public SettleHost,
                   public AwardHost {
@@ -119,12 +117,9 @@ public:
 
     // IPausableLevel.
     bool HasTimeLimit() const override;
+    bool TimerEnabled() const override { return timerEnable; }
     void SetTimerEnable(bool enable) override { timerEnable = enable; }
     void PauseTargetCounters(bool isPause) override;
-
-    // PausableLevel: the quit dialog.
-    void SetTimerEnabled(bool enabled) override { timerEnable = enabled; }
-    void PauseTargetSigns(bool paused) override { PauseTargetCounters(paused); }
 
     void Start() override;
     void Update() override;

@@ -1,19 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "gameplay/battle/i_pausable_level.h"
 
 class BaseShootView;
-
-/// What a pause asks of the target-practice view, beyond what every view offers.
-class IPausableLevel {
-public:
-    virtual bool HasTimeLimit() const = 0;
-    virtual void SetTimerEnable(bool enable) = 0;
-    virtual void PauseTargetCounters(bool isPause) = 0;
-
-protected:
-    ~IPausableLevel() = default;
-};
 
 /// Holds a target-practice level still while a reward or the weapon panel shows over it.
 class PauseCtrl : public engine::Component {

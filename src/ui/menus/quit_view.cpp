@@ -12,6 +12,7 @@
 #include "framework/scene_tools/anim_utility.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/base_shoot_view.h"
+#include "gameplay/battle/i_pausable_level.h"
 #include "gameplay/battle/level_exit.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
@@ -189,17 +190,22 @@ bool QuitView::SendAway(const ShootMediator& battle) {
 }
 
 void QuitView::PauseOrStart(bool pause) {
-    if (pause) view = TargetPracticeBattle()->baseView;
+    if (pause && !view) {
+        view = TargetPracticeBattle()->baseView;
+        const auto level = view ? view->GetComponent<IPausableLevel>() : nullptr;
+        clockWasRunning = level && level->TimerEnabled();
+    }
     if (!view) return;
 
     view->OnPause(pause);
-    SetTimerEnabled(!pause);
+    // The clock runs again only if it ran: during the start countdown it waits for the countdown's end.
+    SetTimerEnabled(!pause && clockWasRunning);
     if (view->targetMgr) view->targetMgr->OnPauseOrStart(view->mMediator->CurPlayer->curRound, pause ? 0.0f : 1.0f);
-    if (const auto level = view->GetComponent<PausableLevel>()) level->PauseTargetSigns(pause);
+    if (const auto level = view->GetComponent<IPausableLevel>()) level->PauseTargetCounters(pause);
     if (!pause) view = nullptr;
 }
 
 void QuitView::SetTimerEnabled(bool enabled) const {
-    if (!view->proChallengData || view->proChallengData->ConstraintType != Enum_ConstraintType::Time) return;
-    if (const auto level = view->GetComponent<PausableLevel>()) level->SetTimerEnabled(enabled);
+    const auto level = view->GetComponent<IPausableLevel>();
+    if (level && level->HasTimeLimit()) level->SetTimerEnable(enabled);
 }

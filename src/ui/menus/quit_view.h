@@ -14,17 +14,6 @@ class ClipPlayer;
 class Text;
 }  // namespace engine
 
-/// What the view of a target-practice battle also is, for the dialog that pauses it.
-class PausableLevel {
-public:
-    /// Asked of timed levels only.
-    virtual void SetTimerEnabled(bool enabled) = 0;
-    virtual void PauseTargetSigns(bool paused) = 0;
-
-protected:
-    ~PausableLevel() = default;
-};
-
 /// Answers the back key, for the whole run. During a target-practice battle it pauses and offers to resume, replay or
 /// go home; anywhere else, combat included, it pauses nothing and asks whether to quit the game. It fades on the real
 /// clock, so it works over a paused battle too.
@@ -80,6 +69,8 @@ private:
     engine::RoutineHandle fade;
     /// The battle that this dialog holds paused.
     engine::Ref<BaseShootView> view;
+    /// Whether that battle's clock ran when the dialog paused it.
+    bool clockWasRunning = false;
     /// The battle that this dialog has sent to its replay or home: it plays on for a moment, and is not paused again.
     engine::Ref<BaseShootView> sentAway;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/facade/app_facade.h"
 #include "gameplay/battle/base_shoot_view.h"
+#include "gameplay/battle/i_pausable_level.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "ui/menus/menu_test.h"
@@ -12,9 +13,11 @@
 
 namespace {
 
-struct FakeLevel : engine::Component, PausableLevel {
-    void SetTimerEnabled(bool enabled) override { timerRuns = enabled; }
-    void PauseTargetSigns(bool paused) override { signsPaused = paused; }
+struct FakeLevel : engine::Component, IPausableLevel {
+    bool HasTimeLimit() const override { return true; }
+    bool TimerEnabled() const override { return timerRuns; }
+    void SetTimerEnable(bool enable) override { timerRuns = enable; }
+    void PauseTargetCounters(bool isPause) override { signsPaused = isPause; }
 
     bool timerRuns = true, signsPaused = false;
 };
@@ -89,6 +92,14 @@ TEST_F(QuitDialog, HoldsATimedPracticeLevelUntilItHasFadedAndCanLeaveIt) {
     StepSeconds(0.3f);
     EXPECT_FALSE(level->signsPaused);
     EXPECT_TRUE(level->timerRuns);
+
+    // Opened during the start countdown, it leaves the clock for the countdown's end to start.
+    level->timerRuns = false;
+    PressBack();
+    Press("ShootQuit/Panel/Resume");
+    StepSeconds(0.3f);
+    EXPECT_FALSE(level->signsPaused);
+    EXPECT_FALSE(level->timerRuns);
 
     PressBack();
     Press("ShootQuit/Panel/Choices/Home");
