@@ -10,6 +10,7 @@
 #include "data/loading/asset_bundle.h"
 #include "data/local_store/local_user.h"
 #include "data/local_store/shared_prefs.h"
+#include "data/profile/player.h"
 #include "data/profile/save_file.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/record_ops.h"
@@ -93,6 +94,37 @@ void ReadSave(const std::string& bytes) {
     Require(first.Sync());
     const nudra::SaveFile second(path);
     Require(second.player == first.player && !Files::Exists(path + ".damaged"));
+}
+
+// Whatever the profile file holds, what is read is written back as a sound file that reads the same; a damaged file
+// gives way to the one before it, or to a new profile.
+void ReadProfile(const std::string& bytes) {
+    const std::string path = Put("player.bin", bytes);
+    Put("player.bin.previous", bytes.substr(0, bytes.size() / 2));
+    kestrix::Player::keepsPracticeWeapons = true;
+    kestrix::Player first(path);
+    first.LoadInfo();
+    Files::Remove(path + ".damaged");
+    kestrix::Player second(path);
+    second.LoadInfo();
+    Require(kestrix::data::RecordsEqual(first.info(), second.info()) && !Files::Exists(path + ".damaged"));
+    Require(first.dollars() >= 0 && first.Keys() >= 0 && first.practiceMaxLevel() >= 0);
+}
+
+// As the game writes it, and as an earlier game did.
+Seeds ProfileSeeds() {
+    kestrix::Player::keepsPracticeWeapons = true;
+    kestrix::Player player(InData("seed-player.bin"));
+    player.LoadInfo();
+    player.SetDollars(1200);
+    player.SetKeys(2);
+    player.SetFragmentCounts(27, 12);
+    player.SetLevelRewardGainCount(105, 1);
+    player.SetLevelKey(103, 7);
+    player.SetDayAdWeapon("2026-12-29", 14);
+    player.SetPracticeMaxLevel(6);
+    player.SetWeaponOwn(14);
+    return {Files::Read(InData("seed-player.bin")).value(), player.info().SerializeAsString()};
 }
 
 void ReadPreferences(const std::string& bytes) {
@@ -291,6 +323,7 @@ Seeds ReplySeeds() {
 
 constexpr Reader kReaders[] = {
     {"save", ReadSave, [] { return WithDeepJson(Contents({InData("NudraData.bin")})); }},
+    {"profile", ReadProfile, ProfileSeeds},
     {"preferences", ReadPreferences, [] { return WithDeepJson(Contents({InData("preferences.json")})); }},
     {"settings", ReadSettings, [] { return WithDeepJson(Contents({Paths::Package() + "/settings.json"})); }},
     {"tables", ReadTable, TableSeeds},
