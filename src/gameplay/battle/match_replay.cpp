@@ -74,6 +74,10 @@ bool MatchReplay::Watching(const ShootMediator& battle) {
     return battle.gameType == GameType::TargetPractice && battle.CurPlayer && battle.CurPlayer->mode == GameMode::Watch;
 }
 
+bool MatchReplay::RecordGoesOn(const ShootMediator& battle) {
+    return Watching(battle) && DragProcessor::SimuInput && DragProcessor::SimuInput->getCurrentTouch();
+}
+
 bool MatchReplay::RecordingOn() {
     return engine::Settings::GetBool("record.enabled");
 }

@@ -22,6 +22,9 @@ public:
     static bool RecordingOn();
     /// A battle of game mode `Watch`, which plays a record back.
     static bool Watching(const ShootMediator& battle);
+    /// In a watched battle whose shots are spent: whether the record has touches still to play, so that its player
+    /// took the shots that were offered rather than give up.
+    static bool RecordGoesOn(const ShootMediator& battle);
 
     /// The battle's mediator has been made, before anything of the level is loaded.
     static void OnBattleMade(ShootMediator& battle);

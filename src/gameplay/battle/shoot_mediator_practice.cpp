@@ -210,7 +210,12 @@ void ShootMediator::NextRoundStart(bool costBullet) {
     if (!practice || !shootView) return;
 
     if (!cleared && CurPlayer->curScore < medals.copper) {
-        if (kestrix::AdManager::IsInitialized() && CurPlayer->weaponType() != data::Shotgun) {
+        // A record played back has no player to answer the offer of more shots: what it holds next is the answer.
+        const bool watching = MatchReplay::Watching(*this);
+        if (watching && CurPlayer->weaponType() != data::Shotgun && MatchReplay::RecordGoesOn(*this)) {
+            return OnPlayAD();
+        }
+        if (!watching && kestrix::AdManager::IsInitialized() && CurPlayer->weaponType() != data::Shotgun) {
             const auto battle = weak_from_this();
             const bool offered = shootView->OfferResurrection(
                 [battle] {
@@ -222,7 +227,8 @@ void ShootMediator::NextRoundStart(bool costBullet) {
             if (offered) return;
         }
         practiceFailed = true;
-        OnFail();
+        // Watching a record costs no stamina.
+        if (!watching) OnFail();
     }
     baseView->shooter->isStopShoot = true;
     MatchEnd();

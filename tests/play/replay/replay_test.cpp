@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/files.h"
 #include "replay/record/upload_to_server.h"
 #include "support/game/driver.h"
 #include "support/loopback_server.h"
@@ -114,10 +115,11 @@ TEST(Replay, ARecordedMatchIsListedAndPlaysBackFromItsCardWithTheSameShotsAndHit
     const support::TempFolder watching;
     watching.Write("Rec/" + std::filesystem::path(record).filename().string(), ReadAll(record));
     const std::string log = watching / "game.log";
-    // The player's zone, which the game takes from its environment.
-    setenv("TZ", "JST-9", 1);
-    Driver game(
-        {.dataFolder = watching.Path(), .seed = kSeed, .moreArguments = {"--records", "--shots"}, .logFile = log});
+    Driver game({.dataFolder = watching.Path(),
+                 .seed = kSeed,
+                 .timeZone = "JST-9",
+                 .moreArguments = {"--records", "--shots"},
+                 .logFile = log});
     const Json ui = OpenRecords(game);
     ASSERT_EQ(Cards(ui).size(), 1u) << ui;
     // The driver's clock starts at 2023-11-14 22:13:20 UTC; the list shows the player's local time.
@@ -209,6 +211,74 @@ TEST(Replay, TheHarnessSendsARecordsPathAndReadsExactlyGameVideoFinishedWhenItsP
     EXPECT_EQ(answer + harness.Receive(64, 300), "Game Video Finished");
     EXPECT_EQ(MatchSummary(ReadAll(log), "watched"), recorded);
     EXPECT_EQ(game.Step()["errors"], 0);
+}
+
+/// Drags the aim up into the sky, as a person might with the mouse, and lets go: a shot that hits nothing.
+void MissAShot(Driver& game) {
+    game.Do("touch down 540 700");
+    game.Step();
+    for (int y = 690; y >= 400; y -= 10) {
+        game.Do(fmt::format("touch move 540 {}", y));
+        game.Step();
+    }
+    game.Step(20);
+    game.Do("touch up 540 400");
+    game.Step(180);
+}
+
+bool Offers(Driver& game, std::string_view button) {
+    const Json ui = game.Do("ui");
+    return std::ranges::any_of(ui["buttons"],
+                               [&](const Json& each) { return each["path"].get<std::string>().ends_with(button); });
+}
+
+TEST(Replay, AMatchWhoseShotsRanOutPlaysBackAsItWasPlayedWhateverItsPlayerAnsweredTheOfferOfMore) {
+    constexpr std::string_view kMore = "Resurrection/Panel/Content/More";
+    constexpr std::string_view kClose = "Resurrection/Panel/Close";
+    for (const bool tookMore : {false, true}) {
+        SCOPED_TRACE(tookMore ? "took more shots" : "gave up");
+        const support::TempFolder recording;
+        recording.Write("settings.json", R"({"record": {"enabled": true}})");
+        const std::string recordingLog = recording / "game.log";
+        {
+            Driver game({.dataFolder = recording.Path(),
+                         .seed = kSeed,
+                         .moreArguments = {"--practice-level", std::to_string(kLevel)},
+                         .logFile = recordingLog});
+            game.Step(300);
+            for (int shot = 0; shot < 8 && !Offers(game, kClose); ++shot) MissAShot(game);
+            ASSERT_TRUE(Offers(game, kClose));
+            if (tookMore) {
+                game.Do(fmt::format("tap {}", kMore));
+                game.Step(300);
+                for (int shot = 0;
+                     shot < 8 && !Offers(game, kClose) && MatchSummary(ReadAll(recordingLog), "recorded").empty();
+                     ++shot) {
+                    MissAShot(game);
+                }
+            }
+            if (Offers(game, kClose)) game.Do(fmt::format("tap {}", kClose));
+            game.Step(300);
+            EXPECT_EQ(game.Step()["errors"], 0);
+        }
+        const std::string recorded = MatchSummary(ReadAll(recordingLog), "recorded");
+        ASSERT_THAT(recorded, testing::MatchesRegex(tookMore ? "after ([6-9]|1[0-9]) shots, with 0 hits.*"
+                                                             : "after [1-5] shots, with 0 hits.*"));
+
+        const support::TempFolder watching;
+        for (const std::string& record : engine::Files::List(recording / "Rec", ".so")) {
+            watching.Write("Rec/" + std::filesystem::path(record).filename().string(), ReadAll(record));
+        }
+        const std::string log = watching / "game.log";
+        Driver game({.dataFolder = watching.Path(), .seed = kSeed, .moreArguments = {"--records"}, .logFile = log});
+        const Json ui = OpenRecords(game);
+        ASSERT_EQ(Cards(ui).size(), 1u) << ui;
+        game.Do("tap " + Cards(ui).front());
+        for (int i = 0; i < 200 && MatchSummary(ReadAll(log), "watched").empty(); ++i) game.Step(30);
+        EXPECT_EQ(MatchSummary(ReadAll(log), "watched"), recorded);
+        EXPECT_EQ(Cards(OpenRecords(game)).size(), 1u) << "the list comes back";
+        EXPECT_EQ(game.Step()["errors"], 0);
+    }
 }
 
 TEST(Replay, TheHarnessHearsOfEachPathThatIsRefusedOrHoldsNoRecordAndTheGameGoesOn) {

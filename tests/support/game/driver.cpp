@@ -24,7 +24,8 @@ std::vector<std::string> Arguments(const DriverOptions& options, const std::stri
 
 Driver::Driver(const DriverOptions& options)
     : dataFolder(options.dataFolder.empty() ? ownFolder.Path() : options.dataFolder),
-      process(Arguments(options, dataFolder), {{"LANG=" + options.locale, "LANGUAGE", "TZ=UTC"}, options.logFile}) {}
+      process(Arguments(options, dataFolder),
+              {{"LANG=" + options.locale, "LANGUAGE", "TZ=" + options.timeZone}, options.logFile}) {}
 
 Driver::~Driver() {
     EXPECT_EQ(process.Wait(), 0) << "the driver's exit code";

@@ -21,6 +21,8 @@ struct DriverOptions {
     std::optional<std::int64_t> unixNow = {};
     bool render = false;
     std::string locale = "en_US.UTF-8";
+    /// The player's time zone, as TZ gives it: "JST-9".
+    std::string timeZone = "UTC";
     std::vector<std::string> moreArguments = {};
     /// Where the game's log goes. Empty: where ours goes.
     std::string logFile = {};
