@@ -7,6 +7,7 @@
 #include "ui/widgets/page_view.h"
 #include "ui/widgets/purchase_tip.h"
 #include "ui/widgets/quit_voice_set.h"
+#include "ui/widgets/scroll_cue.h"
 #include "ui/widgets/scroll_view_3d_util.h"
 #include "ui/widgets/scrollable_cell.h"
 #include "ui/widgets/sequential_frame_animation.h"
@@ -18,4 +19,5 @@ void RegisterWidgetComponents() {
     engine::RegisterComponents<FlyIconAnim, PurchaseTip, QuitVoiceSet, SoundCue>();
     engine::RegisterComponents<ScrollableAreaController, ScrollableCell, PageView, CurrencyAniCtrl, TableLabel>();
     engine::RegisterComponents<CameraPose, ScrollView3DUtil, SequentialFrameAnimation, TouchHelp>();
+    engine::RegisterComponents<ScrollCue>();
 }

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "data/records/PlayerInfo.pb.h"
 #include "support/game/driven_test.h"
 #include "support/game/practice_profile.h"
@@ -52,6 +54,11 @@ protected:
             if (text["path"].get<std::string>().ends_with(pathEnd)) return text["text"];
         }
         return "";
+    }
+    bool Shows(const std::string& pathEnd) {
+        const Json images = game->Find("Image");
+        return std::ranges::any_of(
+            images, [&](const Json& image) { return image["path"].get<std::string>().ends_with(pathEnd); });
     }
     /// Drags the map by that much, in steps that a finger takes, and lets it come to rest.
     void DragTheMap(int up) {
@@ -126,4 +133,62 @@ TEST_F(PracticeScreens, AWonLevelEndsInOneResultThatTheMenusCarryOnWithTheSameLe
     for (const Json& text : ui["texts"]) EXPECT_NE(text["text"], verdict) << "the verdict is told once: " << text;
     EXPECT_THAT(CoveredOn("WinOrFai_lPanel/Won"), IsEmpty());
     game->Screenshot("practice-result");
+}
+
+TEST_F(PracticeScreens, TheShopItsTabsAndAPurchaseLeaveNothingPressableUnderAnything) {
+    data::PlayerInfo profile = Profile(3, 2000);
+    for (const int weapon : {kKestrel, 7}) {
+        auto& stocked = *profile.add_weapons();
+        stocked.set_key(weapon);
+        stocked.set_value(data::InStock);
+    }
+    Launch(profile);
+    TapThen("Dock/Shop", 90);
+    game->Screenshot("shop-rifles");
+    EXPECT_THAT(CoveredOn("ShopPanel"), IsEmpty());
+    EXPECT_TRUE(Shows("ShopPanel/Screen/More/Cue/Arrow")) << "the cells go on below the screen's edge";
+    TapThen(fmt::format("Content/{}/Face", kKestrel), 30);
+    game->Screenshot("shop-buyable");
+    TapThen("Tabs/Shotguns", 90);
+    game->Screenshot("shop-shotguns");
+    EXPECT_THAT(CoveredOn("ShopPanel"), IsEmpty());
+    TapThen("Tabs/Rifles", 90);
+    TapThen(fmt::format("Content/{}/Face", kKestrel), 30);
+    TapThen("Screen/Action", 20);
+    for (int i = 0; i < 4; ++i) {
+        game->Screenshot(fmt::format("gain-{}", i));
+        game->Step(30);
+    }
+    EXPECT_THAT(CoveredOn("Gain_weaponNew"), IsEmpty());
+}
+
+TEST_F(PracticeScreens, TheBackpackLeavesNothingPressableUnderAnything) {
+    data::PlayerInfo profile = Profile(3, 4050);
+    auto& fragments = *profile.add_weaponfragments();
+    fragments.set_key(kRook);
+    fragments.set_value(20);
+    Launch(profile, {"--features", kBackpackFeatures});
+    TapThen("Dock/Shop", 90);
+    game->Screenshot("backpack-rifles");
+    EXPECT_THAT(CoveredOn("BackpackPanel"), IsEmpty());
+    EXPECT_TRUE(Shows("BackpackPanel/Screen/More/Cue/Arrow")) << "the slots go on below the screen's edge";
+    TapThen("Tabs/Shotguns", 90);
+    TapThen(fmt::format("Content/{}", kRook), 30);
+    game->Screenshot("backpack-shotguns");
+    EXPECT_THAT(CoveredOn("BackpackPanel"), IsEmpty());
+}
+
+TEST_F(PracticeScreens, TheWeaponsEarnedByVideosOpenOnTheWeaponThatTheShopShows) {
+    for (const auto& [tab, weapon] : {std::pair{"Rifles", 17}, {"Rifles", 31}, {"Shotguns", 36}}) {
+        SCOPED_TRACE(weapon);
+        Launch(Profile(9));
+        TapThen("Dock/Shop", 90);
+        TapThen(fmt::format("Tabs/{}", tab), 90);
+        TapThen(fmt::format("Content/{}/Face", weapon), 30);
+        const std::string chosen = TextAt("ShopPanel/Screen/GunName");
+        ASSERT_TRUE(game->CanPress("Action/ByVideos"));
+        TapThen("Action/ByVideos", 90);
+        EXPECT_EQ(TextAt("AdRewardPanel/Screen/GunName"), chosen);
+        game->Screenshot(fmt::format("ad-rewards-{}", weapon));
+    }
 }

@@ -133,3 +133,54 @@ TEST_F(ScrollList, APageViewTurnsOnALongEnoughDragAndKnowsOnlyItsLatestPages) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A viewport of 500 over content of some height, and the cue that says whether more lies below.
+class ScrollCueOfAList : public support::GameTest {
+protected:
+    void Make(int contentHeight) {
+        constexpr std::string_view kTemplate = R"(
+extends: Kit/Screen
+children:
+  List:
+    rect: {{size: [500, 500]}}
+    components:
+      Image: {{}}
+      Mask: {{}}
+      ScrollView: {{content: Content, horizontal: false, inertia: false}}
+    children:
+      Content: {{rect: {{anchor: top-stretch, pivot: [0.5, 1], size: [0, {0}]}}}}
+  More:
+    components: {{ScrollCue: {{list: List, cue: Cue}}}}
+    children:
+      Cue: {{}})";
+        screen = SpawnYaml(fmt::format(kTemplate, contentHeight));
+        Step();
+    }
+    bool CueShows() const { return screen->GetTransform()->FindDeep("Cue")->GetObject()->ActiveSelf(); }
+    Ref<engine::ScrollView> List() const { return screen->GetComponentInChildren<engine::ScrollView>(); }
+
+    Ref<engine::Object> screen;
+};
+
+TEST_F(ScrollCueOfAList, ShowsWhileMoreLiesBelowAndGoesAtTheEnd) {
+    Make(1200);
+    EXPECT_TRUE(CueShows());
+    List()->SetVerticalPosition(0.5f);
+    Step();
+    EXPECT_TRUE(CueShows()) << "halfway down";
+    List()->SetVerticalPosition(0);
+    Step();
+    EXPECT_FALSE(CueShows()) << "the last row is in sight";
+    List()->SetVerticalPosition(1);
+    Step();
+    EXPECT_TRUE(CueShows()) << "scrolled back up";
+}
+
+TEST_F(ScrollCueOfAList, StaysAwayFromAListThatFitsItsViewport) {
+    Make(480);
+    EXPECT_FALSE(CueShows());
+}
+
+}  // namespace
