@@ -109,6 +109,30 @@ protected:
     void LookAt(const std::string& name) { game->Screenshot(name); }
 };
 
+TEST_F(RewardPlay, TheSixthLevelWonIsFollowedByTheGiftWhoseCollectLeadsIntoTheSeventhPlayedToItsEnd) {
+    Passed(5, 0);
+    Start();
+    Play(106);
+    // A timed level's win pays no reward of its own, and its result goes on to the next level by its challenge.
+    ASSERT_TRUE(StepUntilPressable("Won/Buttons/Challenge", 10)) << "the bot wins the level";
+    Tap("Won/Buttons/Challenge");
+    ASSERT_TRUE(StepUntilPressable("GiveGiftsPanel/Panel/Take", 4)) << "the gift of the seventh level";
+    const int dollars = SumOf("Header/Dollars/Amount");
+    Tap("GiveGiftsPanel/Panel/Take");
+    ASSERT_TRUE(StepUntilPressable("Payout/Panel/Collect", 4));
+    Tap("Payout/Panel/Collect", 180);
+    EXPECT_GT(SumOf("Header/Dollars/Amount"), dollars);
+    // The level of the gift is also the one that asks for a rating.
+    ASSERT_TRUE(StepUntilPressable("EvaluationOfPromptNew/Panel/Later", 3));
+    Tap("EvaluationOfPromptNew/Panel/Later");
+
+    ASSERT_TRUE(StepUntilPressable("LeveLEnterInfo/Panel/Play", 3)) << "the seventh level's entry follows";
+    EXPECT_EQ(SumOf("LeveLEnterInfo/Panel/Level/Number"), 7);
+    Tap("LeveLEnterInfo/Panel/Play", 600);
+    const Json played = game->Do("bot 150");
+    EXPECT_EQ(played["scene"], "Game") << played;
+}
+
 TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptAfterARestart) {
     Passed(9, 0);
     Start({}, kNewerResult);
