@@ -6,9 +6,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
-/// Makes a call in development builds only; in others not even its arguments are evaluated:
-/// `QV_DEBUG(DebugEx::Log(Describe(shot)))`.
-#ifdef DEBUG
+/// Makes a call only in a build that defines `MARROWVANE_EDITOR` (the developer's tools build) or `DEBUG`; in others
+/// not even its arguments are evaluated: `QV_DEBUG(DebugEx::Log(Describe(shot)))`.
+#if defined(MARROWVANE_EDITOR) || defined(DEBUG)
 #define QV_DEBUG(...) (__VA_ARGS__)
 #else
 #define QV_DEBUG(...) (false ? (__VA_ARGS__) : void())
@@ -16,6 +16,10 @@
 
 /// Coloured log lines and debug lines. Call them through `QV_DEBUG`. A context adds its path to the line.
 namespace QV::Util::DebugEx {
+
+/// The two build symbols under which `QV_DEBUG` makes its calls.
+inline constexpr std::string_view STR_CHECK = "MARROWVANE_EDITOR";
+inline constexpr std::string_view SUB_CHECK = "DEBUG";
 
 inline constexpr std::string_view RED = "red";
 inline constexpr std::string_view GREEN = "green";

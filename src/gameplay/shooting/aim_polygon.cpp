@@ -47,7 +47,7 @@ void AimPolygon::drawPolygon(Vec3 position) const {
     for (const Polygon2D* polygon : {&Inner(), &Outer()}) {
         Vec2 previous = polygon->Vects().back();
         for (const Vec2 vertex : polygon->Vects()) {
-            QV::Util::DebugEx::DrawLine(position + WithZ(previous), position + WithZ(vertex), kRed);
+            QV_DEBUG(QV::Util::DebugEx::DrawLine(position + WithZ(previous), position + WithZ(vertex), kRed));
             previous = vertex;
         }
     }

@@ -103,6 +103,13 @@ TEST(AimPolygon, AFingerCountsFromTheInnerOutlineUntilItLeavesTheOuter) {
     EXPECT_EQ(area.inPolygon({-inner.x, inner.y}), 1);
 }
 
+#ifndef DEBUG
+TEST(AimPolygon, DrawsItsOutlinesInDevelopmentBuildsOnly) {
+    // Drawing would need a scene and the package's line template, which this test has neither of.
+    EXPECT_NO_THROW(AimPolygon(0.1f, Hand::RightHand).drawPolygon({0, 0, 10}));
+}
+#endif
+
 TEST(AimCurves, RiseBetweenTheirLimits) {
     const struct {
         AimParamType type;
