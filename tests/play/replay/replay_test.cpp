@@ -183,7 +183,7 @@ TEST(Replay, DamagedEmptyAndForeignFilesAreLeftOutOfTheListWithAWarningAndTheScr
     EXPECT_EQ(game.Step()["errors"], 0);
 }
 
-TEST(Replay, TheHarnessSendsARecordsPathAndReadsExactlyGameVideoFinishedWhenItsPlaybackEnds) {
+TEST(Replay, TheHarnessSendsRecordsPathsAndReadsExactlyGameVideoFinishedWhenEachPlaybackEnds) {
     const support::TempFolder recording;
     const auto [record, recorded, handSide] = RecordAMatch(recording);
     ASSERT_FALSE(record.empty());
@@ -201,15 +201,21 @@ TEST(Replay, TheHarnessSendsARecordsPathAndReadsExactlyGameVideoFinishedWhenItsP
     Driver game({.dataFolder = watching.Path(), .seed = kSeed, .logFile = log});
     game.Step(5);
     ASSERT_TRUE(harness.Accept());
-    harness.Send(watching / "Rec/match.json\r\n");
+    // The second path comes while the first is played, and waits for its turn.
+    harness.Send(watching / "Rec/match.json\r\n" + watching / "Rec/match.json\r\n");
 
-    std::string answer;
-    for (int i = 0; i < 400 && answer.size() < 19; ++i) {
+    constexpr std::string_view kFinished = "Game Video Finished";
+    std::string answers;
+    for (int i = 0; i < 800 && answers.size() < 2 * kFinished.size(); ++i) {
         game.Step(30);
-        answer += harness.Receive(19 - answer.size(), 1);
+        answers += harness.Receive(2 * kFinished.size() - answers.size(), 1);
     }
-    EXPECT_EQ(answer + harness.Receive(64, 300), "Game Video Finished");
-    EXPECT_EQ(MatchSummary(ReadAll(log), "watched"), recorded);
+    EXPECT_EQ(answers + harness.Receive(64, 300), fmt::format("{0}{0}", kFinished));
+    const std::string logged = ReadAll(log);
+    const std::string watched = "The watched match on level " + std::to_string(kLevel) + " ended " + recorded;
+    const std::size_t first = logged.find(watched);
+    ASSERT_NE(first, std::string::npos) << logged;
+    EXPECT_NE(logged.find(watched, first + 1), std::string::npos) << "the second record is played too";
     EXPECT_EQ(game.Step()["errors"], 0);
 }
 
