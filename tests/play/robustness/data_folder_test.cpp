@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <chrono>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -317,6 +318,49 @@ TEST_F(DataFolder, SavesAPurchaseOnceThereIsRoomForItEvenIfNothingElseChanges) {
     const kestrix::data::PlayerInfo kept = support::KeptProfile(data);
     EXPECT_EQ(kept.dollars(), PracticeProfileTrial::kDollars - 1600) << "the Kestrel costs 1,600";
     EXPECT_EQ(support::WeaponStateIn(kept, PracticeProfileTrial::kKestrel), kestrix::data::Own);
+}
+
+TEST_F(DataFolder, LeadsToAPracticeBattleWhateverAbsurdValuesItsProfileHolds) {
+    const PracticeProfileTrial trial(data);
+    for (const int value : {-5, INT_MIN, 1000, INT_MAX}) {
+        SCOPED_TRACE(value);
+        kestrix::data::PlayerInfo profile = support::PracticeProfile(1, 23, value);
+        // Stamina below 0 is none, as the stamina's own trials show, and would keep the player out of a level.
+        for (const auto set : {&kestrix::data::PlayerInfo::set_diamonds, &kestrix::data::PlayerInfo::set_rewardadviews,
+                               &kestrix::data::PlayerInfo::set_keys, &kestrix::data::PlayerInfo::set_watchedadcount,
+                               &kestrix::data::PlayerInfo::set_maxlevel}) {
+            (profile.*set)(value);
+        }
+        auto& fragments = *profile.add_weaponfragments();
+        fragments.set_key(27);
+        fragments.set_value(value);
+        auto& rewards = *profile.add_levelrewards();
+        rewards.set_key(105);
+        rewards.set_value(value);
+        profile.mutable_weapons(0)->set_value(static_cast<kestrix::data::WeaponState>(value));
+        profile.mutable_weaponsinuse(0)->set_value(value);
+        data.Write("player.bin", profile.SerializeAsString());
+
+        {
+            const auto game = trial.Launch();
+            game->Do("tap Dock/Shop");
+            game->Step(60);
+            const Json texts = game->Do("ui")["texts"];
+            const auto dollars = std::ranges::find_if(texts, [](const Json& text) {
+                return text["path"].get<std::string>().ends_with("ShopPanel/Screen/Dollars/Amount");
+            });
+            ASSERT_NE(dollars, texts.end());
+            EXPECT_THAT((*dollars)["text"].get<std::string>(), testing::Not(testing::StartsWith("-")));
+            EXPECT_EQ(game->Step()["errors"], 0);
+        }
+
+        Driver level(
+            {.dataFolder = data.Path(), .moreArguments = {"--practice", "--shots", "--practice-level", "101"}});
+        EXPECT_EQ(level.Step(kStepsToTheLogin + 300)["scene"], "PracticeLevel");
+        const Json played = level.Do("bot 400");
+        EXPECT_GT(played["shots"], 0);
+        EXPECT_EQ(level.Step(60)["errors"], 0);
+    }
 }
 
 TEST_F(DataFolder, NeitherFollowsALinkOutOfItNorWaitsForAPipeOrAnEndlessFile) {
