@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "data/proto_serializer.h"
 #include "framework/facade/app_facade.h"
 #include "replay/record/watch_match_importer.h"
@@ -59,14 +62,17 @@ TEST_F(Importing, TheListHoldsTheRecordsOfTheFolderAndLeavesOutWhatIsNone) {
     dataFolder.Write("Rec/8#1.so", "");
     dataFolder.Write("Rec/9#1.so", "a text that is no record\n");
 
+    // The list shows the player's local time.
+    setenv("TZ", "JST-9", 1);
+    tzset();
     importer.loadAsyncRecSample();
     EXPECT_TRUE(importer.allSnap().empty());
     Step(2);
     EXPECT_EQ(listener->heard, "reca");
     EXPECT_THAT(
         importer.allSnap(),
-        ElementsAre(AllOf(Field(&RecSimpleInfo::name, "0001-01-01 08:00:00"), Field(&RecSimpleInfo::field_ID, 0)),
-                    AllOf(Field(&RecSimpleInfo::name, "2026-12-29 08:00:00"), Field(&RecSimpleInfo::field_ID, 12),
+        ElementsAre(AllOf(Field(&RecSimpleInfo::name, "0001-01-01 09:00:00"), Field(&RecSimpleInfo::field_ID, 0)),
+                    AllOf(Field(&RecSimpleInfo::name, "2026-12-29 09:00:00"), Field(&RecSimpleInfo::field_ID, 12),
                           Field(&RecSimpleInfo::file_name, dataFolder / "Rec/639340992000000000#12.so")),
                     AllOf(Field(&RecSimpleInfo::name, "abc"), Field(&RecSimpleInfo::field_ID, 5))));
     for (const char* left : {"nohash.so", "-5#1.so", "7#1.so", "8#1.so", "9#1.so"}) {
