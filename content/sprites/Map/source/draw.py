@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the campaign map's five pages, and writes the template that puts the stages on their roads."""
+"""Draws the pages of the campaign map and of the target-practice map, and writes the templates that put the stages
+and levels on their roads."""
 import sys
 from pathlib import Path
 
@@ -10,6 +11,7 @@ from page import HEIGHT, WIDTH, Page
 
 SPRITES = Path(__file__).resolve().parent.parent
 LAYOUT = SPRITES.parent.parent / "templates/UnPack/MapLayout.yaml"
+PRACTICE_LAYOUT = SPRITES.parent.parent / "templates/UnPack/PracticeMapLayout.yaml"
 
 
 def necropolis():
@@ -129,8 +131,53 @@ def forge():
     return page
 
 
-def layout(pages):
-    lines = ["# Where the stages stand on each page. Written by content/sprites/Map/source/draw.py.",
+def shooting_range():
+    page = Page("Range", [(-40, 520), (200, 650), (320, 890), (80, 1050), (-200, 1120), (-350, 1320), (-220, 1550),
+                          (40, 1650), (270, 1790), (20, 1980)],
+                ground="#9cb45a", light="#fbffd0", shade="#2c4a3c", cliff="#a88a58", gap="#2f7f98")
+    new, chance = page.prop, page.chance
+    page.road("#ead9a4")
+    page.put(props.hut(new(-24), "#c9a46c", "#b0443c"), -280, 820, 1.15)
+    page.put(props.hut(new(20), "#c9a46c", "#3d6fb3"), 300, 1410, 1)
+    board = props.target(new())
+    for x, y in ((-330, 1900), (-200, 1930), (-70, 1890), (210, 1180), (340, 1150), (450, 1210)):
+        page.put(board, x, y, 1.1)
+    page.scatter(board, 8, (0.8, 1))
+    page.scatter(props.bale(new(18), "#e8c25a"), 12, (0.9, 1.2))
+    page.scatter(props.sandbags(new(-10), "#c8ad78"), 6, (1, 1.2))
+    page.scatter(props.pennant(new(), "#e8353f"), 4, (1, 1))
+    page.scatter(props.fence(new(8), "#8a6440"), 7, (1, 1.1))
+    page.scatter(props.barrel(new(), "#b0443c"), 6, (0.9, 1.1))
+    page.scatter(props.broadleaf(new(), chance, "#4c8c44"), 9, (0.8, 1.2))
+    page.scatter(props.rock(new(), chance, "#a89c70"), 14, (0.4, 1))
+    page.scatter(props.tuft(new(), "#6e9440"), 60, (0.6, 1.1))
+    return page
+
+
+def quarry():
+    page = Page("Quarry", [(140, 300), (330, 480), (180, 690), (-90, 760), (-320, 900), (-290, 1150), (-30, 1280),
+                           (250, 1420), (300, 1690), (30, 1950)],
+                ground="#d9a86c", light="#fff0c8", shade="#5a3448", cliff="#b0704c")
+    new, chance = page.prop, page.chance
+    page.pool(-300, 420, 200, 100, "#a89060", "#3fa8b8", "#d0fff0")
+    page.road("#f3e2b4")
+    page.put(props.hut(new(18), "#e0c08c", "#3d6fb3"), -250, 1600, 1.2)
+    board = props.target(new(), ring="#3d6fb3")
+    for x, y in ((260, 1040), (380, 1000), (120, 2030), (-120, 2040)):
+        page.put(board, x, y, 1.1)
+    page.scatter(board, 7, (0.8, 1))
+    page.scatter(props.sandbags(new(12), "#b8996a"), 8, (1, 1.2))
+    page.scatter(props.barrel(new(), "#3d6fb3"), 8, (0.9, 1.1))
+    page.scatter(props.pennant(new(), "#ffc933"), 4, (1, 1))
+    page.scatter(props.basalt(new(), "#b88a60"), 8, (0.8, 1.2))
+    page.scatter(props.rock(new(), chance, "#c08a58"), 26, (0.4, 1.2))
+    page.scatter(props.tuft(new(), "#a8a050"), 40, (0.6, 1))
+    page.specks("#fff4c0", 20)
+    return page
+
+
+def layout(pages, writer="content/sprites/Map/source/draw.py"):
+    lines = [f"# Where the stages stand on each page. Written by {writer}.",
              f"rect: {{size: [{WIDTH}, {HEIGHT}]}}", "children:"]
     for page in pages:
         lines += [f"  {page.name}:", "    children:"]
@@ -139,12 +186,17 @@ def layout(pages):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    pages = [necropolis(), swamp(), monastery(), graveyard(), forge()]
+def draw(pages, layout_file):
     for index, page in enumerate(pages):
         page.border(pages[index - 1])
         (SPRITES / f"{page.name}.svg").write_text(page.svg())
-    LAYOUT.write_text(layout(pages))
+    layout_file.write_text(layout(pages))
+
+
+def main():
+    draw([necropolis(), swamp(), monastery(), graveyard(), forge()], LAYOUT)
+    # The target-practice map: shooting grounds.
+    draw([shooting_range(), quarry()], PRACTICE_LAYOUT)
 
 
 if __name__ == "__main__":

@@ -222,3 +222,48 @@ def basalt(p, stone):
     for x, d, height in ((-8, 26, 104), (26, 12, 72), (-30, -4, 56), (6, -16, 34)):
         p.lathe(stone, [(22, 0), (22, height)], (x, d, 0))
     return p
+
+
+def target(p, face=BONE, ring="#e8353f"):
+    """A round target on two legs, turned to the firing line."""
+    for x in (-24, 24):
+        p.lathe("#6a4a30", [(5, 0), (4, 74)], (x, 8, 0), 4)
+    for radius, color in ((47, DARK), (42, face), (32, ring), (22, face), (11, ring)):
+        p.flat(color, [(radius * math.cos(i * math.tau / 18), radius * math.sin(i * math.tau / 18)) for i in range(18)], (0, -2, 98))
+    return p
+
+
+def bale(p, straw):
+    p.box(straw, 74, 46, 42, top=(0.96, 0.94))
+    return p.box(mix(straw, DARK, 0.3), 76, 48, 5, (0, 0, 18))
+
+
+def sandbags(p, cloth):
+    for row, (count, z) in enumerate(((4, 0), (3, 17), (2, 34))):
+        for i in range(count):
+            p.lathe(mix(cloth, BONE, 0.12 * ((i + row) % 2)), [(15, 0), (18, 8), (13, 17)], ((i - (count - 1) / 2) * 34, 0, z), 6)
+    return p
+
+
+def barrel(p, wood, band="#3a3440"):
+    p.lathe(wood, [(17, 0), (20, 22), (17, 44)], sides=8)
+    return p.lathe(band, [(20.5, 20), (20.5, 25)], sides=8)
+
+
+def hut(p, wall, roof):
+    p.box(wall, 150, 110, 86).box(roof, 170, 130, 54, (0, 0, 86), (0, 1))
+    p.arch(DARK, 40, 64, (18, -56, 0))
+    return p.flat("#ffe9a8", [(-44, 40), (-16, 40), (-16, 62), (-44, 62)], (0, -56, 0))
+
+
+def pennant(p, color):
+    p.lathe("#d8d4c8", [(4, 0), (3, 150)], sides=4)
+    return p.flat(color, [(0, 150), (0, 118), (58, 134)], (2, 0, 0))
+
+
+def fence(p, wood):
+    for x in (-60, -20, 20, 60):
+        p.box(wood, 9, 9, 46, (x, 0, 0))
+    for h in (16, 34):
+        p.flat(mix(wood, DARK, 0.2), [(-66, h), (66, h), (66, h + 7), (-66, h + 7)], (0, -5, 0))
+    return p
