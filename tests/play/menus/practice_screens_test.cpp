@@ -78,11 +78,11 @@ TEST_F(PracticeScreens, NoLevelOfTheMapLiesUnderItsHeaderOrItsDockWhereverItIsSc
         SCOPED_TRACE(fmt::format("{} levels passed", passed));
         Launch(Profile(passed));
         EXPECT_TRUE(game->CanPress(fmt::format("Level{}/Level", 101 + passed))) << "the next level is in sight";
+        game->Screenshot(fmt::format("practice-map-{}", passed));
         for (const int drag : {0, -150, -150, -150, -150, 200, 200, 200, 200, 200, 200, 200}) {
             DragTheMap(drag);
             EXPECT_THAT(CoveredOn("GameRootNew/Practice"), IsEmpty()) << "after a drag of " << drag;
         }
-        if (passed == 9) game->Screenshot("practice-map");
     }
 }
 
