@@ -25,6 +25,7 @@
 #include "framework/sound/sound_manager.h"
 #include "services/ad_manager.h"
 #include "ui/hud/countdown_settlement.h"
+#include "ui/hud/medal_display.h"
 #include "ui/hud/practice_result_rules.h"
 #include "ui/menus/challenge_manager.h"
 #include "ui/menus/game_bg_view.h"
@@ -115,6 +116,8 @@ void BattleResultPanel::Describe(engine::Schema<BattleResultPanel>& schema) {
         .Field("BtnFailHome", &BattleResultPanel::BtnFailHome)
         .Field("BtnFailReplay", &BattleResultPanel::BtnFailReplay)
         .Field("TxtFailScore", &BattleResultPanel::TxtFailScore)
+        .Field("levelTxt", &BattleResultPanel::levelTxt)
+        .Field("stars", &BattleResultPanel::stars)
         .Field("KeyRewardLevels", &BattleResultPanel::KeyRewardLevels)
         .Field("BoxRewardLevels", &BattleResultPanel::BoxRewardLevels);
 }
@@ -148,6 +151,7 @@ void BattleResultPanel::ShowWinOrLose(const PlayerShootParam& param, std::functi
     FailState->SetActive(!win);
     if (win) {
         Sound(SoundEnum::SE_CLASSIC_RESULT_WIN);
+        ShowMedal(levelTxt, stars, ChallengeManager::instance().GetRealID(CurrLevel), ShootParam.phase);
         InitProgress();
         WinAnim->Play("WinRewardAni");
         PlayParachuteAni(ChallengeManager::instance().GetRealID(CurrLevel));

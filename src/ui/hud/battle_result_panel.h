@@ -89,6 +89,9 @@ private:
     engine::Ref<engine::ClipPlayer> Animation, WinAnim;
     engine::Ref<engine::Button> BtnFailHome, BtnFailReplay;
     engine::Ref<engine::Text> TxtFailScore;
+    /// A won level's number and the stars of its medal, which carry its settlement on into this screen.
+    engine::Ref<engine::Text> levelTxt;
+    std::vector<engine::Ref<engine::Object>> stars;
 
     PlayerShootParam ShootParam;
     std::function<void()> DoJob;

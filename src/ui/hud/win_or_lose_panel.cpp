@@ -21,7 +21,7 @@
 #include "framework/global.h"
 #include "framework/sound/sound_manager.h"
 #include "services/ad_manager.h"
-#include "ui/hud/game_win_settle.h"
+#include "ui/hud/medal_display.h"
 #include "ui/hud/practice_result_rules.h"
 #include "ui/hud/unlock_display.h"
 #include "ui/menus/challenge_manager.h"
@@ -106,7 +106,7 @@ void WinOrLosePanel::showWinOrLose(const PlayerShootParam& param, std::function<
         animation->Play("FailAnimationNew");
     } else {
         winOrLoeseMuisic(SoundEnum::SE_CLASSIC_RESULT_WIN, 1);
-        ShowMedal();
+        ShowMedal(levelTxt, stars, ChallengeManager::instance().GetRealID(currLevel), param.phase);
         PlayParachuteAni(ChallengeManager::instance().GetRealID(currLevel));
         SetWeaponUnLock();
         const int place = ChallengeManager::instance().GetRealID(currLevel);
@@ -119,14 +119,6 @@ void WinOrLosePanel::showWinOrLose(const PlayerShootParam& param, std::function<
         Tween::Delay(this, 1.3f, [this] { ShowUnlockPanel(currLevel); });
     }
     doJob = std::move(tryMore);
-}
-
-void WinOrLosePanel::ShowMedal() {
-    if (levelTxt) levelTxt->SetText(std::to_string(ChallengeManager::instance().GetRealID(currLevel)));
-    const int lit = StarsOf(param_.phase);
-    for (int star = 0; star < std::ssize(stars); ++star) {
-        if (stars[star]) stars[star]->SetActive(star < lit);
-    }
 }
 
 void WinOrLosePanel::winOrLoeseMuisic(SoundEnum sound, float delay) {

@@ -47,7 +47,6 @@ public:
     bool isUnlockWeapon = false;
 
 private:
-    void ShowMedal();
     void winOrLoeseMuisic(QV::Sound::SoundEnum sound, float delay);
     void PlayParachuteAni(int level);
     void SetWeaponUnLock();

@@ -60,6 +60,8 @@ protected:
         return std::ranges::any_of(
             images, [&](const Json& image) { return image["path"].get<std::string>().ends_with(pathEnd); });
     }
+    /// Wins the first level from the map, and looks at its settlement and the result that follows it.
+    void PlayAndWin(bool newer);
     /// Drags the map by that much, in steps that a finger takes, and lets it come to rest.
     void DragTheMap(int up) {
         game->Do("touch down 540 1100");
@@ -113,7 +115,14 @@ int LitStars(support::Driver& game, const std::string& screen) {
 }
 
 TEST_F(PracticeScreens, AWonLevelEndsInOneResultThatTheMenusCarryOnWithTheSameLevelAndStars) {
-    Launch(Profile(0));
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "with the backpack's result" : "with the shipped result");
+        PlayAndWin(newer);
+    }
+}
+
+void PracticeScreens::PlayAndWin(bool newer) {
+    Launch(Profile(0), newer ? std::vector<std::string>{"--features", kBackpackFeatures} : std::vector<std::string>{});
     TapThen("Level101/Level", 90);
     TapThen("LeveLEnterInfo/Panel/Play", 600);
     for (int spell = 0; spell < 90 && game->Find("GameWinSettle").empty(); ++spell) game->Do("bot 1");
@@ -124,15 +133,17 @@ TEST_F(PracticeScreens, AWonLevelEndsInOneResultThatTheMenusCarryOnWithTheSameLe
     ASSERT_GT(stars, 0);
     game->Screenshot("practice-settlement");
 
-    for (int second = 0; second < 20 && game->Find("WinOrLosePanel").empty(); ++second) game->Step(60);
-    ASSERT_FALSE(game->Find("WinOrLosePanel").empty());
+    const std::string panel = newer ? "BattleResultPanel" : "WinOrLosePanel";
+    const std::string screen = newer ? "BattleResultPanel" : "WinOrFai_lPanel";
+    for (int second = 0; second < 20 && game->Find(panel).empty(); ++second) game->Step(60);
+    ASSERT_FALSE(game->Find(panel).empty());
     game->Step(60);
-    EXPECT_EQ(TextAt("Won/Verdict/Level/Number"), "1");
-    EXPECT_EQ(LitStars(*game, "WinOrFai_lPanel"), stars);
+    EXPECT_EQ(TextAt(screen + "/Won/Verdict/Level/Number"), "1");
+    EXPECT_EQ(LitStars(*game, screen), stars);
     const Json ui = game->Do("ui");
     for (const Json& text : ui["texts"]) EXPECT_NE(text["text"], verdict) << "the verdict is told once: " << text;
-    EXPECT_THAT(CoveredOn("WinOrFai_lPanel/Won"), IsEmpty());
-    game->Screenshot("practice-result");
+    EXPECT_THAT(CoveredOn(screen + "/Won"), IsEmpty());
+    game->Screenshot(newer ? "practice-result-newer" : "practice-result");
 }
 
 TEST_F(PracticeScreens, TheShopItsTabsAndAPurchaseLeaveNothingPressableUnderAnything) {
