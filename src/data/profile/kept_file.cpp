@@ -47,7 +47,13 @@ KeptFile::KeptFile(std::string filePath, const Reader& read, Writer writer)
         if (current) Log::Warning("The save before it, {}, is read in its place", previous);
     } else {
         read(bytes);
-        if (current) lost = aside.value_or(path);
+        if (current) {
+            lost = aside.value_or(path);
+        } else if (const std::optional<std::string> kept = Files::SetAside(previous)) {
+            // The only copy left is damaged: the next write but one would replace it.
+            Log::Warning("{} is damaged; it is kept as {}", previous, *kept);
+            lost = *kept;
+        }
     }
 }
 

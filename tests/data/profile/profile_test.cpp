@@ -456,6 +456,15 @@ TEST_F(PracticeWeapons, ADamagedProfileGivesWayToTheOneBeforeItOrIsKeptAsideAndT
             engine::Files::Remove(damaged);
         }
     }
+
+    // The one before it alone, and damaged, is not left for the next write but one to replace.
+    engine::Files::Remove(profile);
+    dataFolder.Write("player.bin.previous", previous.substr(0, 20));
+    Restart();
+    EXPECT_EQ(player.dollars(), 0);
+    EXPECT_EQ(save.TakeTrouble(), SaveTrouble::Lost);
+    EXPECT_EQ(save.LostSaveKeptAs(), profile + ".previous.damaged");
+    EXPECT_EQ(dataFolder.Read("player.bin.previous.damaged"), previous.substr(0, 20));
 }
 
 TEST_F(PracticeWeapons, AbsurdStoredValuesReadAsPlayableOnes) {
