@@ -104,7 +104,8 @@ public:
     int GetWeaponInUseCS() const;
     /// A practice weapon is in use as its type's weapon in use, any other as the combat gun.
     bool IsWeaponInUse(int weaponId) const;
-    /// A practice weapon becomes its type's weapon in use where the profile keeps those, and is never the combat gun.
+    /// A practice weapon becomes its type's weapon in use where the profile keeps those, and is never the combat gun;
+    /// an id that the tables lack changes nothing.
     void SetWeaponInUse(int weaponId);
     /// Takes the first weapon of that type and gives its id, or -1. Having to do so is logged as an error.
     int SetDefaultWeaponDirectly(data::WeaponType type);

@@ -138,9 +138,11 @@ int Player::GetWeaponInUseCS() const {
 }
 
 void Player::SetWeaponInUse(int weaponId) {
-    // A practice weapon is never the combat gun: it is its type's weapon in use, where the profile keeps those.
+    // A practice weapon is never the combat gun: it is its type's weapon in use, where the profile keeps those. An id
+    // that the tables lack is no weapon at all, and would leave combat without a gun.
     const data::Weapon* weapon = DataService::Instance().weapons().Find(weaponId);
-    if (weapon && weapon->weapontype() != data::Machinegun) {
+    if (!weapon) return;
+    if (weapon->weapontype() != data::Machinegun) {
         if (keepsPracticeWeapons) {
             data::EntryFor(*_info->mutable_weaponsinuse(), static_cast<int>(weapon->weapontype())).set_value(weaponId);
         }

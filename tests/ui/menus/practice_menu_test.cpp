@@ -55,6 +55,16 @@ TEST_F(ArmedWeapon, TheWeaponThatABattleLeftIsEquippedOnceTheMenusOpenAndTheComb
     EXPECT_EQ(Player::instance().GetWeaponInUseCS(), combatGun);
 }
 
+TEST_F(MenuTest, NoWeaponLeftToEquipLeavesTheCombatGunAsItWas) {
+    // A trial weapon won where the profile keeps no practice weapon leaves "none in use" to equip.
+    const int combatGun = Player::instance().GetWeaponInUseCS();
+    UIManager::SetCurrUseWeapon(-1);
+    OpenPracticeMenus();
+    ASSERT_TRUE(engine::FindComponent<GameView>());
+    EXPECT_EQ(UIManager::CurrUseWeapon(), 0);
+    EXPECT_EQ(Player::instance().GetWeaponInUseCS(), combatGun);
+}
+
 TEST_F(PracticeMenus, OpenOnTheLevelMapWithTheFirstLevelPassedAndTheSecondNext) {
     ASSERT_TRUE(engine::FindComponent<GameView>());
     EXPECT_FALSE(Shows("MainMapPanel"));
