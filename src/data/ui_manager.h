@@ -92,13 +92,16 @@ public:
     /// Reward offers shown today.
     static int RewardExhibitionCount();
     static void SetRewardExhibitionCount(int count);
-    /// Target-practice winnings that are not credited yet.
+    /// Target-practice winnings that are not credited yet, kept as `PracticeValues`.
     static int TempCoins();
     static void SetTempCoins(int amount);
     static int TempDiamonds();
     static void SetTempDiamonds(int amount);
     static bool HasTempCurrency() { return TempCoins() != 0 || TempDiamonds() != 0; }
-    /// Credits them, the coins as dollars.
+    /// Adds a level's winnings to them, holding at the largest sum. A won level is counted as passed in the same save,
+    /// so that it is never paid as won without being kept as passed, and never kept as passed unpaid.
+    static void AddTempCurrency(int coins, int diamonds, bool won);
+    /// Credits them, the coins as dollars, and clears them in the same save.
     static void HandleTempCurrency();
     static void OnClearCurrency();
 

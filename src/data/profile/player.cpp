@@ -345,6 +345,19 @@ bool Player::IsGetKey(int levelId) const {
     return data::FindEntry(_info->levelkeys(), levelId) != nullptr;
 }
 
+const data::PlayerInfo_KeptValuesEntry* Player::KeptValue(std::string_view key) const {
+    return data::FindEntry(_info->keptvalues(), key);
+}
+void Player::SetKeptValue(std::string_view key, std::optional<int> value) {
+    auto& entry = data::EntryFor(*_info->mutable_keptvalues(), std::string(key));
+    if (value) {
+        entry.set_value(*value);
+    } else {
+        entry.clear_value();
+    }
+    SaveInfo();
+}
+
 int Player::GetDayAdsWeapon(const std::string& day) const {
     return data::ValueOr(_info->dayads(), day, -1);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/profile/save_records.h"
@@ -16,6 +18,7 @@ namespace kestrix {
 namespace data {
 class GamePredata;
 class PlayerInfo;
+class PlayerInfo_KeptValuesEntry;
 class Weapon;
 enum PropertyOrder : int;
 enum WeaponState : int;
@@ -157,6 +160,12 @@ public:
     bool IsGetKey(int levelId) const;
     int GetLevelKey(int levelId) const;
     void SetLevelKey(int levelId, int targetId);
+
+    /// Values by preference key that belong with the profile's payouts: `keptValues` of the file, written with the
+    /// rest. Nothing for a key that the profile has no entry for; an entry without a value is a key that has been
+    /// removed.
+    const data::PlayerInfo_KeptValuesEntry* KeptValue(std::string_view key) const;
+    void SetKeptValue(std::string_view key, std::optional<int> value);
 
     /// The weapon drawn for that day's offer, or -1.
     int GetDayAdsWeapon(const std::string& day) const;

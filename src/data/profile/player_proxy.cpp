@@ -16,16 +16,17 @@ PlayerProxy& PlayerProxy::Instance() {
 void PlayerProxy::changeParam() {
     _sParam.phase = ShootPhase::None;
     if (_sParam.winLose != WinOrLose::Win) return;
-    if (_param.gameType == GameType::TargetPractice) {
-        const kestrix::data::Level* level = kestrix::DataService::Instance().levels().Find(_param.choosenFieldID);
-        if (level && level->realid() > maxlevel()) SetMaxlevel(level->realid());
-        return;
-    }
+    if (_param.gameType == GameType::TargetPractice) return PassPracticeLevel();
     if (_param.gameType != GameType::ActualCombat || _param.choosenFieldID <= maxLevelPractice()) return;
 
     SetMaxLevelPractice(_param.choosenFieldID);
     SaveManager::Instance().SavePlayerCfg();
     if (Global::account) Global::account->SetLevel(maxLevelPractice() + 1);
+}
+
+void PlayerProxy::PassPracticeLevel() {
+    const kestrix::data::Level* level = kestrix::DataService::Instance().levels().Find(_param.choosenFieldID);
+    if (level && level->realid() > maxlevel()) SetMaxlevel(level->realid());
 }
 
 int PlayerProxy::maxlevel() const {

@@ -77,6 +77,8 @@ public:
     /// Marks the result as consumed; the rest of it stays readable. A win beyond the highest stage or practice level
     /// passed is saved.
     void changeParam();
+    /// Counts the practice level of these parameters as passed, when it lies beyond the highest one. Saves.
+    void PassPracticeLevel();
 
     /// The highest combat stage passed; 0 for none.
     int maxLevelPractice() const;

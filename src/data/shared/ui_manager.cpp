@@ -8,6 +8,7 @@
 #include "data/profile/player_proxy.h"
 #include "data/records/Levels.pb.h"
 #include "data/records/Weapons.pb.h"
+#include "data/shared/practice_values.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -28,6 +29,12 @@ constexpr std::array<int, 0> sniperRifleList{};
 int ReadOrCreate(std::string_view key) {
     if (!Preferences::HasKey(key)) Preferences::SetInt(key, 0);
     return Preferences::GetInt(key);
+}
+
+/// A missing one reads as 0, which the profile need not be written for.
+int PendingCurrency(std::string_view key) {
+    if (!Player::keepsPracticeWeapons) return ReadOrCreate(key);
+    return PracticeValues::Get(key);
 }
 
 /// Today's midnight as text, which is also the key of today's count.
@@ -96,27 +103,36 @@ void UIManager::SetRewardExhibitionCount(int count) {
     Preferences::SetInt(CurrDateTime(), count);
 }
 int UIManager::TempCoins() {
-    return ReadOrCreate(kTempCoinsKey);
+    return PendingCurrency(kTempCoinsKey);
 }
 void UIManager::SetTempCoins(int amount) {
-    Preferences::SetInt(kTempCoinsKey, amount);
+    PracticeValues::Set(kTempCoinsKey, amount);
 }
 int UIManager::TempDiamonds() {
-    return ReadOrCreate(kTempDiamondsKey);
+    return PendingCurrency(kTempDiamondsKey);
 }
 void UIManager::SetTempDiamonds(int amount) {
-    Preferences::SetInt(kTempDiamondsKey, amount);
+    PracticeValues::Set(kTempDiamondsKey, amount);
+}
+
+void UIManager::AddTempCurrency(int coins, int diamonds, bool won) {
+    const Player::SaveTogether together(Player::instance());
+    if (coins != 0) SetTempCoins(engine::SaturatingAdd(TempCoins(), coins));
+    if (diamonds != 0) SetTempDiamonds(engine::SaturatingAdd(TempDiamonds(), diamonds));
+    if (won) PlayerProxy::Instance().PassPracticeLevel();
 }
 
 void UIManager::HandleTempCurrency() {
     if (!HasTempCurrency()) return;
     Player& player = Player::instance();
+    const Player::SaveTogether together(player);
     player.SetDollars(engine::SaturatingAdd(player.dollars(), TempCoins()));
     player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), TempDiamonds()));
     OnClearCurrency();
 }
 
 void UIManager::OnClearCurrency() {
+    const Player::SaveTogether together(Player::instance());
     SetTempDiamonds(0);
     SetTempCoins(0);
 }

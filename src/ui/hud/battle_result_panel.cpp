@@ -7,12 +7,12 @@
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/records/table_rows.h"
+#include "data/shared/practice_values.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -129,7 +129,7 @@ void BattleResultPanel::OnCreate() {
     IndexLevel = DecadePosition(MaxLevel);
     ItemOffsetY = 0;
     const int place = ChallengeManager::instance().GetRealID(CurrLevel);
-    IsNewRewardLevel = engine::Preferences::GetInt(Global::rewardMaxLevel, 0) < MaxLevel && MaxLevel == place;
+    IsNewRewardLevel = PracticeValues::Get(Global::rewardMaxLevel, 0) < MaxLevel && MaxLevel == place;
     const ProChallengeData* row = kestrix::DataService::Instance().challengeDataCfgs().Find(CurrLevel);
     if (row && row->ConstraintType == Enum_ConstraintType::Time) {
         BtnNext->GetObject()->SetActive(false);
@@ -249,9 +249,7 @@ void BattleResultPanel::PlayParachuteAni(int level) {
 void BattleResultPanel::MoveAnim() {
     if (!IsNewRewardLevel) {
         if (!ShootParam.dropKey) return BtnEnabled(true);
-        KeysAnim(false);
-        engine::Preferences::SetInt(Global::rewardMaxLevel, MaxLevel);
-        return;
+        return KeysAnim(false);
     }
     TweenHandle = Tween::Delay(this, 1.3f, [this] {
         const engine::Vec2 dot = DotAt(IndexLevel);
@@ -273,13 +271,11 @@ void BattleResultPanel::RewardAnim() {
         if (!ShootParam.dropKey) return BtnEnabled(true);
         if (item) item->Play();
         Sound(SoundEnum::SE_OPEN_BOX);
-        engine::Preferences::SetInt(Global::rewardMaxLevel, MaxLevel);
         TweenHandle = Tween::Delay(this, 0.5f, [this] { KeysAnim(true); });
         return;
     }
     if (MaxLevel == 5 || (IsPosition(BoxRewardLevels, IndexLevel) && MaxLevel > 9)) {
         if (item) item->Play();
-        engine::Preferences::SetInt(Global::rewardMaxLevel, MaxLevel);
         TweenHandle = Tween::Delay(this, 0.5f, [this] { ShowRewardBox(); });
         return BtnEnabled(true);
     }
@@ -292,7 +288,12 @@ void BattleResultPanel::RewardAnim() {
 
 void BattleResultPanel::KeysAnim(bool isNewLvel) {
     Player& player = Player::instance();
-    player.SetKeys(engine::SaturatingAdd(player.Keys(), 1));
+    {
+        // The mark of the reward handed out goes with the key, so that the key is granted once and never lost.
+        const Player::SaveTogether together(player);
+        player.SetKeys(engine::SaturatingAdd(player.Keys(), 1));
+        PracticeValues::Set(Global::rewardMaxLevel, MaxLevel);
+    }
     const int slots = Keys->GetTransform()->ChildCount();
     const int target = std::max(std::min(slots - 1, player.Keys() - 1), 0);
     const auto slot = Keys->GetTransform()->Child(target);
@@ -341,7 +342,10 @@ void BattleResultPanel::ArrowAnim() {
 
 void BattleResultPanel::ShowRewardBox() {
     UIManager::CancelCurrCoroutine();
-    if (SpawnScreen("UnPack/RewardBoxView")) RewardBoxViwe::OnNextLevelAction = [this] { EnterLevelOnClick(); };
+    if (!SpawnScreen("UnPack/RewardBoxView")) return;
+    RewardBoxViwe::OnNextLevelAction = [this] { EnterLevelOnClick(); };
+    // Marked as handed out with the box's payment: a box that never paid comes again when the level is won again.
+    RewardBoxViwe::OnFreeBoxPaid = [maxLevel = MaxLevel] { PracticeValues::Set(Global::rewardMaxLevel, maxLevel); };
 }
 
 void BattleResultPanel::ShowSlotMachine() {

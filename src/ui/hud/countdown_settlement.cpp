@@ -94,9 +94,11 @@ void CountdownSettlement::OnSettleCurrency(const PlayerShootParam& result) {
     if (result.getCurrencies.empty()) engine::Log::Error("No data have been collected");
     for (const auto& currency : result.getCurrencies) {
         if (!currency) continue;
-        if (currency->type() == data::CurrencyType::Dollar) dollars += currency->value();
-        if (currency->type() == data::CurrencyType::Diamond) diamonds += currency->value();
+        if (currency->type() == data::CurrencyType::Dollar) dollars = engine::SaturatingAdd(dollars, currency->value());
+        if (currency->type() == data::CurrencyType::Diamond)
+            diamonds = engine::SaturatingAdd(diamonds, currency->value());
     }
+    levelWon = result.winLose == WinOrLose::Win;
     if (view && RewardRandomInfo::CheckReward(view->SettledLevel()) == LotteryResults::RewardBuff) ShowButtons(false);
 }
 
@@ -177,8 +179,7 @@ void CountdownSettlement::SetCurrency(int multiple) {
         player.SetDollars(engine::SaturatingAdd(player.dollars(), multiple * dollars));
         player.SetDiamonds(engine::SaturatingAdd(player.diamonds(), multiple * diamonds));
     } else {
-        UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), multiple * dollars));
-        UIManager::SetTempDiamonds(engine::SaturatingAdd(UIManager::TempDiamonds(), multiple * diamonds));
+        UIManager::AddTempCurrency(multiple * dollars, multiple * diamonds, levelWon);
     }
 }
 

@@ -89,6 +89,8 @@ private:
     /// How many times the amounts have been paid: 0, 1 or 4.
     int paid = 0;
     std::function<void()> paidToo;
+    /// The timed level was won: paying its winnings counts it as passed.
+    bool levelWon = false;
 };
 
 /// Takes the events of the currency panel's count clips: they start the count-up and play sounds.

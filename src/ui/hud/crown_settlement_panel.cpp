@@ -145,7 +145,7 @@ void CrownSettlementPanel::OnCrownEnter(const PlayerShootParam& result, const Pr
 
     score->SetText(std::to_string(result.score));
     dollar = SettleCoin(result);
-    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), dollar));
+    UIManager::AddTempCurrency(dollar, 0, true);
     coins->SetText(std::to_string(dollar));
     textScore->SetText("SCORE");
     param_ = result;
@@ -201,7 +201,7 @@ float CrownSettlementPanel::OnDouble() {
     const auto badge = doubleTips->GetComponent<engine::ClipPlayer>();
     const float length = badge ? badge->Length("DoubleTips") : 0;
     if (badge && badge->Play("DoubleTips")) badge->State("DoubleTips")->speed = 0.8f;
-    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), dollar * (factor - 1)));
+    UIManager::AddTempCurrency(dollar * (factor - 1), 0, true);
     Tween::Delay(this, length / 3, [this, factor] {
         SettleCountUp(coins, static_cast<float>(dollar), static_cast<float>(dollar * factor), 0.5f);
     });

@@ -166,7 +166,7 @@ void GameWinSettle::LightStar(int star, bool due) {
 void GameWinSettle::PlayFigureAni() {
     Sound(SoundEnum::SE_SCORE_SHOW);
     const int coins = SettleCoin(param_);
-    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), coins));
+    UIManager::AddTempCurrency(coins, 0, true);
     SettleCountUp(acquireDollars, 0, static_cast<float>(coins), CountSeconds(param_.phase));
 }
 
@@ -184,7 +184,7 @@ float GameWinSettle::OnDouble() {
     doubleTips->GetObject()->SetActive(true);
     if (badge && badge->Play("DoubleTips")) badge->State("DoubleTips")->speed = 0.8f;
     const int coins = SettleCoin(param_);
-    UIManager::SetTempCoins(engine::SaturatingAdd(UIManager::TempCoins(), coins * (factor - 1)));
+    UIManager::AddTempCurrency(coins * (factor - 1), 0, true);
     Tween::Delay(this, length / 3, [this, coins, factor] {
         SettleCountUp(acquireDollars, static_cast<float>(coins), static_cast<float>(coins * factor), 0.5f);
     });

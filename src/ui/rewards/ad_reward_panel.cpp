@@ -7,11 +7,11 @@
 #include "data/loading/res_loader_mgr.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
+#include "data/shared/practice_values.h"
 #include "data/ui_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/rect_transform.h"
@@ -31,7 +31,6 @@
 #include "ui/widgets/scroll_view_3d_util.h"
 #include "ui/widgets/touch_help.h"
 
-using engine::Preferences;
 using engine::Tween;
 using kestrix::data::Weapon;
 using QV::Sound::SoundEnum;
@@ -144,8 +143,8 @@ void AdRewardPanel::InitView() {
 
 void AdRewardPanel::CheckWeaponId() {
     IsFunComplete = false;
-    const int stored = Preferences::GetInt(kWeaponKey);
-    int count = Preferences::GetInt(kCountKey);
+    const int stored = PracticeValues::Get(kWeaponKey);
+    int count = PracticeValues::Get(kCountKey);
     RewardList = UIManager::GetAdRewardWeaponList();
     curAdWeaponId = stored != 0 ? stored : RewardList.empty() ? 0 : RewardList.front();
     if (curAdWeaponId == 0) {
@@ -164,7 +163,7 @@ void AdRewardPanel::CheckCountDown() {
         UIManager::IsAdRewardCd = true;
     }
     if (!UIManager::IsOpenAdRewardFun()) return;
-    const int unlockedAt = Preferences::GetInt(kTimeKey);
+    const int unlockedAt = PracticeValues::Get(kTimeKey);
     const int left = unlockedAt > 0 ? unlockedAt + UIManager::AdRewardCD - kestrix::Utils::timestamp() : 0;
     if (left > 0) {
         totalTime = static_cast<float>(left);
@@ -188,7 +187,7 @@ void AdRewardPanel::Update() {
     ShowCountDown();
     if (totalTime > 0) return;
     IsCountDown = false;
-    Preferences::SetInt(kTimeKey, 0);
+    PracticeValues::Set(kTimeKey, 0);
 }
 
 void AdRewardPanel::ShowCountDown() {
@@ -342,21 +341,20 @@ void AdRewardPanel::OnPlayAd() {
 
 void AdRewardPanel::OnAdRewarded() {
     Player& player = Player::instance();
-    const int count = engine::SaturatingAdd(Preferences::GetInt(kCountKey), 1);
+    const int count = engine::SaturatingAdd(PracticeValues::Get(kCountKey), 1);
     const bool unlocks = CurrWeaponItem && sumAdRewardCount <= static_cast<float>(count);
     {
         // The count, the weapon and the dollars of this video are kept together.
         const Player::SaveTogether together(player);
         if (unlocks) {
-            Preferences::SetInt(kTimeKey, kestrix::Utils::timestamp());
-            Preferences::SetInt(kCountKey, 0);
-            Preferences::SetInt(kWeaponKey, 0);
+            PracticeValues::Set(kTimeKey, kestrix::Utils::timestamp());
+            PracticeValues::Set(kCountKey, 0);
+            PracticeValues::Set(kWeaponKey, 0);
             player.SetWeaponOwn(curWeaponId);
         } else {
-            Preferences::SetInt(kCountKey, count);
+            PracticeValues::Set(kCountKey, count);
         }
         player.SetDollars(engine::SaturatingAdd(player.dollars(), UIManager::AdRewardDollars));
-        Preferences::Save();
     }
     if (unlocks) {
         OnPurchaseSuccess(*CurrWeaponItem);

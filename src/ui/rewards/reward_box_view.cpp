@@ -204,8 +204,13 @@ void RewardBoxViwe::FlyAdBoxes() {
 }
 
 void RewardBoxViwe::GetReward(RewardBoxType kind) {
-    if (kind == RewardBoxType::Normal) return GetWeaponReward(0);
     const Player::SaveTogether together(Player::instance());
+    if (kind == RewardBoxType::Normal) {
+        if (!paid.empty() && paid.front()) return;
+        GetWeaponReward(0);
+        if (const auto paidToo = std::exchange(OnFreeBoxPaid, nullptr)) paidToo();
+        return;
+    }
     for (int index = 1; index < static_cast<int>(Datas.size()); ++index) GetWeaponReward(index);
 }
 

@@ -30,6 +30,8 @@ public:
 
     /// Where the next button leads; the result panel that opens the screen sets it.
     static inline std::function<void()> OnNextLevelAction;
+    /// Runs once, in the save of the free box's payment: what marks the box as handed out goes with it.
+    static inline std::function<void()> OnFreeBoxPaid;
 
     void OnCreate() override;
     void Start() override;

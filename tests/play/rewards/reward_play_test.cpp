@@ -45,8 +45,8 @@ protected:
     data::PlayerInfo Kept() const { return support::KeptProfile(data); }
     /// The saved dollars and the winnings of settlements that are yet to be added to them.
     int DollarsWithWinnings() const {
-        const Json preferences = Json::parse(data.Read("preferences.json"));
-        return Kept().dollars() + preferences.value("TEMP_COINS", 0);
+        const data::PlayerInfo kept = Kept();
+        return kept.dollars() + support::KeptValueIn(kept, "TEMP_COINS");
     }
     static int FragmentsIn(const data::PlayerInfo& profile, int weaponId = 0) {
         int sum = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "data/records/PlayerInfo.pb.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +30,14 @@ inline kestrix::data::PlayerInfo KeptProfile(const TempFolder& folder) {
     kestrix::data::PlayerInfo profile;
     EXPECT_TRUE(profile.ParseFromString(folder.Read("player.bin")));
     return profile;
+}
+
+/// A value that the profile keeps by preference key: 0 when it holds none.
+inline int KeptValueIn(const kestrix::data::PlayerInfo& profile, std::string_view key) {
+    for (const auto& entry : profile.keptvalues()) {
+        if (entry.key() == key) return entry.value();
+    }
+    return 0;
 }
 
 /// A weapon's state in a profile: inactive when the profile holds none for it.

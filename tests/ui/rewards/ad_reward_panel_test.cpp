@@ -6,8 +6,8 @@
 #include "data/profile/player.h"
 #include "data/profile/save_manager.h"
 #include "data/records/Weapons.pb.h"
+#include "data/shared/practice_values.h"
 #include "data/ui_manager.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "ui/menus_scene_test.h"
@@ -19,7 +19,6 @@
 namespace {
 
 using engine::FindObject;
-using engine::Preferences;
 
 /// The practice menus' scene, advertisements started, with a profile that keeps each practice weapon's state.
 class AdRewards : public MenusSceneTest {
@@ -54,7 +53,7 @@ TEST_F(AdRewards, EachVideoPaysItsDollarsOnceAndTheLastOfTheCountUnlocksTheTarge
     for (int watched = 1; watched < 5; ++watched) {
         Press("Action/Watch");
         ASSERT_TRUE(StepUntil([&] { return player.dollars() == startDollars + 500 * watched; }));
-        EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), watched);
+        EXPECT_EQ(PracticeValues::Get(AdRewardPanel::kCountKey), watched);
         EXPECT_EQ(TextOf("Progress/Count"), std::to_string(watched) + "/5");
         ASSERT_TRUE(Shows("Action/Pause")) << "the pause between two videos";
         if (watched == 1) {
@@ -78,8 +77,8 @@ TEST_F(AdRewards, EachVideoPaysItsDollarsOnceAndTheLastOfTheCountUnlocksTheTarge
     StepSeconds(1);
     EXPECT_EQ(player.dollars(), startDollars + 5 * 500);
     EXPECT_TRUE(player.IsWeaponOwn(31));
-    EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
-    EXPECT_GT(Preferences::GetInt(AdRewardPanel::kTimeKey), 0) << "the time of the unlock";
+    EXPECT_EQ(PracticeValues::Get(AdRewardPanel::kCountKey), 0);
+    EXPECT_GT(PracticeValues::Get(AdRewardPanel::kTimeKey), 0) << "the time of the unlock";
     EXPECT_THAT(panel->Pages(), testing::ElementsAre(17, 36, 38));
     EXPECT_EQ(panel->TargetWeapon(), 17);
     EXPECT_EQ(TextOf("Progress/Count"), "0/8");
@@ -108,13 +107,13 @@ TEST_F(AdRewards, EachVideoPaysItsDollarsOnceAndTheLastOfTheCountUnlocksTheTarge
 TEST_F(AdRewards, AVideoOnTopOfTheLargestCountsHoldsThemThereAndUnlocksTheTarget) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     player.SetDollars(kLargest - 100);
-    Preferences::SetInt(AdRewardPanel::kCountKey, kLargest);
+    PracticeValues::Set(AdRewardPanel::kCountKey, kLargest);
     Open(-1);
     Press("Action/Watch");
     ASSERT_TRUE(StepUntil([] { return engine::FindComponent<PurchaseSuccess>() != nullptr; }));
     EXPECT_EQ(player.dollars(), kLargest);
     EXPECT_TRUE(player.IsWeaponOwn(31));
-    EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
+    EXPECT_EQ(PracticeValues::Get(AdRewardPanel::kCountKey), 0);
 }
 
 TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {
@@ -129,7 +128,7 @@ TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {
     FindObject("Watch")->GetComponent<engine::Button>()->onClick();
     StepSeconds(5);
     EXPECT_EQ(player.dollars(), startDollars);
-    EXPECT_EQ(Preferences::GetInt(AdRewardPanel::kCountKey), 0);
+    EXPECT_EQ(PracticeValues::Get(AdRewardPanel::kCountKey), 0);
     EXPECT_FALSE(engine::FindComponent<PurchaseSuccess>());
 
     Press("Left");
