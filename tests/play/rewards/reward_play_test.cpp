@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/records/PlayerInfo.pb.h"
 #include "support/game/driven_test.h"
@@ -390,6 +391,42 @@ TEST_F(RewardPlay, AVideoOnTheWeaponsPanelPaysItsDollarsOnceAndTheyOutlastAResta
     EXPECT_TRUE(game->Find("AdRewardPanel").empty());
 
     EXPECT_EQ(DollarsAfterARestart(), before + 500);
+}
+
+/// What a won level pays in each result layout: the settlement's coins at every win, into the winnings that are added
+/// to the dollars as the next level starts, and with the older result panel also the level's own reward, once.
+TEST_F(RewardPlay, AWonLevelPaysItsSettlementEachTimeAndItsOwnRewardOnlyTheFirstTime) {
+    // The coins of one, two and three stars of level 101.
+    const std::set<int> settlements{20, 30, 50};
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "the newer result panel" : "the shipped one");
+        Passed(0, 0);
+        data.Write("preferences.json", "{}");
+        Start({}, newer ? kNewerResult : std::vector<std::string>{});
+        int paid = 0;
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "the first win" : "the second");
+            Play(101);
+            ASSERT_TRUE(StepUntilShown(newer ? "BattleResultPanel" : "WinOrLosePanel", 5)) << "the level is won";
+            EXPECT_THAT(settlements, testing::Contains(DollarsWithWinnings() - paid));
+            const bool ownReward = !newer && first;
+            EXPECT_EQ(StepUntilPressable("Unlock/Settle/Panel/Collect", 4), ownReward);
+            if (ownReward) Tap("Unlock/Settle/Panel/Collect", 180);
+            const int settled = DollarsWithWinnings() - paid;
+            EXPECT_THAT(settlements, testing::Contains(settled - (ownReward ? 20 : 0)));
+            paid += settled;
+            ASSERT_TRUE(StepUntilPressable("Won/Buttons/Home", 6));
+            Tap("Won/Buttons/Home", 240);
+        }
+        const data::PlayerInfo kept = Kept();
+        EXPECT_EQ(kept.maxlevel(), 1);
+        EXPECT_EQ(kept.levelrewards_size(), newer ? 0 : 1) << "the level's own reward is taken once, where it is given";
+        // The next level's start adds the winnings to the dollars.
+        Tap("Level102/Level");
+        Tap("LeveLEnterInfo/Panel/Play", 600);
+        EXPECT_EQ(Kept().dollars(), paid);
+        EXPECT_EQ(DollarsWithWinnings(), paid);
+    }
 }
 
 }  // namespace
