@@ -23,6 +23,7 @@ void PauseCtrl::PauseOrStart(bool isPause) {
 }
 
 void PauseCtrl::HoldLevel() {
+    if (!Pause) clockWasRunning = view.As<IPausableLevel>()->TimerEnabled();
     view->OnPause(true);
     Pause = hasPaused = true;
     SetTargetsMoving(false);
@@ -33,7 +34,8 @@ void PauseCtrl::ReleaseLevel() {
     SetTargetsMoving(true);
     Pause = false;
     view->OnPause(false);
-    SetLevelTimer(true);
+    // The clock runs again only if it ran: during the start countdown it waits for the countdown's end.
+    SetLevelTimer(clockWasRunning);
     view.As<IPausableLevel>()->PauseTargetCounters(false);
 }
 

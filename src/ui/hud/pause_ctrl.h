@@ -27,4 +27,6 @@ private:
 
     bool Pause = false;
     bool hasPaused = false;
+    /// Whether the level's clock ran when the pause began.
+    bool clockWasRunning = false;
 };

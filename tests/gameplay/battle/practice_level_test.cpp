@@ -740,6 +740,22 @@ std::vector<std::uint32_t> PixelsWithin(engine::Runtime& runtime, const std::str
     return pixels;
 }
 
+TEST_F(PracticeLevel, APauseDuringATimedLevelsStartCountdownLeavesItsClockToTheCountdownsEnd) {
+    ASSERT_TRUE(LevelStart::TargetPractice(106));
+    ASSERT_TRUE(StepUntil([] { return ShootMediator::Current() && ShootMediator::Current()->shootView; }));
+    ShootView& view = *ShootMediator::Current()->shootView;
+    const auto countdown = engine::FindObject("StartCountdown")->GetComponentInChildren<engine::ClipPlayer>();
+    ASSERT_TRUE(StepUntil([&] { return countdown->IsPlaying(); }));
+
+    const auto pause = engine::FindComponent<PauseCtrl>();
+    pause->PauseOrStart(true);
+    StepSeconds(1);
+    pause->PauseOrStart(false);
+    Step(2);
+    EXPECT_FALSE(view.timerEnable) << "the countdown still plays";
+    EXPECT_TRUE(StepUntil([&] { return view.timerEnable; }, 6)) << "the countdown's end starts it";
+}
+
 class PracticeLevelOnScreen : public PracticeLevel {
 protected:
     PracticeLevelOnScreen() : PracticeLevel(/*onScreen=*/true) {}
