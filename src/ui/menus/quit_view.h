@@ -23,7 +23,7 @@ public:
 
     static void Describe(engine::Schema<QuitView>& schema);
 
-    /// Does nothing unless the dialog is closed.
+    /// Does nothing unless the dialog is closed, nor over a battle that it has sent to its replay or home.
     void showQuit_View();
     void CanelGameQuit();
     void CanelShootQuit();
