@@ -66,6 +66,12 @@ bool AimController::isApproximateZero(float value) {
 }
 
 void AimController::Start() {
+    TakeWeaponRates();
+}
+
+// The weapon in hand publishes its rates when it is made, and one swapped in during the battle is made after the rig
+// has started: each draw takes the rates of the weapon that it is drawn with.
+void AimController::TakeWeaponRates() {
     xRotValue = Tuning().humanrotratio().x();
     yRotValue = Tuning().humanrotratio().y();
 }
@@ -88,6 +94,7 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
 }
 
 void AimController::BeginTouch() {
+    TakeWeaponRates();
     m_state = State::BEGIN_TOUCH;
     const Vec3 angles = m_aimTrans->LocalEuler();
     lastRotation = {Signed(angles.x), Signed(angles.y), angles.z};

@@ -30,6 +30,7 @@ public:
 
     /// Takes the aim node's free range in pitch and in yaw.
     void Init(float min_x_rot, float max_x_rot, float min_y_rot, float max_y_rot, std::shared_ptr<PlayerInfo> player);
+    /// Turns with the rates of the weapon in hand, also of one swapped in since the rig started.
     void BeginTouch();
     void EndTouch();
     /// The aim is heavy while the weapon comes up, and light once it is there.
@@ -68,6 +69,7 @@ public:
 private:
     enum class State { BEGIN_TOUCH, END_TOUCH };
 
+    void TakeWeaponRates();
     void Detect();
     void TurnWithInertia(Hand hand);
     void TurnDirectly(Hand hand, float sensitivity);

@@ -2,6 +2,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -11,9 +12,11 @@
 #include "data/profile/physical_contrl.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
+#include "data/records/GamePredata.pb.h"
 #include "data/records/Levels.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -239,6 +242,43 @@ TEST_F(PracticeLevel, AWeaponSwappedInShowsItsOwnAmmunition) {
     ASSERT_TRUE(swapped);
     EXPECT_EQ(icon->GetSprite(), engine::Resources::Load<engine::Sprite>("Hud/Practice/Arrow"));
     EXPECT_EQ(TextOf("Magazine/Rifle/Count"), "5");
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+// The rig started with the level's rifle; the crossbow swapped in turns the view at its own rate, and by no more.
+TEST_F(PracticeLevel, ADragThroughTheZoomTurnsTheViewByTheGlideOfTheWeaponInHand) {
+    Enter(102);
+    battle->shootView->StartRoutine(StaticObjectManager::SwapWeapon(30, nullptr));
+    StepSeconds(1);
+    const Shooter& shooter = *battle->shootView->shooter;
+    ASSERT_EQ(shooter.armCtrl->GetObject()->Name(), "Gun30");
+    ASSERT_TRUE(StepUntil([&] { return shooter.Status() == Shoot_Status::Idle; }));
+    const float rate = kestrix::DataService::Instance().gamePredata()->humanrotratio().y();
+    const auto yaw = [&] { return shooter.eyeCamera->GetTransform()->Euler().y; };
+    const float start = yaw();
+
+    // Each pixel pushes the aim's speed, less while the weapon comes up than once the scope is there, and the speed
+    // fades over seconds, with the thumb still or moving.
+    float speed = 0, turned = 0, worst = 0;
+    engine::Vec2 thumb{540, 700};
+    engine::Input::QueueTouchDown(thumb);
+    Step();
+    for (int step = 0; step < 180; ++step) {
+        const float pixels = step < 90 ? 1.0f : 0.0f;
+        thumb.x += pixels;
+        if (pixels > 0) engine::Input::QueueTouchMove(thumb);
+        Step();
+        const float gain = shooter.aimStatus() == Aiming_Status::Aim_End ? 1.0f : 0.45f;
+        if (std::abs(speed) >= 0.0005f) speed *= 1 - engine::Time::kStepSeconds / 2.5f;
+        speed += pixels * rate * gain * 0.3f;
+        turned += speed;
+        worst = std::max(worst, std::abs(std::remainder(yaw() - start, 360.0f) - turned));
+    }
+    EXPECT_EQ(shooter.aimStatus(), Aiming_Status::Aim_End);
+    EXPECT_GT(turned, 3);
+    EXPECT_LT(worst, 0.02f) << "turned " << turned << " degrees by the glide";
+    engine::Input::QueueTouchUp(thumb);
+    Step(2);
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
