@@ -48,6 +48,7 @@ void EnterViewBase::DescribeShared(engine::Schema<T>& schema) {
         .Field("commonWeapon", &T::commonWeapon)
         .Field("horizontalStripe", &T::horizontalStripe)
         .Field("horizontalStripeRed", &T::horizontalStripeRed)
+        .Field("timeLimit", &T::timeLimit)
         .Method("OnPlayBoxOpenAni", &T::OnPlayBoxOpenAni);
 }
 
@@ -64,6 +65,7 @@ void EnterViewBase::ShowHeading(const ProChallengeData& level) {
     if (level.ConstraintType == Enum_ConstraintType::Time && horizontalStripe) {
         horizontalStripe->SetSprite(horizontalStripeRed);
     }
+    if (timeLimit) timeLimit->SetActive(level.ConstraintType == Enum_ConstraintType::Time);
     StageNum->SetText(std::to_string(ChallengeManager::instance().GetRealID(level.ID)));
     Player::instance().SetShotgunRangeRatio(1);
 }

@@ -66,6 +66,8 @@ protected:
     const ProChallengeData* challenge = nullptr;
     Starter loadScene;
     engine::Ref<engine::Image> lightCircul, weaponType, horizontalStripe;
+    /// Shown for a level against the clock, hidden for any other; a template may leave it out.
+    engine::Ref<engine::Object> timeLimit;
     engine::Ref<engine::ClipPlayer> mainAni, ani;
     std::shared_ptr<engine::Sprite> sprayer, commonWeapon, horizontalStripeRed;
     RewardedAdRequest adRequest;

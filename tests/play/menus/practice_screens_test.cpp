@@ -55,10 +55,14 @@ protected:
         }
         return "";
     }
-    bool Shows(const std::string& pathEnd) {
+    bool Shows(const std::string& pathEnd) { return Shows("", pathEnd); }
+    /// Whether a picture shows at a node whose path holds `within` and ends so.
+    bool Shows(const std::string& within, const std::string& pathEnd) {
         const Json images = game->Find("Image");
-        return std::ranges::any_of(
-            images, [&](const Json& image) { return image["path"].get<std::string>().ends_with(pathEnd); });
+        return std::ranges::any_of(images, [&](const Json& image) {
+            const std::string path = image["path"];
+            return path.find(within) != std::string::npos && path.ends_with(pathEnd);
+        });
     }
     /// Wins the first level from the map, and looks at its settlement and the result that follows it.
     void PlayAndWin(bool newer);
@@ -91,13 +95,16 @@ TEST_F(PracticeScreens, NoLevelOfTheMapLiesUnderItsHeaderOrItsDockWhereverItIsSc
 }  // namespace
 
 TEST_F(PracticeScreens, TheLevelEntryShowsItsLevelWeaponStaminaAndWheelWithNothingOverAnything) {
-    for (const int passed : {1, 12, 14}) {
+    for (const int passed : {1, 5, 12, 13}) {
         SCOPED_TRACE(fmt::format("{} levels passed", passed));
-        Launch(Profile(std::min(passed, 13)));
-        TapThen(fmt::format("Level{}/Level", 101 + std::min(passed, 13)), 90);
+        Launch(Profile(passed));
+        const std::string level = fmt::format("Level{}/", 101 + passed);
+        const bool timed = Shows(level, "/Timed/Class");
+        TapThen(level + "Level", 90);
         ASSERT_TRUE(game->CanPress("LeveLEnterInfo/Panel/Close"));
         EXPECT_THAT(CoveredOn("LeveLEnterInfo"), IsEmpty());
         EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Energy/Word"), "Stamina") << "the figure says what it counts";
+        EXPECT_EQ(Shows("LeveLEnterInfo/", "Weapon/Timed"), timed) << "as the map marks a level against the clock";
         game->Screenshot(fmt::format("practice-entry-{}", passed));
     }
 }
