@@ -565,6 +565,12 @@ TEST_F(DataFolder, ListsTheRecordsThatItCanReadAndSaysWhenItCanReadNone) {
         EXPECT_EQ(Files::List(outside.Path(), "", Files::Depth::Recursive).size(), 2u);
         EXPECT_EQ(CoinsAtTheNextStart(), 500);
     }
+
+    // A player who never opens the list has what a kill left cleared at the next start.
+    fs::remove(data / "Rec");
+    data.Write(other + ".Xa81Qz.unfinished", record.substr(0, 3));
+    EXPECT_EQ(CoinsAtTheNextStart(), 500);
+    EXPECT_THAT(Files::List(data / "Rec", ".unfinished"), testing::IsEmpty());
 }
 
 }  // namespace
