@@ -47,6 +47,16 @@ void AppendLittleEndian(std::string& bytes, std::uint32_t value) {
     for (int place = 0; place < 4; ++place) bytes += static_cast<char>(value >> (8 * place) & 0xff);
 }
 
+/// The message as the profile file holds it: behind a field that any reader of the message skips, which gives the
+/// length and the CRC-32 of the rest, so that a file cut short or altered is told from a sound one.
+std::string Sealed(const data::PlayerInfo& info) {
+    const std::string message = info.SerializeAsString();
+    std::string bytes(kSealTag);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(message.size()));
+    AppendLittleEndian(bytes, Crc(message));
+    return bytes + message;
+}
+
 /// The message within a sealed file, when it is whole; nothing for a file that was cut short or altered.
 std::optional<std::string_view> Unsealed(std::string_view bytes) {
     if (bytes.size() < kSealSize) return std::nullopt;
@@ -132,8 +142,7 @@ void Player::LoadInfo() {
     _file.reset();
     bool found = false;
     const auto read = [&](const std::string& bytes) { return found = ReadInfo(bytes); };
-    _file =
-        std::make_unique<nudra::KeptFile>(_persistFile, read, [this] { return PlayerInfoExtension::Sealed(*_info); });
+    _file = std::make_unique<nudra::KeptFile>(_persistFile, read, [this] { return Sealed(*_info); });
     if (!found) BuildFirstProfile();
 
     const int known = _info->weapons_size();
@@ -369,14 +378,6 @@ void Player::SetDayAdWeapon(const std::string& day, int weaponId) {
 
 bool PlayerInfoExtension::Save(const data::PlayerInfo& info, const std::string& path) {
     return engine::Files::Write(path, info.SerializeAsString());
-}
-
-std::string PlayerInfoExtension::Sealed(const data::PlayerInfo& info) {
-    const std::string message = info.SerializeAsString();
-    std::string bytes(kSealTag);
-    AppendLittleEndian(bytes, static_cast<std::uint32_t>(message.size()));
-    AppendLittleEndian(bytes, Crc(message));
-    return bytes + message;
 }
 
 }  // namespace kestrix

@@ -196,10 +196,6 @@ namespace PlayerInfoExtension {
 /// Replaces the file with the bare message, as an earlier game wrote it. A failure is logged.
 bool Save(const data::PlayerInfo& info, const std::string& path);
 
-/// The message as the profile file holds it: behind a field that any reader of the message skips, which gives the
-/// length and the CRC-32 of the rest, so that a file cut short or altered is told from a sound one.
-std::string Sealed(const data::PlayerInfo& info);
-
 }  // namespace PlayerInfoExtension
 
 }  // namespace kestrix
