@@ -159,6 +159,8 @@ void Shooter::HoldScopeLevel() {
 
 MoveEndStatus Shooter::CancelDrawBowAnim() {
     if (_status == Shoot_Status::Drawing) {
+        // The aim lets go of the finger too, or a later touch that draws nothing, on a button, would turn the view.
+        aimCtrl->EndTouch();
         SetStatus(Shoot_Status::Idle);
         PlayerOnReady(false, false, false);
         kestrix::Game::CancelCall(zoomInCameraCor);

@@ -282,6 +282,38 @@ TEST_F(PracticeLevel, ADragThroughTheZoomTurnsTheViewByTheGlideOfTheWeaponInHand
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+TEST_F(PracticeLevel, AThumbOnTheWeaponButtonAfterADrawLetGoTooEarlyLeavesTheViewWhereItWas) {
+    Enter(102);
+    const engine::Ref<engine::Object> button = battle->shootView->btn_weapon->GetObject();
+    button->SetActive(true);
+    const Shooter& shooter = *battle->shootView->shooter;
+    ASSERT_TRUE(StepUntil([&] { return shooter.Status() == Shoot_Status::Idle; }));
+    engine::Input::QueueTouchDown({540, 700});
+    Step(3);
+    ASSERT_EQ(shooter.Status(), Shoot_Status::Drawing);
+    engine::Input::QueueTouchUp({540, 700});
+    Step(3);
+    ASSERT_EQ(shooter.Status(), Shoot_Status::Idle);
+
+    const auto eye = shooter.eyeCamera->GetTransform();
+    const engine::Vec3 before = eye->Euler();
+    engine::Vec2 thumb = engine::Interface::ScreenCentre(*button).value();
+    engine::Input::QueueTouchDown(thumb);
+    Step();
+    for (int step = 0; step < 30; ++step) {
+        thumb += {4, 2};
+        engine::Input::QueueTouchMove(thumb);
+        Step();
+    }
+    EXPECT_EQ(shooter.Status(), Shoot_Status::Idle) << "no draw begins on a button";
+    const engine::Vec3 after = eye->Euler();
+    EXPECT_NEAR(std::remainder(after.x - before.x, 360.0f), 0, 0.001f);
+    EXPECT_NEAR(std::remainder(after.y - before.y, 360.0f), 0, 0.001f);
+    engine::Input::QueueTouchUp(thumb);
+    Step(2);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
 TEST_F(PracticeLevel, AShotgunsClipHoldsNoMoreShellsThanTheLevelHasShotsLeft) {
     Enter(104);
     EXPECT_EQ(TextOf("Magazine/Shotgun/Count"), "4/0");
