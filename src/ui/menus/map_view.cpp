@@ -112,8 +112,8 @@ void MapView::showChallenge(const std::vector<const ProChallengeData*>& levels,
     const std::size_t maxL = PlayerProxy::Instance().maxlevel();
     const std::size_t last = Global::currLevel == 0 ? 0 : ChallengeManager::instance().GetRealID(Global::currLevel);
     // The next level, and the one before it, where the marker stands and comes from.
-    Vec2 next, previous;
-    std::size_t nextPage = 0, previousPage = 0;
+    Vec2 next, previous, final;
+    std::size_t nextPage = 0, previousPage = 0, finalPage = 0;
     bool nextPlaced = false, previousPlaced = false;
 
     std::vector<std::any> pages;
@@ -126,13 +126,14 @@ void MapView::showChallenge(const std::vector<const ProChallengeData*>& levels,
             page.ItemsData.push_back({place, levels[placed]});
             if (placed == maxL) next = place, nextPage = pages.size(), nextPlaced = true;
             if (placed + 1 == maxL) previous = place, previousPage = pages.size(), previousPlaced = true;
+            final = place, finalPage = pages.size();
             ++placed;
         }
         pages.emplace_back(std::move(page));
     }
-    // With every level placed passed, the marker stands where the map ends.
-    if (!nextPlaced) nextPage = pages.size();
-    if (!previousPlaced) previousPage = pages.size();
+    // With every level passed, the marker stands on the last one, and the map shows the last levels.
+    if (!nextPlaced) next = final, nextPage = finalPage;
+    if (!previousPlaced) previous = final, previousPage = finalPage;
 
     NextPageBg->SetSprite(Background(pages.size()));
     scroller->itemworker = std::move(worker);

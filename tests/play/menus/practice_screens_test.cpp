@@ -92,6 +92,22 @@ TEST_F(PracticeScreens, NoLevelOfTheMapLiesUnderItsHeaderOrItsDockWhereverItIsSc
     }
 }
 
+TEST_F(PracticeScreens, WithEveryLevelPassedTheMapShowsItsLastLevels) {
+    // More levels than the map has, which the profile reads back as every level passed.
+    Launch(Profile(999));
+    const Json ui = game->Do("ui");
+    std::vector<std::string> levels;
+    for (const Json& button : ui["buttons"]) {
+        const std::string path = button["path"];
+        if (path.find("GameRootNew/Practice") != std::string::npos && path.ends_with("/Level") &&
+            button["interactable"] == true && button["covered"] == false) {
+            levels.push_back(path);
+        }
+    }
+    EXPECT_THAT(levels, testing::Not(IsEmpty())) << "no level of the map is in sight";
+    game->Screenshot("practice-map-all-passed");
+}
+
 }  // namespace
 
 TEST_F(PracticeScreens, TheLevelEntryShowsItsLevelWeaponStaminaAndWheelWithNothingOverAnything) {
