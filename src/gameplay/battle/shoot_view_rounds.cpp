@@ -13,6 +13,7 @@
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/drag_processor.h"
+#include "gameplay/shooting/input_helper.h"
 #include "gameplay/shooting/input_manager.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/shooting/shooter.h"
@@ -110,7 +111,7 @@ void ShootView::OnRoundChanged(int currRoundIndex) {
     WhenArmIdle([this, currRoundIndex] {
         ShowWaveTips(currRoundIndex);
         SetInput(true);
-        if (shooter->input) shooter->input->ForceDragging();
+        if (shooter->input && QV::Util::InputHelper::IsPress()) shooter->input->ForceDragging();
         shooter->OnShotgunIdle();
     });
 }

@@ -630,6 +630,19 @@ protected:
     engine::Ref<TargetItemUI> first, second;
 };
 
+TEST_F(TargetCounter, ANewRoundWithNoThumbDownDrawsNothing) {
+    StartRound();
+    Shooter& shooter = *battle->shootView->shooter;
+    bool drew = false;
+    const int watch =
+        shooter.OnStatusChanged.Add([&](Shoot_Status status) { drew |= status == Shoot_Status::Drawing; });
+    ClearRound();
+    StepSeconds(1);
+    shooter.OnStatusChanged.Remove(watch);
+    EXPECT_FALSE(drew) << "only a thumb still down goes on into the new round";
+    EXPECT_EQ(shooter.Status(), Shoot_Status::Idle);
+}
+
 TEST_F(TargetCounter, NumbersARoundsTargetsAndCountsEachOffOnceWhenItFalls) {
     EXPECT_EQ(Count(), "2/2");
     EXPECT_TRUE(engine::FindComponents<TargetItemUI>().empty()) << "the markers wait for the round to start";
