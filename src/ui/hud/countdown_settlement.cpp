@@ -229,8 +229,12 @@ void CountdownSettlement::OnRewarded(bool success) {
     if (!success) return TipOfNoEnoughCoin();
     clickToReceive->SetInteractable(false);
     doubleReward->SetInteractable(false);
-    Player::instance().SetRewardAdViews(engine::SaturatingAdd(Player::instance().rewardAdViews(), 1));
-    PayUpTo(4);
+    {
+        // The video counts with what it pays.
+        const Player::SaveTogether together(Player::instance());
+        Player::instance().SetRewardAdViews(engine::SaturatingAdd(Player::instance().rewardAdViews(), 1));
+        PayUpTo(4);
+    }
     const float length = PlayDoubleAni();
     Tween::Delay(this, length, [this] {
         QV::Sound::SoundManager::Instance().Play(QV::Sound::SoundEnum::SE_SCORE_SHOW);
