@@ -357,13 +357,8 @@ bool Player::IsGetKey(int levelId) const {
 const data::PlayerInfo_KeptValuesEntry* Player::KeptValue(std::string_view key) const {
     return data::FindEntry(_info->keptvalues(), key);
 }
-void Player::SetKeptValue(std::string_view key, std::optional<int> value) {
-    auto& entry = data::EntryFor(*_info->mutable_keptvalues(), std::string(key));
-    if (value) {
-        entry.set_value(*value);
-    } else {
-        entry.clear_value();
-    }
+void Player::SetKeptValue(std::string_view key, int value) {
+    data::EntryFor(*_info->mutable_keptvalues(), std::string(key)).set_value(value);
     SaveInfo();
 }
 

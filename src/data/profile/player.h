@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,10 +161,9 @@ public:
     void SetLevelKey(int levelId, int targetId);
 
     /// Values by preference key that belong with the profile's payouts: `keptValues` of the file, written with the
-    /// rest. Nothing for a key that the profile has no entry for; an entry without a value is a key that has been
-    /// removed.
+    /// rest. Nothing for a key that the profile has no entry for.
     const data::PlayerInfo_KeptValuesEntry* KeptValue(std::string_view key) const;
-    void SetKeptValue(std::string_view key, std::optional<int> value);
+    void SetKeptValue(std::string_view key, int value);
 
     /// The weapon drawn for that day's offer, or -1.
     int GetDayAdsWeapon(const std::string& day) const;

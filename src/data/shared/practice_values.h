@@ -9,11 +9,9 @@
 /// preference of that key. Elsewhere they are the preferences themselves. Main thread only.
 namespace PracticeValues {
 
-bool Has(std::string_view key);
 int Get(std::string_view key, int fallback = 0);
 /// Saves at once with the profile, or at the end of the step with the preferences; a `Player::SaveTogether` holds
 /// the first back.
 void Set(std::string_view key, int value);
-void Delete(std::string_view key);
 
 }  // namespace PracticeValues

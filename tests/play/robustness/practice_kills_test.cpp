@@ -48,7 +48,7 @@ std::string Describe(const Ledger& ledger) {
 /// A value by preference key: the profile's own, or else the preference's.
 int Kept(const data::PlayerInfo& profile, const Json& preferences, std::string_view key) {
     for (const auto& entry : profile.keptvalues()) {
-        if (entry.key() == key) return entry.has_value() ? entry.value() : 0;
+        if (entry.key() == key) return entry.value();
     }
     return preferences.value(std::string(key), 0);
 }
