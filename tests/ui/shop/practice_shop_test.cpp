@@ -160,15 +160,15 @@ TEST_F(Shop, AnotherChoiceCancelsTheButtonOfAnUnlockStillPlaying) {
 TEST_F(Shop, FiguresFillTheirBarsAndTheCellsTellTheUnlockLevel) {
     Open();
     Press("Content/14/Face");
-    // Kestrel: 1.1 s to aim, 500 m/s, +38 %.
+    // Kestrel: 1.1 s to aim, 625 m/s, +33 %.
     EXPECT_EQ(TextOf("Prepare/Figure"), "1.1s");
-    EXPECT_EQ(TextOf("Speed/Figure"), "500m/s");
-    EXPECT_EQ(TextOf("Zoom/Figure"), "+38%");
+    EXPECT_EQ(TextOf("Speed/Figure"), "625m/s");
+    EXPECT_EQ(TextOf("Zoom/Figure"), "+33%");
     const auto lit = [](int segment) {
         return FindObject(fmt::format("Speed/Bar/Segments/S{}", segment))->GetComponent<engine::Image>()->Enabled();
     };
-    EXPECT_TRUE(lit(1));
-    EXPECT_FALSE(lit(2));
+    EXPECT_TRUE(lit(2));
+    EXPECT_FALSE(lit(10));
     EXPECT_EQ(TextOf("Content/7/Face/Locked/Level"), "LV 8");
     EXPECT_EQ(TextOf("Action/Locked/Level"), "    LV 5");
 
