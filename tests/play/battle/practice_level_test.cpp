@@ -98,7 +98,7 @@ TEST_F(PracticeLaunch, GivesTheGameOfTheMenusWithItsPauseDialogAndItsStamina) {
 }
 
 TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnError) {
-    for (int level = 101; level <= 114; ++level) {
+    for (int level = 101; level <= 140; ++level) {
         SCOPED_TRACE(level);
         support::Driver game = Launch(level);
         const auto state = game.Step(420);
