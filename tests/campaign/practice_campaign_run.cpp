@@ -72,11 +72,16 @@ void ExpectFinished(const Record& record) {
 
 class PracticeCampaign : public testing::TestWithParam<int> {
 protected:
-    /// The run without advertisements, played once for each seed.
-    static const Record& WithoutAds(int seed) {
-        static std::map<int, Record> played;
-        if (!played.contains(seed)) played[seed] = Play(seed, PracticeCampaigner::Ads::None);
-        return played[seed];
+    /// Each run is played once for each seed.
+    static const Record& WithoutAds(int seed) { return Played(seed, PracticeCampaigner::Ads::None); }
+    static const Record& WithEveryAd(int seed) { return Played(seed, PracticeCampaigner::Ads::Every); }
+
+private:
+    static const Record& Played(int seed, PracticeCampaigner::Ads ads) {
+        static std::map<std::pair<int, PracticeCampaigner::Ads>, Record> played;
+        const auto key = std::pair(seed, ads);
+        if (!played.contains(key)) played[key] = Play(seed, ads);
+        return played[key];
     }
 };
 
@@ -102,12 +107,14 @@ TEST_P(PracticeCampaign, IsWonLevelByLevelWithSomeSecondTriesAndABoughtWeaponByT
     EXPECT_LE(firstPurchase, kFirstPurchaseBy);
 }
 
-TEST_P(PracticeCampaign, GoesFasterWithEveryAdvertisement) {
-    const Record record = Play(GetParam(), PracticeCampaigner::Ads::Every);
-    ExpectFinished(record);
-    fmt::print("{} attempts with every advertisement, {} without\n", Attempts(record),
-               Attempts(WithoutAds(GetParam())));
-    EXPECT_LE(Attempts(record), Attempts(WithoutAds(GetParam())));
+TEST_P(PracticeCampaign, IsWonWithEveryAdvertisement) {
+    ExpectFinished(WithEveryAd(GetParam()));
+}
+
+TEST_P(PracticeCampaign, NeedsNoMoreAttemptsWithEveryAdvertisement) {
+    const int with = Attempts(WithEveryAd(GetParam())), without = Attempts(WithoutAds(GetParam()));
+    fmt::print("{} attempts with every advertisement, {} without\n", with, without);
+    EXPECT_LE(with, without);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ void PracticeCampaigner::Enter(Attempt& attempt) {
             }
             throw std::runtime_error(fmt::format("level {} did not start", attempt.level));
         }
-        const std::string tapped = TapFirst({"GiveGiftsPanel/Panel/Take", "GiftPayout/Panel/Collect", "Collect",
-                                             "EvaluationOfPromptNew/Panel/Later", "Later"},
+        const std::string tapped = TapFirst({"AdCard/Close", "GiveGiftsPanel/Panel/Take", "GiftPayout/Panel/Collect",
+                                             "Collect", "EvaluationOfPromptNew/Panel/Later", "Later"},
                                             kSettleSteps);
         if (tapped.empty()) game.Step(kSettleSteps);
     }
@@ -123,12 +123,20 @@ void PracticeCampaigner::LeaveResult(Attempt& attempt) {
             ++attempt.ads;
             continue;
         }
-        const std::string tapped = TapFirst({"Settle/Panel/Collect", "Unlock/Info/Card/Buy", "RewardBoxView/Next",
-                                             "Gain_weaponNew/Screen/Content/Equip", "Resurrection/Panel/Close"},
-                                            kSettleSteps);
+        const std::string tapped = TapFirst(
+            {"AdCard/Close", "SettlePanelOfWinNew/Panel/Continue", "Settle/Panel/Collect", "Unlock/Info/Card/Buy",
+             "RewardBoxView/Next", "Gain_weaponNew/Screen/Content/Equip", "Resurrection/Panel/Close"},
+            kSettleSteps);
         if (tapped.empty()) game.Step(kSettleSteps / 2);
     }
-    throw std::runtime_error(fmt::format("no way home from the result of level {}", attempt.level));
+    std::string offered = fmt::format(" (scene {})", game.Step()["scene"].get<std::string>());
+    const Json ui = game.Do("ui");
+    for (const Json& button : ui["buttons"]) {
+        if (button["interactable"] == true && button["covered"] == false)
+            offered += " " + button["path"].get<std::string>();
+    }
+    throw std::runtime_error(
+        fmt::format("no way home from the result of level {}; pressable:{}", attempt.level, offered));
 }
 
 int PracticeCampaigner::Shop() {
