@@ -264,7 +264,7 @@ TEST_F(PracticeLevel, ADragThroughTheZoomTurnsTheViewByTheGlideOfTheWeaponInHand
     engine::Input::QueueTouchDown(thumb);
     Step();
     for (int step = 0; step < 180; ++step) {
-        const float pixels = step < 90 ? 1.0f : 0.0f;
+        const float pixels = step < 90 ? 2.0f : 0.0f;
         thumb.x += pixels;
         if (pixels > 0) engine::Input::QueueTouchMove(thumb);
         Step();
