@@ -1,5 +1,8 @@
 #include "engine/render/gl_textures.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -7,6 +10,15 @@ namespace {
 
 /// In smaller levels the sprites of an atlas would run into each other.
 constexpr GLint kMaxAtlasLevel = 2;
+
+/// A picture goes to the driver in bands of so many rows.
+constexpr int kUploadRows = 64;
+
+GLsizei Levels(const TextureLayout& layout) {
+    if (!layout.mipmaps) return 1;
+    const int whole = std::bit_width(static_cast<unsigned>(std::max(layout.width, layout.height)));
+    return layout.repeat ? whole : std::min(whole, kMaxAtlasLevel + 1);
+}
 
 GLenum PixelFormat(const TextureLayout& layout) {
     return layout.format == TextureFormat::Rgba ? GL_RGBA : GL_RED;
@@ -26,8 +38,13 @@ struct GlTexture : GlObject {
         const TextureLayout& layout = texture.Layout();
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, layout.format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, layout.width,
-                     layout.height, 0, PixelFormat(layout), GL_UNSIGNED_BYTE, texture.Pixels().data());
+        // Storage of exactly the levels that are drawn: left to guess, the driver keeps a whole chain for each.
+        glTexStorage2D(GL_TEXTURE_2D, Levels(layout), layout.format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8,
+                       layout.width, layout.height);
+        texture.ForEachBand(kUploadRows, [&](int first, int rows, std::span<const std::uint8_t> bytes) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, layout.width, rows, PixelFormat(layout), GL_UNSIGNED_BYTE,
+                            bytes.data());
+        });
         if (!layout.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMaxAtlasLevel);
         if (layout.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, layout.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

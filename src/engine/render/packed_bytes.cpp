@@ -34,4 +34,30 @@ bool InflateStart(std::string_view deflated, std::span<std::byte> bytes) {
     return stream.avail_out == 0;
 }
 
+struct Inflater::Stream {
+    z_stream z{};
+    bool good = false;
+};
+
+Inflater::Inflater(std::string_view deflated) : stream(std::make_unique<Stream>()) {
+    stream->good = inflateInit(&stream->z) == Z_OK;
+    stream->z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    stream->z.avail_in = static_cast<uInt>(deflated.size());
+}
+
+Inflater::~Inflater() {
+    inflateEnd(&stream->z);
+}
+
+bool Inflater::Next(std::span<std::byte> bytes) {
+    z_stream& z = stream->z;
+    z.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    z.avail_out = static_cast<uInt>(bytes.size());
+    while (stream->good && z.avail_out > 0) {
+        const int result = inflate(&z, Z_NO_FLUSH);
+        stream->good = result == Z_OK || (result == Z_STREAM_END && z.avail_out == 0);
+    }
+    return stream->good;
+}
+
 }  // namespace engine

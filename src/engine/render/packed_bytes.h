@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,23 @@ std::string Deflate(std::string_view bytes);
 [[nodiscard]] bool Inflate(std::string_view deflated, std::span<std::byte> bytes);
 /// Fills `bytes` with the first of what `deflated` holds and stops there; false if there is not that much.
 [[nodiscard]] bool InflateStart(std::string_view deflated, std::span<std::byte> bytes);
+
+/// Inflates a piece at a time, so that the whole never needs to be in memory at once.
+class Inflater {
+public:
+    /// `deflated` must outlive the inflater.
+    explicit Inflater(std::string_view deflated);
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater();
+
+    /// Fills `bytes` with what follows; false, and the bytes unspecified, if `deflated` is damaged or ends first.
+    [[nodiscard]] bool Next(std::span<std::byte> bytes);
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> stream;
+};
 
 /// Lays plain structures end to end, for the packaged forms of meshes, textures and sprites.
 class BytePacker {

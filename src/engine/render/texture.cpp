@@ -99,6 +99,35 @@ std::vector<std::uint8_t> Texture::Pixels() const {
     return inflated;
 }
 
+void Texture::ForEachBand(int rows, const std::function<void(int, int, std::span<const std::uint8_t>)>& band) const {
+    const std::size_t rowBytes = PixelBytes(layout) * layout.width;
+    const int bandRows = std::clamp(rows, 1, layout.height);
+    if (!pixels.empty() || deflated.empty()) {
+        const std::vector<std::uint8_t> blank(pixels.empty() ? rowBytes * bandRows : 0);
+        for (int first = 0; first < layout.height; first += bandRows) {
+            const int count = std::min(bandRows, layout.height - first);
+            band(first, count,
+                 pixels.empty() ? std::span(blank).first(rowBytes * count)
+                                : std::span(pixels).subspan(rowBytes * first, rowBytes * count));
+        }
+        return;
+    }
+    std::vector<std::uint8_t> inflated(rowBytes * bandRows);
+    Inflater inflater(deflated);
+    bool damaged = false;
+    for (int first = 0; first < layout.height; first += bandRows) {
+        const int count = std::min(bandRows, layout.height - first);
+        const auto part = std::span(inflated).first(rowBytes * count);
+        // What cannot be read shows as transparent, as a whole damaged picture would.
+        if (!damaged && !inflater.Next(std::as_writable_bytes(part))) {
+            damaged = true;
+            Log::Error("The pixels of a texture are damaged");
+        }
+        if (damaged) std::ranges::fill(part, 0);
+        band(first, count, part);
+    }
+}
+
 float Texture::AlphaAt(int x, int y) const {
     const std::size_t pixel = static_cast<std::size_t>(std::clamp(y, 0, layout.height - 1)) * layout.width +
                               static_cast<std::size_t>(std::clamp(x, 0, layout.width - 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,9 @@ public:
 
     /// A copy of all pixels.
     std::vector<std::uint8_t> Pixels() const;
+    /// Hands over the pixels in bands of at most `rows` whole rows, top first, as `band(firstRow, rowCount, bytes)`,
+    /// so that a packaged picture is never inflated whole beside the driver's copy of it.
+    void ForEachBand(int rows, const std::function<void(int, int, std::span<const std::uint8_t>)>& band) const;
     /// The opacity of one pixel, from 0 to 1; a point beyond the edges takes the nearest pixel's.
     float AlphaAt(int x, int y) const;
 

@@ -19,6 +19,35 @@ TEST_F(AssetTest, APackagedTextureCanBeEditedButNotBeyondItsEdge) {
     EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{1, 8, 3, 4, 9, 6}));
 }
 
+TEST_F(AssetTest, APictureGoesOutInBandsOfWholeRowsThatMakeUpAllItsPixels) {
+    std::vector<std::uint8_t> pixels(3 * 5);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i + 1);
+    const TextureLayout layout{3, 5, TextureFormat::Alpha};
+    const auto packaged = Texture::Decode(Texture::Encode(layout, pixels));
+    const auto edited = Texture::Decode(Texture::Encode(layout, pixels));
+    edited->Update(0, 4, 1, 1, std::vector<std::uint8_t>{99});
+    std::vector<std::uint8_t> editedPixels = pixels;
+    editedPixels[12] = 99;
+    const Texture blank(layout);
+
+    const struct {
+        const Texture& texture;
+        int rows;
+        std::vector<std::uint8_t> expected;
+    } cases[] = {{*packaged, 2, pixels}, {*packaged, 9, pixels}, {*edited, 2, editedPixels},
+                 {blank, 2, std::vector<std::uint8_t>(pixels.size())}};
+    for (const auto& [texture, rows, expected] : cases) {
+        std::vector<std::uint8_t> seen;
+        texture.ForEachBand(rows, [&](int first, int count, std::span<const std::uint8_t> bytes) {
+            EXPECT_EQ(first * 3, static_cast<int>(seen.size()));
+            EXPECT_LE(count, rows);
+            EXPECT_EQ(bytes.size(), std::size_t{3} * count);
+            seen.insert(seen.end(), bytes.begin(), bytes.end());
+        });
+        EXPECT_EQ(seen, expected) << rows;
+    }
+}
+
 TEST_F(AssetTest, DamagedBytesAreRefused) {
     const std::string mesh = Square()->Encode();
     std::string texture = Texture::Encode({}, std::vector<std::uint8_t>(4, 7));
