@@ -10,8 +10,9 @@
 namespace packer {
 namespace {
 
-/// What is longer is compressed, and decoded as it plays. Effects stay plain, so that they start at no cost.
-constexpr float kLongestPlainSeconds = 2.5f;
+/// What is longer is compressed, and decoded as it plays. Shots, hits and misses, which come many a second, stay
+/// plain, so that they start at no cost; the rarer, longer sounds would otherwise hold most of the memory of sound.
+constexpr float kLongestPlainSeconds = 1.2f;
 
 std::string Encode(const sounds::Channels& channels, const std::string& name) {
     const bool plain = channels[0].size() <= sounds::ToSamples(kLongestPlainSeconds);

@@ -16,46 +16,79 @@ int CellSide(int pixels) {
     return (pixels + kPadding - 1) / kPadding * kPadding + 2 * kPadding;
 }
 
-struct Shelf {
-    std::size_t page;
-    int y, height, used;
+/// The lowest edge of what lies on a page, as runs of columns from the left.
+struct Run {
+    int x, y, width;
 };
 
 class Shelving {
 public:
-    /// Pictures come tallest first, so any earlier shelf is high enough.
+    /// Pictures come tallest first. Each goes where its bottom stays highest, leftmost among equals, so that short
+    /// ones fill the room beside and below tall ones.
     AtlasPlace Place(const Picture& picture) {
         const int width = CellSide(picture.width);
         const int height = CellSide(picture.height);
-        Shelf alone{pages.size(), 0, height, 0};
         const bool large = std::max(picture.width, picture.height) > kLargestSharedSide;
-        if (large) pages.emplace_back();
-        Shelf& shelf = large ? alone : SharedShelf(width, height);
-
-        const engine::Rect rect{static_cast<float>(shelf.used + kPadding), static_cast<float>(shelf.y + kPadding),
-                                static_cast<float>(picture.width), static_cast<float>(picture.height)};
-        shelf.used += width;
-        AtlasPage& page = pages[shelf.page];
-        page.width = std::max(page.width, shelf.used);
-        page.height = std::max(page.height, shelf.y + shelf.height);
-        return {shelf.page, rect};
+        if (large) {
+            pages.push_back({width, height, {}});
+            return {pages.size() - 1, Inside(0, 0, picture)};
+        }
+        std::optional<Spot> spot = openPage ? Lowest(width, height) : std::nullopt;
+        if (!spot) {
+            openPage = pages.size();
+            pages.emplace_back();
+            skyline = {{0, 0, kPageSize}};
+            spot = Lowest(width, height);
+        }
+        Lay(*spot, width, height);
+        AtlasPage& page = pages[*openPage];
+        page.width = std::max(page.width, spot->x + width);
+        page.height = std::max(page.height, spot->y + height);
+        return {*openPage, Inside(spot->x, spot->y, picture)};
     }
 
     std::vector<AtlasPage> pages;
 
 private:
-    Shelf& SharedShelf(int width, int height) {
-        for (Shelf& shelf : shelves) {
-            if (shelf.used + width <= kPageSize) return shelf;
-        }
-        if (!openPage || pages[*openPage].height + height > kPageSize) {
-            openPage = pages.size();
-            pages.emplace_back();
-        }
-        return shelves.emplace_back(Shelf{*openPage, pages[*openPage].height, height, 0});
+    struct Spot {
+        std::size_t run;
+        int x, y;
+    };
+
+    static engine::Rect Inside(int x, int y, const Picture& picture) {
+        return {static_cast<float>(x + kPadding), static_cast<float>(y + kPadding), static_cast<float>(picture.width),
+                static_cast<float>(picture.height)};
     }
 
-    std::vector<Shelf> shelves;
+    /// Null when the open page has no room for the cell.
+    std::optional<Spot> Lowest(int width, int height) const {
+        std::optional<Spot> best;
+        for (std::size_t i = 0; i < skyline.size(); ++i) {
+            if (skyline[i].x + width > kPageSize) break;
+            int y = 0;
+            for (std::size_t j = i, covered = 0; covered < static_cast<std::size_t>(width); ++j) {
+                y = std::max(y, skyline[j].y);
+                covered = static_cast<std::size_t>(skyline[j].x + skyline[j].width - skyline[i].x);
+            }
+            if (y + height <= kPageSize && (!best || y < best->y)) best = Spot{i, skyline[i].x, y};
+        }
+        return best;
+    }
+
+    void Lay(const Spot& spot, int width, int height) {
+        const int right = spot.x + width;
+        std::size_t end = spot.run;
+        while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) ++end;
+        if (end < skyline.size() && skyline[end].x < right) {
+            skyline[end].width -= right - skyline[end].x;
+            skyline[end].x = right;
+        }
+        skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(spot.run),
+                      skyline.begin() + static_cast<std::ptrdiff_t>(end));
+        skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(spot.run), Run{spot.x, spot.y + height, width});
+    }
+
+    std::vector<Run> skyline;
     std::optional<std::size_t> openPage;
 };
 

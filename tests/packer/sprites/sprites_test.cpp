@@ -66,5 +66,14 @@ TEST(Sprites, NoPictureOfAnAtlasTouchesAnother) {
     }
 }
 
+TEST(Sprites, ShortPicturesFillTheRoomBesideATallOne) {
+    // With its rim the tall one is 432 pixels high, and beside it seven columns of four short ones fit exactly.
+    std::vector<Picture> pictures{{400, 424, std::vector<std::uint8_t>(400 * 424 * 4, 1), {}}};
+    for (int i = 0; i < 28; ++i) pictures.push_back({200, 100, std::vector<std::uint8_t>(200 * 100 * 4, 2), {}});
+    const Atlas atlas = PackAtlas(pictures);
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    EXPECT_EQ(atlas.pages[0].height, 432);
+}
+
 }  // namespace
 }  // namespace packer
