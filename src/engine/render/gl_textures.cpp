@@ -77,7 +77,7 @@ void GlTextures::Bind(const Texture& texture) {
     if (texture.endStaleRow == 0) return;
 
     const TextureLayout& layout = texture.layout;
-    const std::size_t rowBytes = texture.pixels.size() / layout.height;
+    const std::size_t rowBytes = std::size_t{layout.format == TextureFormat::Rgba ? 4u : 1u} * layout.width;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstStaleRow, layout.width,
                     texture.endStaleRow - texture.firstStaleRow, PixelFormat(layout), GL_UNSIGNED_BYTE,
                     &texture.pixels[texture.firstStaleRow * rowBytes]);

@@ -78,10 +78,12 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     if (!inside || rows.size() != rowBytes * height) throw std::out_of_range("the update does not fit the texture");
     if (rows.empty()) return;
 
-    if (pixels.empty()) {
+    if (!deflated.empty()) {
         pixels = Pixels();
         deflated = std::string();
     }
+    // A picture drawn in code from nothing keeps only the rows down to its lowest edit; those below stay clear.
+    pixels.resize(std::max(pixels.size(), (y + height) * PixelBytes(layout) * layout.width));
     for (int row = 0; row < height; ++row) {
         std::copy_n(&rows[row * rowBytes], rowBytes, &pixels[((y + row) * layout.width + x) * PixelBytes(layout)]);
     }
@@ -90,7 +92,11 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
 }
 
 std::vector<std::uint8_t> Texture::Pixels() const {
-    if (!pixels.empty()) return pixels;
+    if (!pixels.empty()) {
+        std::vector<std::uint8_t> whole = pixels;
+        whole.resize(TotalBytes(layout));
+        return whole;
+    }
     std::vector<std::uint8_t> inflated(TotalBytes(layout));
     if (deflated.empty()) return inflated;
 
@@ -102,13 +108,20 @@ std::vector<std::uint8_t> Texture::Pixels() const {
 void Texture::ForEachBand(int rows, const std::function<void(int, int, std::span<const std::uint8_t>)>& band) const {
     const std::size_t rowBytes = PixelBytes(layout) * layout.width;
     const int bandRows = std::clamp(rows, 1, layout.height);
-    if (!pixels.empty() || deflated.empty()) {
-        const std::vector<std::uint8_t> blank(pixels.empty() ? rowBytes * bandRows : 0);
+    if (deflated.empty()) {
+        std::vector<std::uint8_t> partly(rowBytes * bandRows);
         for (int first = 0; first < layout.height; first += bandRows) {
             const int count = std::min(bandRows, layout.height - first);
-            band(first, count,
-                 pixels.empty() ? std::span(blank).first(rowBytes * count)
-                                : std::span(pixels).subspan(rowBytes * first, rowBytes * count));
+            const std::size_t start = rowBytes * first, size = rowBytes * count;
+            if (start + size <= pixels.size()) {
+                band(first, count, std::span(pixels).subspan(start, size));
+                continue;
+            }
+            // Past the rows that are kept the picture is clear.
+            const std::size_t kept = pixels.size() > start ? pixels.size() - start : 0;
+            if (kept > 0) std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(start), kept, partly.begin());
+            std::fill(partly.begin() + static_cast<std::ptrdiff_t>(kept), partly.end(), 0);
+            band(first, count, std::span(partly).first(size));
         }
         return;
     }
@@ -133,7 +146,7 @@ float Texture::AlphaAt(int x, int y) const {
                               static_cast<std::size_t>(std::clamp(x, 0, layout.width - 1));
     // Alpha is the last byte of a pixel in either format.
     const std::size_t at = (pixel + 1) * PixelBytes(layout) - 1;
-    if (!pixels.empty()) return static_cast<float>(pixels[at]) / 255;
+    if (!pixels.empty()) return at < pixels.size() ? static_cast<float>(pixels[at]) / 255 : 0;
     if (deflated.empty()) return 0;
     // A packaged picture is read no further than the pixel asked for.
     std::vector<std::byte> start(at + 1);

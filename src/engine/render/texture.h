@@ -49,6 +49,9 @@ public:
 
     /// A copy of all pixels.
     std::vector<std::uint8_t> Pixels() const;
+    /// The bytes of pixels kept in memory beside the driver's copy: a packaged picture keeps them compressed, and one
+    /// drawn in code keeps none below its lowest edit.
+    std::size_t KeptBytes() const { return pixels.size() + deflated.size(); }
     /// Hands over the pixels in bands of at most `rows` whole rows, top first, as `band(firstRow, rowCount, bytes)`,
     /// so that a packaged picture is never inflated whole beside the driver's copy of it.
     void ForEachBand(int rows, const std::function<void(int, int, std::span<const std::uint8_t>)>& band) const;
@@ -59,6 +62,7 @@ private:
     friend class GlTextures;
 
     TextureLayout layout;
+    /// Whole rows from the top; any below them are clear, as in a picture drawn in code from nothing.
     std::vector<std::uint8_t> pixels;
     std::string deflated;  ///< A packaged picture stays compressed in memory unless it is edited.
 

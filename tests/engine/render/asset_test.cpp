@@ -19,7 +19,7 @@ TEST_F(AssetTest, APackagedTextureCanBeEditedButNotBeyondItsEdge) {
     EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{1, 8, 3, 4, 9, 6}));
 }
 
-TEST_F(AssetTest, APictureGoesOutInBandsOfWholeRowsThatMakeUpAllItsPixels) {
+TEST_F(AssetTest, APictureKeepsOnlyTheRowsItNeedsAndGoesOutInBandsOfWholeRows) {
     std::vector<std::uint8_t> pixels(3 * 5);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i + 1);
     const TextureLayout layout{3, 5, TextureFormat::Alpha};
@@ -29,13 +29,24 @@ TEST_F(AssetTest, APictureGoesOutInBandsOfWholeRowsThatMakeUpAllItsPixels) {
     std::vector<std::uint8_t> editedPixels = pixels;
     editedPixels[12] = 99;
     const Texture blank(layout);
+    // Drawn in code from nothing, as glyphs are: only the rows down to the lowest edit are kept.
+    Texture drawn(layout);
+    drawn.Update(1, 1, 2, 1, std::vector<std::uint8_t>{7, 8});
+    EXPECT_EQ(drawn.KeptBytes(), 2u * 3);
+    std::vector<std::uint8_t> drawnPixels(pixels.size());
+    drawnPixels[4] = 7;
+    drawnPixels[5] = 8;
+    EXPECT_EQ(drawn.Pixels(), drawnPixels);
+    EXPECT_EQ(drawn.AlphaAt(2, 1), 8.0f / 255);
+    EXPECT_EQ(drawn.AlphaAt(2, 4), 0);
 
     const struct {
         const Texture& texture;
         int rows;
         std::vector<std::uint8_t> expected;
     } cases[] = {{*packaged, 2, pixels}, {*packaged, 9, pixels}, {*edited, 2, editedPixels},
-                 {blank, 2, std::vector<std::uint8_t>(pixels.size())}};
+                 {blank, 2, std::vector<std::uint8_t>(pixels.size())}, {drawn, 2, drawnPixels},
+                 {drawn, 1, drawnPixels}};
     for (const auto& [texture, rows, expected] : cases) {
         std::vector<std::uint8_t> seen;
         texture.ForEachBand(rows, [&](int first, int count, std::span<const std::uint8_t> bytes) {
