@@ -33,19 +33,32 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int width, int heigh
     return buffer;
 }
 
+float pixelScale = 1;
+
 struct GlTexture : GlObject {
-    explicit GlTexture(const Texture& texture) {
+    GlTexture(const Texture& texture, bool halved) : halved(halved) {
         const TextureLayout& layout = texture.Layout();
+        const int width = halved ? layout.width / 2 : layout.width;
+        const int height = halved ? layout.height / 2 : layout.height;
+        const GLint maxLevel = kMaxAtlasLevel - (halved ? 1 : 0);
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         // Storage of exactly the levels that are drawn: left to guess, the driver keeps a whole chain for each.
-        glTexStorage2D(GL_TEXTURE_2D, Levels(layout), layout.format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8,
-                       layout.width, layout.height);
+        glTexStorage2D(GL_TEXTURE_2D, Levels(layout) - (halved ? 1 : 0),
+                       layout.format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
         texture.ForEachBand(kUploadRows, [&](int first, int rows, std::span<const std::uint8_t> bytes) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, layout.width, rows, PixelFormat(layout), GL_UNSIGNED_BYTE,
-                            bytes.data());
+            if (!halved) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, PixelFormat(layout), GL_UNSIGNED_BYTE,
+                                bytes.data());
+                return;
+            }
+            const std::vector<std::uint8_t> half = GlTextures::Halve(bytes, layout.width);
+            if (rows / 2 > 0) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first / 2, width, rows / 2, PixelFormat(layout), GL_UNSIGNED_BYTE,
+                                half.data());
+            }
         });
-        if (!layout.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMaxAtlasLevel);
+        if (!layout.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
         if (layout.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, layout.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -65,6 +78,7 @@ struct GlTexture : GlObject {
         glDeleteTextures(1, &name);
     }
 
+    const bool halved;
     GLuint name = 0;
     GLuint framebuffer = 0;
     GLuint depth = 0;
@@ -72,8 +86,39 @@ struct GlTexture : GlObject {
 
 }  // namespace
 
+void GlTextures::SetPixelScale(float scale) {
+    pixelScale = scale;
+}
+
+bool GlTextures::LeavesOutFirstLevel(const Texture& texture, float scale) {
+    const TextureLayout& layout = texture.layout;
+    // An edited picture changes its first level in place.
+    const bool atlas = layout.mipmaps && !layout.repeat && layout.format == TextureFormat::Rgba &&
+                       texture.pixels.empty() && layout.width >= 2 && layout.height >= 2;
+    return atlas && scale <= 0.5f;
+}
+
+std::vector<std::uint8_t> GlTextures::Halve(std::span<const std::uint8_t> rows, int width) {
+    const std::size_t rowBytes = std::size_t{4} * width;
+    const int halfWidth = width / 2;
+    const int halfRows = static_cast<int>(rows.size() / rowBytes) / 2;
+    std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfRows);
+    for (int y = 0; y < halfRows; ++y) {
+        const std::uint8_t* above = &rows[2 * y * rowBytes];
+        const std::uint8_t* below = above + rowBytes;
+        for (std::size_t x = 0; x < std::size_t{4} * halfWidth; ++x) {
+            const std::size_t left = x / 4 * 8 + x % 4;
+            const int sum = above[left] + above[left + 4] + below[left] + below[left + 4];
+            half[y * std::size_t{4} * halfWidth + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+    }
+    return half;
+}
+
 void GlTextures::Bind(const Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, GlObject::Of<GlTexture>(texture.gpu, texture).name);
+    const bool halved = LeavesOutFirstLevel(texture, pixelScale);
+    if (texture.gpu.object && static_cast<GlTexture&>(*texture.gpu.object).halved != halved) texture.gpu.object.reset();
+    glBindTexture(GL_TEXTURE_2D, GlObject::Of<GlTexture>(texture.gpu, texture, halved).name);
     if (texture.endStaleRow == 0) return;
 
     const TextureLayout& layout = texture.layout;
@@ -86,7 +131,7 @@ void GlTextures::Bind(const Texture& texture) {
 }
 
 GLuint GlTextures::Framebuffer(const Texture& texture) {
-    GlTexture& copy = GlObject::Of<GlTexture>(texture.gpu, texture);
+    GlTexture& copy = GlObject::Of<GlTexture>(texture.gpu, texture, false);
     if (copy.framebuffer == 0) {
         glGenFramebuffers(1, &copy.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/render/gl_objects.h"
 
 namespace engine {
@@ -13,6 +17,16 @@ public:
     static void Bind(const Texture& texture);
     /// A framebuffer, with depth and stencil, that draws into the texture.
     static GLuint Framebuffer(const Texture& texture);
+
+    /// The share of the screen's full size at which the picture is drawn. Textures bound later follow it.
+    static void SetPixelScale(float scale);
+    /// Whether the driver is given an atlas from its second level down. Its sprites are drawn at about their own size
+    /// on the full-sized screen, so at half of it or less the driver samples the second level for all but those
+    /// grown by more than 1.4 times, and the first would only take memory.
+    static bool LeavesOutFirstLevel(const Texture& texture, float pixelScale);
+    /// Each pixel is the mean of a square of four of `rows` rows of `width` pixels; an odd last row or column is
+    /// dropped, as it is from a texture's second level.
+    static std::vector<std::uint8_t> Halve(std::span<const std::uint8_t> rows, int width);
 };
 
 /// Colour, depth and stencil to draw into.

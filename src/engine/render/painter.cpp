@@ -253,6 +253,7 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
     if (!first) state->Rehearse();
 
     state->frame.pixelScale = static_cast<float>(picture.height) / Screen::kHeight;
+    GlTextures::SetPixelScale(state->frame.pixelScale);
     const FrameStats stats = BuildFrame(state->frame);
     state->geometry.Upload(state->frame);
     state->lastLook = look;

@@ -1,4 +1,5 @@
 #include "engine/render/cubemap.h"
+#include "engine/render/gl_textures.h"
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
 #include "engine/render/texture.h"
@@ -44,9 +45,9 @@ TEST_F(AssetTest, APictureKeepsOnlyTheRowsItNeedsAndGoesOutInBandsOfWholeRows) {
         const Texture& texture;
         int rows;
         std::vector<std::uint8_t> expected;
-    } cases[] = {{*packaged, 2, pixels}, {*packaged, 9, pixels}, {*edited, 2, editedPixels},
-                 {blank, 2, std::vector<std::uint8_t>(pixels.size())}, {drawn, 2, drawnPixels},
-                 {drawn, 1, drawnPixels}};
+    } cases[] = {{*packaged, 2, pixels},     {*packaged, 9, pixels},
+                 {*edited, 2, editedPixels}, {blank, 2, std::vector<std::uint8_t>(pixels.size())},
+                 {drawn, 2, drawnPixels},    {drawn, 1, drawnPixels}};
     for (const auto& [texture, rows, expected] : cases) {
         std::vector<std::uint8_t> seen;
         texture.ForEachBand(rows, [&](int first, int count, std::span<const std::uint8_t> bytes) {
@@ -57,6 +58,41 @@ TEST_F(AssetTest, APictureKeepsOnlyTheRowsItNeedsAndGoesOutInBandsOfWholeRows) {
         });
         EXPECT_EQ(seen, expected) << rows;
     }
+}
+
+TEST_F(AssetTest, AnAtlasDrawnAtHalfSizeOrLessReachesTheDriverFromItsSecondLevel) {
+    const auto packaged = [](TextureLayout layout) {
+        return Texture::Decode(Texture::Encode(layout, std::vector<std::uint8_t>(Texture(layout).Pixels().size())));
+    };
+    const TextureLayout atlas{.width = 4, .height = 2, .mipmaps = true};
+    const auto edited = packaged(atlas);
+    edited->Update(0, 0, 1, 1, std::vector<std::uint8_t>(4));
+    const struct {
+        std::shared_ptr<Texture> texture;
+        float scale;
+        bool leftOut;
+    } cases[] = {
+        {packaged(atlas), 0.5f, true},
+        {packaged(atlas), 0.25f, true},
+        {packaged(atlas), 0.51f, false},
+        {packaged({.width = 4, .height = 2, .repeat = true, .mipmaps = true}), 0.5f, false},
+        {packaged({.width = 4, .height = 2}), 0.5f, false},
+        {packaged({.width = 4, .height = 1, .mipmaps = true}), 0.5f, false},
+        {packaged({.width = 4, .height = 2, .format = TextureFormat::Alpha, .mipmaps = true}), 0.5f, false},
+        {edited, 0.5f, false},
+    };
+    for (const auto& [texture, scale, leftOut] : cases) {
+        EXPECT_EQ(GlTextures::LeavesOutFirstLevel(*texture, scale), leftOut)
+            << texture->Width() << "x" << texture->Height() << " at " << scale;
+    }
+}
+
+TEST_F(AssetTest, AHalvedPictureTakesTheMeanOfEachSquareOfFourAndDropsAnOddEdge) {
+    // Three rows of three pixels; only the first channel varies.
+    const std::vector<std::uint8_t> rows{10, 1, 1, 1, 20, 1, 1, 1, 99, 1, 1, 1,  //
+                                         30, 1, 1, 1, 41, 1, 1, 1, 99, 1, 1, 1,  //
+                                         99, 1, 1, 1, 99, 1, 1, 1, 99, 1, 1, 1};
+    EXPECT_EQ(GlTextures::Halve(rows, 3), (std::vector<std::uint8_t>{25, 1, 1, 1}));
 }
 
 TEST_F(AssetTest, DamagedBytesAreRefused) {
