@@ -155,7 +155,10 @@ int PracticeCampaigner::Shop() {
     if (tab.empty()) return 0;
 
     Tap("Dock/Shop", kSettleSteps);
-    Tap("Tabs/" + tab, kSettleSteps / 2);
+    if (TapFirst({"Tabs/" + tab}, kSettleSteps / 2).empty()) {
+        TapFirst({"ShopPanel/Screen/Back", "Screen/Back", "Back"}, kSettleSteps);
+        return 0;
+    }
     int purchases = 0;
     const Json ui = game.Do("ui");
     // The dearest that the dollars pay for; the shop lists a type's weapons from the cheapest.
