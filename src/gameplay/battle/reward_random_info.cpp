@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "data/profile/player.h"
+#include "data/records/PlayerInfo.pb.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 
@@ -63,11 +65,18 @@ void RewardRandomInfo::SetRandomCount(int count) {
     Preferences::SetInt(kLotteryNumberKey, count);
 }
 
+// Where the profile keeps the practice progress, a level's prize is kept with it, so that the bonus that spends it and
+// the mark that it is spent land in one write; a prize won before it was kept so still reads from the preferences.
 int RewardRandomInfo::GetRewardItemID(int level) {
-    return engine::ParseInt(Preferences::GetString(RewardKey(level))).value_or(0);
+    const std::string key = RewardKey(level);
+    if (Player::keepsPracticeWeapons) {
+        if (const auto* kept = Player::instance().KeptValue(key)) return kept->value();
+    }
+    return engine::ParseInt(Preferences::GetString(key)).value_or(0);
 }
 
 void RewardRandomInfo::SetRewardID(LotteryResults, int level, int rewardId) {
+    if (Player::keepsPracticeWeapons) return Player::instance().SetKeptValue(RewardKey(level), rewardId);
     Preferences::SetString(RewardKey(level), std::to_string(rewardId));
 }
 
@@ -77,5 +86,7 @@ LotteryResults RewardRandomInfo::GetRewardType(int id) {
 }
 
 void RewardRandomInfo::Reset(int level) {
-    if (CheckReward(level) != LotteryResults::RewardNone) Preferences::DeleteKey(RewardKey(level));
+    if (CheckReward(level) == LotteryResults::RewardNone) return;
+    if (Player::keepsPracticeWeapons) return Player::instance().SetKeptValue(RewardKey(level), 0);
+    Preferences::DeleteKey(RewardKey(level));
 }

@@ -1,6 +1,7 @@
 #include "ui/hud/crown_settlement_panel.h"
 
 #include "data/data_service.h"
+#include "data/profile/player.h"
 #include "data/records/Levels.pb.h"
 #include "data/records/table_rows.h"
 #include "data/ui_manager.h"
@@ -192,8 +193,13 @@ float CrownSettlementPanel::OnDouble() {
     const int level = view ? view->SettledLevel() : PlayerProxy::Instance().param().choosenFieldID;
     if (RewardRandomInfo::CheckReward(level) != LotteryResults::RewardBuff) return 0;
     const int item = RewardRandomInfo::GetRewardItemID(level);
-    RewardRandomInfo::Reset(level);
     const int factor = item == 100 ? 2 : 3;
+    {
+        // The prize is spent in the write that pays its bonus.
+        const Player::SaveTogether together(Player::instance());
+        RewardRandomInfo::Reset(level);
+        UIManager::AddTempCurrency(dollar * (factor - 1), 0, true);
+    }
     const bool backpack = UIManager::isOpenBackPack;
     doubleTips->SetSprite(factor == 2 ? (backpack ? buff_1_new : buff_1) : (backpack ? buff_2_new : buff_2));
     doubleTips->SetNativeSize();
@@ -201,7 +207,6 @@ float CrownSettlementPanel::OnDouble() {
     const auto badge = doubleTips->GetComponent<engine::ClipPlayer>();
     const float length = badge ? badge->Length("DoubleTips") : 0;
     if (badge && badge->Play("DoubleTips")) badge->State("DoubleTips")->speed = 0.8f;
-    UIManager::AddTempCurrency(dollar * (factor - 1), 0, true);
     Tween::Delay(this, length / 3, [this, factor] {
         SettleCountUp(coins, static_cast<float>(dollar), static_cast<float>(dollar * factor), 0.5f);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_service.h"
+#include "data/profile/player.h"
 #include "data/records/Levels.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
@@ -174,8 +175,14 @@ float GameWinSettle::OnDouble() {
     const int level = view ? view->SettledLevel() : PlayerProxy::Instance().param().choosenFieldID;
     if (RewardRandomInfo::CheckReward(level) != LotteryResults::RewardBuff) return 0;
     const int item = RewardRandomInfo::GetRewardItemID(level);
-    RewardRandomInfo::Reset(level);
     const int factor = item == 100 ? 2 : 3;
+    const int coins = SettleCoin(param_);
+    {
+        // The prize is spent in the write that pays its bonus.
+        const Player::SaveTogether together(Player::instance());
+        RewardRandomInfo::Reset(level);
+        UIManager::AddTempCurrency(coins * (factor - 1), 0, true);
+    }
     const bool backpack = UIManager::isOpenBackPack;
     doubleTips->SetSprite(factor == 2 ? (backpack ? buff_1_new : buff_1) : (backpack ? buff_2_new : buff_2));
     doubleTips->SetNativeSize();
@@ -183,8 +190,6 @@ float GameWinSettle::OnDouble() {
     const float length = badge ? badge->Length("DoubleTips") : 0;
     doubleTips->GetObject()->SetActive(true);
     if (badge && badge->Play("DoubleTips")) badge->State("DoubleTips")->speed = 0.8f;
-    const int coins = SettleCoin(param_);
-    UIManager::AddTempCurrency(coins * (factor - 1), 0, true);
     Tween::Delay(this, length / 3, [this, coins, factor] {
         SettleCountUp(acquireDollars, static_cast<float>(coins), static_cast<float>(coins * factor), 0.5f);
     });

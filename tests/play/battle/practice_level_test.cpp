@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/game/driver.h"
+#include "support/game/practice_profile.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -174,8 +176,11 @@ TEST_F(PracticeLaunch, ALevelEnteredWithAStoredTrialWeaponShowsItAndFightsWithIt
     EXPECT_EQ(played["scene"], "Game");
     EXPECT_EQ(played["errors"], 0);
     game.Step();
-    EXPECT_THAT(data.Read("preferences.json"), testing::Not(testing::HasSubstr("101REWARD")))
-        << "a weapon prize is used up once it is in hand";
+    // A prize won before the profile kept them is spent in the profile, which reads before the preferences.
+    const kestrix::data::PlayerInfo kept = support::KeptProfile(data);
+    const bool spent = std::ranges::any_of(
+        kept.keptvalues(), [](const auto& entry) { return entry.key() == "101REWARD" && entry.value() == 0; });
+    EXPECT_TRUE(spent) << "a weapon prize is used up once it is in hand";
 }
 
 TEST_F(PracticeLaunch, CountsARoundsTargetsDownAsTheBotHitsThemByTouch) {

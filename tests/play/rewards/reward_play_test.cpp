@@ -252,10 +252,10 @@ TEST_F(RewardPlay, TheThirteenthLevelsWheelTurnsForFreeAndTheLevelIsPlayedWithIt
     LookAt("level-entry-free-wheel");
     Tap("LeveLEnterInfo/Panel/Spin", 60);
     ASSERT_TRUE(StepUntilPressable("Prize/Enter", 20)) << "the wheel stops on its prize";
-    const Json stored = Json::parse(data.Read("preferences.json"));
-    ASSERT_TRUE(stored.contains("113REWARD")) << stored;
-    const int prize = std::stoi(stored["113REWARD"].get<std::string>());
-    EXPECT_EQ(stored["LotteryNumber"], 2) << "the next draw is the second";
+    // The prize is kept with the profile, so that the bonus that spends it is paid in the same write.
+    const int prize = support::KeptValueIn(Kept(), "113REWARD");
+    ASSERT_GT(prize, 0) << "the prize is kept with the profile";
+    EXPECT_EQ(Json::parse(data.Read("preferences.json"))["LotteryNumber"], 2) << "the next draw is the second";
     LookAt("level-entry-prize");
 
     Tap("Prize/Enter", 15);
@@ -288,7 +288,8 @@ TEST_F(RewardPlay, TheThirteenthLevelsWheelTurnsForFreeAndTheLevelIsPlayedWithIt
     ASSERT_TRUE(StepUntilPressable("Won/Buttons/Home", 4));
     Tap("Won/Buttons/Home", 240);
     EXPECT_EQ(SumOf("Header/Dollars/Amount"), winnings + reward) << "the menus show what the level paid";
-    EXPECT_FALSE(Json::parse(data.Read("preferences.json")).contains("113REWARD")) << "the prize is spent";
+    EXPECT_EQ(support::KeptValueIn(Kept(), "113REWARD"), 0) << "the prize is spent";
+    EXPECT_FALSE(Json::parse(data.Read("preferences.json")).contains("113REWARD"));
 }
 
 TEST_F(RewardPlay, TheThirteenthLevelWonDealsFourBoxesWhoseDollarsOutlastARestart) {
