@@ -5,6 +5,7 @@
 
 #include "bench/benchmarks.h"
 #include "bench/game.h"
+#include "engine/render/smoothing_governor.h"
 
 namespace bench {
 namespace {
@@ -31,8 +32,7 @@ bool IsUsual(Size size) {
 /// How many frames of the governed ones took each look, as "full size smoothed 95 %, ...".
 std::string Looks(const std::vector<engine::WorldLook>& looks) {
     std::string shares;
-    for (const engine::WorldLook kind : {engine::WorldLook{true, 1}, engine::WorldLook{true, 0.75f},
-                                         engine::WorldLook{true, 0.5f}, engine::WorldLook{false, 0.5f}}) {
+    for (const engine::WorldLook kind : engine::SmoothingGovernor::kLooks) {
         const auto count = std::ranges::count(looks, kind);
         if (count == 0) continue;
         shares += fmt::format("{}{} {} {:.0f} %", shares.empty() ? "" : ", ",

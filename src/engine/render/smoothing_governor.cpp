@@ -1,7 +1,6 @@
 #include "engine/render/smoothing_governor.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -11,8 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array kLooks{SmoothingGovernor::kBest, WorldLook{true, 0.75f}, WorldLook{true, 0.5f},
-                            WorldLook{false, 0.5f}};
+constexpr auto& kLooks = SmoothingGovernor::kLooks;
 constexpr int kWorst = static_cast<int>(kLooks.size()) - 1;
 
 /// A better look comes back only if it leaves this share of a frame's time free, so that it does not go again at once.

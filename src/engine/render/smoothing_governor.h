@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/smoothing.h"
@@ -15,8 +16,10 @@ namespace engine {
 /// stepped up, it waits twice as long before it tries again. Each change is logged with its reason.
 class SmoothingGovernor {
 public:
-    /// The best look, which a frame takes when nothing has been measured yet.
-    static constexpr WorldLook kBest{true, 1};
+    /// The looks that it chooses among, best first; a frame takes the first while nothing has been measured.
+    static constexpr std::array kLooks{WorldLook{true, 1}, WorldLook{true, 0.75f}, WorldLook{true, 0.5f},
+                                       WorldLook{false, 0.5f}};
+    static constexpr WorldLook kBest = kLooks.front();
 
     /// How to draw the world in the next frame.
     WorldLook Next() const;
