@@ -1,6 +1,9 @@
 #include "app/components.h"
 
 #include "app/startup/components.h"
+#include "combat/hud/components.h"
+#include "combat/menus/components.h"
+#include "combat/shop/components.h"
 #include "data/loading/components.h"
 #include "data/profile/components.h"
 #include "framework/components.h"
@@ -10,12 +13,14 @@
 #include "gameplay/shooting/components.h"
 #include "gameplay/targets/components.h"
 #include "services/components.h"
+#include "target_practice/hud/components.h"
+#include "target_practice/menus/components.h"
+#include "target_practice/record/components.h"
+#include "target_practice/rewards/components.h"
+#include "target_practice/shop/components.h"
 #include "tools/components.h"
 #include "ui/hud/components.h"
 #include "ui/menus/components.h"
-#include "ui/record/components.h"
-#include "ui/rewards/components.h"
-#include "ui/shop/components.h"
 #include "ui/widgets/components.h"
 
 void RegisterGameComponents() {
@@ -30,9 +35,14 @@ void RegisterGameComponents() {
     RegisterMonsterComponents();
     RegisterWidgetComponents();
     RegisterHudComponents();
+    RegisterCombatHudComponents();
+    RegisterPracticeHudComponents();
     RegisterMenuComponents();
+    RegisterCombatMenusComponents();
+    RegisterPracticeMenusComponents();
     RegisterRecordComponents();
-    RegisterShopComponents();
+    RegisterCombatShopComponents();
+    RegisterPracticeShopComponents();
     RegisterRewardComponents();
     RegisterStartupComponents();
     RegisterToolComponents();

@@ -6,10 +6,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
-#include "ui/menus/game_view.h"
-#include "ui/menus/level_entry.h"
+#include "target_practice/menus/game_view.h"
+#include "target_practice/menus/level_entry.h"
+#include "target_practice/menus/practice_rating_prompt.h"
 #include "ui/menus/menu_spawn.h"
-#include "ui/menus/practice_rating_prompt.h"
 #include "ui/menus/practice_result_screen.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
-#include "ui/menus/game_view.h"
+#include "target_practice/menus/game_view.h"
+#include "target_practice/shop/unlock_panel.h"
 #include "ui/menus/menu_spawn.h"
-#include "ui/shop/unlock_panel.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/startup/game_mediator.h"
 
+#include "combat/menus/cs_game_view.h"
 #include "data/data_service.h"
 #include "data/profile/player_proxy.h"
 #include "engine/scene/object.h"
@@ -11,10 +12,9 @@
 #include "gameplay/battle/level_start.h"
 #include "services/contrast_test.h"
 #include "services/gms_ext.h"
+#include "target_practice/menus/game_bg_view.h"
+#include "target_practice/menus/game_view.h"
 #include "ui/menus/challenge_manager.h"
-#include "ui/menus/cs_game_view.h"
-#include "ui/menus/game_bg_view.h"
-#include "ui/menus/game_view.h"
 
 using QV::Sound::MuteType;
 

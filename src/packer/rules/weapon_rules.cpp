@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "combat/shop/chenge_wepoan_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/scene.h"
 #include "packer/rules/battle_rules.h"
 #include "packer/rules/packed_tables.h"
-#include "ui/shop/chenge_wepoan_panel.h"
 #include "ui/widgets/camera_pose.h"
 
 namespace packer {

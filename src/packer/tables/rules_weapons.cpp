@@ -6,7 +6,7 @@
 
 #include "engine/core/text.h"
 #include "packer/tables/rules.h"
-#include "ui/shop/weapon_show_contrl.h"
+#include "target_practice/shop/weapon_show_contrl.h"
 
 namespace packer::tables {
 namespace {

@@ -3,10 +3,8 @@
 #include "engine/scene/object.h"
 #include "framework/mediator_plug.h"
 #include "ui/hud/alert_tips.h"
-#include "ui/hud/arrow_count_info.h"
 #include "ui/hud/award_info.h"
 #include "ui/hud/award_room_manager.h"
-#include "ui/hud/battle_result_panel.h"
 #include "ui/hud/blasting_prompt_ctrl.h"
 #include "ui/hud/combo_item.h"
 #include "ui/hud/countdown_settlement.h"
@@ -34,14 +32,11 @@
 #include "ui/hud/pause_manager.h"
 #include "ui/hud/pause_panel_manager.h"
 #include "ui/hud/player_hp_bar_ctrl.h"
-#include "ui/hud/pra_battle_result_panel.h"
 #include "ui/hud/practice_heamal_strans.h"
 #include "ui/hud/relive_ad_controller.h"
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/reward_info_contrl.h"
-#include "ui/hud/role_haemal_strand_ctrl.h"
 #include "ui/hud/score_info.h"
-#include "ui/hud/settle_ani_ctrl.h"
 #include "ui/hud/target_item_ui.h"
 #include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/text_item.h"
@@ -52,26 +47,24 @@
 #include "ui/hud/ui_tips.h"
 #include "ui/hud/ui_wind_indicator.h"
 #include "ui/hud/weapon_sys_battle.h"
-#include "ui/hud/win_or_lose_of_practice.h"
-#include "ui/hud/win_or_lose_panel.h"
 
 void RegisterHudComponents() {
-    using engine::RegisterComponents;
-    RegisterComponents<PlayerHpBarCtrl, HeadShotCtrl, UIRoom, UIRoomManager, AwardRoomManager>();
-    RegisterComponents<LifebarManager, HpManager, MeshItem, FloatDamageText, BlastingPromptCtrl,
-                       PracticeHeamalStrans>();
-    RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips>();
-    RegisterComponents<TextItem, FightFloatingWordContrl, ComboItem, EnergonItem>();
-    RegisterComponents<PausePanelManager, ReliveAdController, PraBattleResultPanel>();
-    RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
-    RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
-    RegisterComponents<BattleResultPanel, BattleResultItem, WinOrLosePanel, WinOrLoseOfPractice>();
-    RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel, CrownAccessInfo>();
-    RegisterComponents<SettleAniCtrl, ButtonTouchHandler, AwardInfo, ArrowCountInfo, ObstacleInfo, LevelKeyInfo>();
-    RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel, UIWind_Indicator>();
-    RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
-    RegisterComponents<RoleHaemalStrandCtrl, HaemalStrandInfo, RewardInfoContrl>();
-    RegisterComponents<TargetStateContrlUI, TargetItemUI, TouchTipsManager>();
+    engine::RegisterComponents<PlayerHpBarCtrl, HeadShotCtrl, UIRoom, UIRoomManager, AwardRoomManager>();
+    engine::RegisterComponents<LifebarManager, HpManager, MeshItem, FloatDamageText, BlastingPromptCtrl,
+                               PracticeHeamalStrans>();
+    engine::RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips>();
+    engine::RegisterComponents<TextItem, FightFloatingWordContrl, ComboItem, EnergonItem>();
+    engine::RegisterComponents<PausePanelManager, ReliveAdController>();
+    engine::RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
+    engine::RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
+    engine::RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel,
+                               CrownAccessInfo>();
+    engine::RegisterComponents<AwardInfo, ObstacleInfo, LevelKeyInfo>();
+    engine::RegisterComponents<MagazineClipController, GameCountDown, CountDownStart, ResurrectionPanel,
+                               UIWind_Indicator>();
+    engine::RegisterComponents<WeaponSystermEnter, WeaponSysBattle>();
+    engine::RegisterComponents<RewardInfoContrl>();
+    engine::RegisterComponents<TargetStateContrlUI, TargetItemUI, TouchTipsManager>();
 
     QV::Entity::MediatorPlug::Define<LoadingMediator>(QV::Entity::MediatorEnum::Loading);
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/battle/player_info.h"
 #include "support/game/game_test.h"
-#include "ui/hud/arrow_count_info.h"
+#include "target_practice/hud/arrow_count_info.h"
 #include "ui/hud/score_info.h"
 #include "ui/hud/ui_shoot_result.h"
 

@@ -1,9 +1,9 @@
+#include "combat/hud/battle_reward.h"
+#include "combat/hud/pra_battle_result_panel.h"
 #include "data/data_service.h"
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "hud_test.h"
-#include "ui/hud/battle_reward.h"
-#include "ui/hud/pra_battle_result_panel.h"
 #include "ui/widgets/count_up.h"
 
 namespace {

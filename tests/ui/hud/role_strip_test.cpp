@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "support/game/game_test.h"
-#include "ui/hud/role_haemal_strand_ctrl.h"
+#include "target_practice/hud/role_haemal_strand_ctrl.h"
 
 namespace {
 

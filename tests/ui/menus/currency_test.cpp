@@ -4,9 +4,9 @@
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "framework/sound/sound_manager.h"
-#include "ui/menus/game_bg_view.h"
+#include "target_practice/menus/game_bg_view.h"
+#include "target_practice/menus/ui_settle.h"
 #include "ui/menus/menu_test.h"
-#include "ui/menus/ui_settle.h"
 #include "ui/widgets/currency_ani_ctrl.h"
 
 namespace {

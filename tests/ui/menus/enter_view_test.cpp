@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "framework/global.h"
-#include "ui/menus/enter_view.h"
+#include "target_practice/menus/enter_view.h"
 #include "ui/menus/menu_spawn.h"
 #include "ui/menus/menu_test.h"
 

@@ -2,17 +2,17 @@
 
 #include <map>
 
+#include "combat/shop/chenge_wepoan_panel.h"
 #include "data/data_service.h"
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "gameplay/battle/level_start.h"
+#include "target_practice/menus/map_view.h"
 #include "ui/menus/level_item.h"
 #include "ui/menus/map_page_item.h"
-#include "ui/menus/map_view.h"
 #include "ui/menus/menu_test.h"
-#include "ui/shop/chenge_wepoan_panel.h"
 #include "ui/widgets/fly_icon_anim.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "support/game/game_test.h"
+#include "target_practice/menus/setting_panel.h"
 #include "ui/menus/new_guidance.h"
-#include "ui/menus/setting_panel.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "engine/ui/image.h"
 #include "framework/prvent_multiple_call.h"
 #include "framework/sound/sound_controller.h"
-#include "ui/menus/challenge_item.h"
-#include "ui/menus/enter_view_panel.h"
-#include "ui/menus/game_view.h"
+#include "target_practice/menus/challenge_item.h"
+#include "target_practice/menus/enter_view_panel.h"
+#include "target_practice/menus/game_view.h"
+#include "target_practice/menus/setting_view.h"
 #include "ui/menus/menu_test.h"
-#include "ui/menus/setting_view.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include "combat/menus/evaluate_controller.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text_layout.h"
 #include "framework/global.h"
-#include "ui/menus/evaluate_controller.h"
-#include "ui/menus/giving_weapons_panel.h"
+#include "target_practice/menus/giving_weapons_panel.h"
 #include "ui/menus/menu_test.h"
 #include "ui/menus/multiple_languages_info.h"
 

@@ -10,10 +10,10 @@
 #include "data/ui_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "target_practice/rewards/ad_reward_panel.h"
+#include "target_practice/shop/purchase_success.h"
+#include "target_practice/shop/weapon_show_contrl.h"
 #include "ui/menus_scene_test.h"
-#include "ui/rewards/ad_reward_panel.h"
-#include "ui/shop/purchase_success.h"
-#include "ui/shop/weapon_show_contrl.h"
 #include "ui/widgets/scroll_view_3d_util.h"
 
 namespace {

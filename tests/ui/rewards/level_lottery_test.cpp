@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/reward_random_info.h"
-#include "ui/menus/enter_view_panel.h"
+#include "target_practice/menus/enter_view_panel.h"
+#include "target_practice/rewards/random_draw_manager.h"
 #include "ui/menus/menu_test.h"
-#include "ui/rewards/random_draw_manager.h"
 
 namespace {
 

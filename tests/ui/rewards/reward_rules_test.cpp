@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "ui/rewards/reward_rules.h"
-#include "ui/rewards/weight_num.h"
+#include "target_practice/rewards/reward_rules.h"
+#include "target_practice/rewards/weight_num.h"
 
 namespace {
 

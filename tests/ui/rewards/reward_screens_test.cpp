@@ -8,11 +8,11 @@
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "engine/scene/scene.h"
+#include "target_practice/rewards/reward_box_view.h"
+#include "target_practice/rewards/reward_rules.h"
+#include "target_practice/rewards/reward_tips.h"
+#include "target_practice/rewards/slot_machine_view.h"
 #include "ui/menus_scene_test.h"
-#include "ui/rewards/reward_box_view.h"
-#include "ui/rewards/reward_rules.h"
-#include "ui/rewards/reward_tips.h"
-#include "ui/rewards/slot_machine_view.h"
 #include "ui/widgets/purchase_tip.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "data/records/Weapons.pb.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "ui/hud/win_or_lose_panel.h"
+#include "target_practice/hud/win_or_lose_panel.h"
+#include "target_practice/rewards/unlock_panel_3d.h"
+#include "target_practice/shop/purchase_success.h"
 #include "ui/menus_scene_test.h"
-#include "ui/rewards/unlock_panel_3d.h"
-#include "ui/shop/purchase_success.h"
 
 namespace {
 

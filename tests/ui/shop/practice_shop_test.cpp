@@ -20,13 +20,13 @@
 #include "framework/global.h"
 #include "framework/util/utils.h"
 #include "support/log_capture.h"
+#include "target_practice/shop/purchase_success.h"
+#include "target_practice/shop/suggest_to_buy_info.h"
+#include "target_practice/shop/unlock_progress_info.h"
+#include "target_practice/shop/weapon_shop_panel.h"
+#include "target_practice/shop/weapon_show_contrl.h"
 #include "ui/menus/challenge_manager.h"
 #include "ui/menus/menu_test.h"
-#include "ui/shop/purchase_success.h"
-#include "ui/shop/suggest_to_buy_info.h"
-#include "ui/shop/unlock_progress_info.h"
-#include "ui/shop/weapon_shop_panel.h"
-#include "ui/shop/weapon_show_contrl.h"
 
 namespace {
 

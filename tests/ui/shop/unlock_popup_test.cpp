@@ -6,9 +6,9 @@
 #include "data/records/Weapons.pb.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "target_practice/shop/unlock_panel.h"
+#include "target_practice/shop/weapon_shop_panel.h"
 #include "ui/menus_scene_test.h"
-#include "ui/shop/unlock_panel.h"
-#include "ui/shop/weapon_shop_panel.h"
 
 namespace {
 

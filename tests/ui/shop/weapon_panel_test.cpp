@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "combat/shop/chenge_wepoan_panel.h"
+#include "combat/shop/weapon_exhibition_data.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/save_manager.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/button.h"
 #include "support/log_capture.h"
 #include "ui/menus_scene_test.h"
-#include "ui/shop/chenge_wepoan_panel.h"
-#include "ui/shop/weapon_exhibition_data.h"
 
 namespace {
 
