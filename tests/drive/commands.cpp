@@ -139,9 +139,9 @@ Json PlayAtRandom(Session& session, Words& words) {
     words.End();
 
     Monkey monkey(session.Engine(), static_cast<std::uint64_t>(seed));
-    const int errors = engine::Log::ErrorCount();
+    const int errors = session.UnexpectedErrors();
     int step = 0;
-    for (; step < steps && !session.Engine().HasQuit() && engine::Log::ErrorCount() == errors; ++step) {
+    for (; step < steps && !session.Engine().HasQuit() && session.UnexpectedErrors() == errors; ++step) {
         monkey.Think();
         session.Step(1);
     }
@@ -155,6 +155,11 @@ Json Earn(Session&, Words& words) {
     words.End();
     Player::instance().SetCoins(coins, "driver");
     return {{"coins", Player::instance().coins()}};
+}
+
+Json ExpectError(Session& session, Words& words) {
+    session.ExpectError(std::string(words.Text()));
+    return session.State();
 }
 
 Json Digest(Session&, Words& words) {
@@ -197,6 +202,7 @@ constexpr Command kCommands[] = {
     {"monkey SECONDS SEED", PlayAtRandom},
     {"earn COINS", Earn},
     {"digest", Digest},
+    {"expect-error TEXT", ExpectError},
 };
 
 Json Run(Session& session, std::string_view line) {

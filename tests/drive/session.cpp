@@ -41,10 +41,29 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-Session::Session(const engine::Runtime::Options& options, bool renders) : runtime(options), renders(renders) {}
+Session::Session(const engine::Runtime::Options& options, bool renders) : runtime(options), renders(renders) {
+    listener = engine::Log::Listen([this](engine::Log::Level level, std::string_view text) {
+        if (level != engine::Log::Level::Error) return;
+        const std::scoped_lock lock(expectedLock);
+        if (const auto line = expected.find(text); line != expected.end()) {
+            ++line->second;
+            ++expectedTotal;
+        }
+    });
+}
 
 Session::~Session() {
     engine::BackgroundWork::AwaitAll();
+    engine::Log::Unlisten(listener);
+}
+
+int Session::UnexpectedErrors() const {
+    return engine::Log::ErrorCount() - expectedTotal;
+}
+
+void Session::ExpectError(std::string text) {
+    const std::scoped_lock lock(expectedLock);
+    expected.try_emplace(std::move(text), 0);
 }
 
 void Session::Step(int steps) {
@@ -68,11 +87,14 @@ void Session::Draw() {
 }
 
 Json Session::State() const {
-    return {
-        {"frame", engine::Time::Frame()},      {"time", engine::Time::PreciseNow()},
-        {"timeScale", engine::Time::Scale()},  {"scene", engine::Scenes::ActiveName()},
-        {"errors", engine::Log::ErrorCount()}, {"quit", runtime.HasQuit()},
+    Json state = {
+        {"frame", engine::Time::Frame()},     {"time", engine::Time::PreciseNow()},
+        {"timeScale", engine::Time::Scale()}, {"scene", engine::Scenes::ActiveName()},
+        {"errors", UnexpectedErrors()},       {"quit", runtime.HasQuit()},
     };
+    const std::scoped_lock lock(expectedLock);
+    if (!expected.empty()) state["expectedErrors"] = expected;
+    return state;
 }
 
 Json Session::TakeStats() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/runtime.h"
@@ -18,6 +22,12 @@ public:
 
     /// Each step waits for background work, and is drawn if the session renders. Stops early when the game quits.
     void Step(int steps);
+
+    /// The errors logged since the process started, but for those that a script said it expects.
+    int UnexpectedErrors() const;
+    /// An error line that the script's play is allowed to provoke: one that the game logs on a player's ordinary
+    /// path. It is counted apart, in "expectedErrors", and no longer in "errors".
+    void ExpectError(std::string text);
 
     Json State() const;
     /// The figures since the last call. Without a window there are no drawing times, and draw calls and triangles
@@ -38,6 +48,11 @@ private:
 
     engine::Runtime runtime;
     bool renders;
+    int listener = 0;
+    mutable std::mutex expectedLock;
+    /// Each expected line, with the number of times it was logged.
+    std::map<std::string, int, std::less<>> expected;
+    std::atomic<int> expectedTotal = 0;
     bool statsWanted = false;
     Costs costs;
 };

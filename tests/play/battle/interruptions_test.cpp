@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "play/battle/stage_entry.h"
@@ -56,6 +57,43 @@ TEST_F(NinthStage, OffersOneRevive) {
     EXPECT_FALSE(Shows("ReliveAdController"));
     EXPECT_FALSE(Shows("PracticeShootView"));
     EXPECT_EQ(game->Step(60)["errors"], 0);
+}
+
+/// Where a button stands, as "X Y".
+std::string PlaceOf(support::Driver& game, std::string_view path) {
+    const support::Json ui = game.Do("ui");
+    for (const auto& button : ui["buttons"]) {
+        if (button["path"].get<std::string>().ends_with(path))
+            return fmt::format("{} {}", button["x"].get<float>(), button["y"].get<float>());
+    }
+    ADD_FAILURE() << "no button " << path;
+    return "0 0";
+}
+
+TEST_F(NinthStage, ClosingTheReviveWhileItsVideoIsAwaitedEndsTheFightAndLogsOnlyTheCancelledWait) {
+    // The advertising layer reports a cancelled wait as an error; here the player provokes it.
+    const std::string cancelled =
+        "MediationAdProvider CancelRewardedAdLoadAndPlay: the wait for a rewarded video is "
+        "cancelled";
+    game->Do("expect-error " + cancelled);
+    WaitForTheEnd();
+    ASSERT_TRUE(Shows("ReliveAdController"));
+    game->Step(30);
+    // Two thumbs: the second lets go of Close in the step after the first has let go of Revive.
+    const std::string revive = PlaceOf(*game, "Content/Revive"), close = PlaceOf(*game, "Panel/Close");
+    game->Do("touch down " + revive);
+    game->Do("touch down " + close + " 1");
+    game->Step(1);
+    game->Do("touch up " + revive);
+    game->Step(1);
+    game->Do("touch up " + close + " 1");
+    game->Step(1);
+    EXPECT_FALSE(Shows("ReliveAdController"));
+    for (int step = 0; step < 600 && Shows("PracticeShootView"); step += 10) game->Step(10);
+    EXPECT_FALSE(Shows("PracticeShootView")) << "the fight ends as lost";
+    const support::Json state = game->Step(1);
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_EQ(state["expectedErrors"][cancelled], 1);
 }
 
 }  // namespace

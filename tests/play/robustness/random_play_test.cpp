@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/core/random.h"
@@ -17,6 +18,11 @@ constexpr int kStepsPerSecond = 60;
 constexpr const char* kFeatures[] = {
     "", "5,10,13,16,22", "", "3,5,11,17,20,23", "", "5,8,13,18,21,24", "", "5,10,19,22", "", "1,2,4,6,7,9,15,21,22",
 };
+/// Error lines that the game logs on a player's ordinary path: closing the revive panel while its video is awaited
+/// cancels the wait, which the advertising layer reports as an error.
+constexpr const char* kProvokedErrors[] = {
+    "MediationAdProvider CancelRewardedAdLoadAndPlay: the wait for a rewarded video is cancelled",
+};
 constexpr const char* kLocales[] = {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "zh_CN.UTF-8",
                                     "pt_BR.UTF-8", "ru_RU.UTF-8", "th_TH.UTF-8"};
 
@@ -24,6 +30,7 @@ struct Tally {
     int steps = 0;
     int battles = 0;
     std::set<std::string> screens;
+    std::map<std::string, int> provoked;
 };
 
 /// Anywhere in the campaign, with any gun, rich or poor.
@@ -54,6 +61,7 @@ void PlayInstallation(int seed, int seconds, Tally& tally) {
     for (int left = seconds; left > 0;) {
         options.seed = random.Range(0, 1'000'000);
         Driver game(options);
+        for (const char* line : kProvokedErrors) game.Do(fmt::format("expect-error {}", line));
         const Json state = game.Ask(fmt::format("monkey {} {}", left, options.seed));
         ASSERT_FALSE(state.contains("error")) << state << game.Step(0) << game.Do("ui");
         ASSERT_EQ(state["errors"], 0) << state;
@@ -61,6 +69,9 @@ void PlayInstallation(int seed, int seconds, Tally& tally) {
         tally.steps += state["steps"].get<int>();
         tally.battles += state["battles"].get<int>();
         tally.screens.merge(state["screens"].get<std::set<std::string>>());
+        if (state.contains("expectedErrors")) {
+            for (const auto& [line, count] : state["expectedErrors"].items()) tally.provoked[line] += count.get<int>();
+        }
         left -= (state["steps"].get<int>() + kStepsPerSecond - 1) / kStepsPerSecond;
         // Up to two days pass, or the clock is set back.
         *options.unixNow += random.Range(-20'000, 170'000);
@@ -80,6 +91,8 @@ TEST(RandomPlay, LogsNoErrorAndAlwaysGoesOn) {
     EXPECT_GT(tally.battles, 0);
     fmt::print("Played {} s and {} battles, through {}\n", tally.steps / kStepsPerSecond, tally.battles,
                fmt::join(tally.screens, " "));
+    for (const auto& [line, count] : tally.provoked)
+        fmt::print("Logged as the game should, {} times: {}\n", count, line);
 }
 
 TEST(Drawing, ChangesNothingInABattle) {
