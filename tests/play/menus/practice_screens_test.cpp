@@ -122,6 +122,14 @@ TEST_F(PracticeScreens, TheLevelEntryShowsItsLevelWeaponStaminaAndWheelWithNothi
         EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Energy/Word"), "Stamina") << "the figure says what it counts";
         EXPECT_EQ(Shows("LeveLEnterInfo/", "Weapon/Timed"), timed) << "as the map marks a level against the clock";
         game->Screenshot(fmt::format("practice-entry-{}", passed));
+        if (passed != 12) continue;
+        // The free turn of level 13, spun and stopped on its prize.
+        TapThen("LeveLEnterInfo/Panel/Spin", 40);
+        game->Screenshot("practice-entry-spinning");
+        game->Step(240);
+        ASSERT_TRUE(game->CanPress("Prize/Enter"));
+        EXPECT_THAT(CoveredOn("LeveLEnterInfo"), IsEmpty());
+        game->Screenshot("practice-entry-won");
     }
 }
 
