@@ -3,7 +3,7 @@
 #include "data/data_service.h"
 #include "data/records/Stages.pb.h"
 #include "data/ui_manager.h"
-#include "hud_test.h"
+#include "ui/hud/hud_test.h"
 #include "ui/widgets/count_up.h"
 
 namespace {

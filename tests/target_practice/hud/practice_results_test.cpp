@@ -8,7 +8,6 @@
 #include "engine/platform/preferences.h"
 #include "framework/facade/app_facade.h"
 #include "framework/global.h"
-#include "hud_test.h"
 #include "target_practice/hud/battle_result_panel.h"
 #include "target_practice/hud/practice_result_rules.h"
 #include "target_practice/menus/enter_view_panel.h"
@@ -16,6 +15,7 @@
 #include "ui/hud/countdown_settlement.h"
 #include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/game_win_settle.h"
+#include "ui/hud/hud_test.h"
 #include "ui/widgets/count_up.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "engine/ui/text.h"
 #include "framework/facade/app_facade.h"
 #include "framework/util/compression.h"
-#include "menu_test.h"
 #include "replay/format/match_record.h"
 #include "replay/record/upload_to_server.h"
 #include "support/log_capture.h"
+#include "ui/menus/menu_test.h"
 
 namespace {
 
