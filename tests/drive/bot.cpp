@@ -128,10 +128,16 @@ bool HoldsAKey(const TargetObject& target) {
     return !target.IsDead && dynamic_cast<const ExplodingKeyPig*>(target.aniPlayer.Get());
 }
 
-/// Where a shot counts: the scoring parts, or the whole of a target that holds a key and scores nothing.
+/// A target that scores nothing, which the field's cue shows as one that may be shot: a beehive.
+bool MayBeShot(const TargetObject& target) {
+    return !target.IsDead && target.targetCtrl &&
+           target.targetCtrl->promptType == kestrix::TargetController::TargetPromptType::CanAttack;
+}
+
+/// Where a shot counts: the scoring parts, or the whole of a target that scores nothing but holds a key or may be shot.
 std::vector<ScoringPart> AimedParts(const TargetObject& target) {
     std::vector<ScoringPart> parts = ScoringParts(target);
-    if (parts.empty() && HoldsAKey(target) && target.targetCtrl) {
+    if (parts.empty() && (HoldsAKey(target) || MayBeShot(target)) && target.targetCtrl) {
         for (const auto& part : target.targetCtrl->colliders) {
             if (part.collider) parts.push_back({part.collider, part.score});
         }
@@ -143,6 +149,15 @@ std::vector<ScoringPart> AimedParts(const TargetObject& target) {
 float Urgency(const TargetObject& target, float shownHeight) {
     const float rank = target.Kind() == TargetObject::ObstacleType::CSMonsterBullet ? 0 : target.IsFighter() ? 1 : 2;
     return rank * 10'000 - shownHeight;
+}
+
+/// The videos watched in the battle under way, by the panel that offered them. It outlives a bot, since a battle may
+/// be played in several spells.
+std::set<std::string>& VideosWatched(const ShootMediator& battle) {
+    static int watchedIn = 0;
+    static std::set<std::string> watched;
+    if (std::exchange(watchedIn, battle.baseView->InstanceId()) != watchedIn) watched.clear();
+    return watched;
 }
 
 }  // namespace
@@ -161,7 +176,7 @@ void Bot::Think() {
         shots = battle->CurPlayer->curArrow;
     }
     if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) return Lift();
-    if (AnswerPanel()) return;
+    if (AnswerPanel(VideosWatched(*battle))) return;
     if (battle->gameType == GameType::TargetPractice) return PlayPractice(*battle);
 
     if (const auto sighting = ChooseTarget()) {
@@ -171,15 +186,18 @@ void Bot::Think() {
     }
 }
 
-bool Bot::AnswerPanel() {
+bool Bot::AnswerPanel(std::set<std::string>& videosWatched) {
     const auto buttons = engine::Interface::Pressables();
-    const auto answer = std::ranges::find_if(buttons, [this](const engine::Pressable& button) {
-        // It takes a revive, or more shots on a shooting ground, only for a video.
+    const auto answer = std::ranges::find_if(buttons, [&](const engine::Pressable& button) {
+        // It takes a revive, or more shots on a shooting ground, only for a video, and each at most once a battle:
+        // a player who has failed again after watching one gives up rather than watch another.
         const std::string path = button.object->Path();
         const std::string_view name = button.object->Name();
-        const bool answers =
-            (path.find("RelivePanel") != std::string::npos && name == (watchesAds ? "Revive" : "Close")) ||
-            (path.find("Resurrection") != std::string::npos && name == (watchesAds ? "More" : "Close"));
+        const auto offer = [&](std::string_view panel, std::string_view take) {
+            if (path.find(panel) == std::string::npos) return false;
+            return name == (watchesAds && !videosWatched.contains(std::string(panel)) ? take : "Close");
+        };
+        const bool answers = offer("RelivePanel", "Revive") || offer("Resurrection", "More");
         const bool takes = name == "Take" || name == "GotIt" || name == "Collect";
         return button.interactable && !button.covered && (answers || takes);
     });
@@ -191,7 +209,11 @@ bool Bot::AnswerPanel() {
     Lift();
     if (!panelSeen) panelSeen = Now();
     if (Now() - *panelSeen >= 2 * kReactionSeconds) {
-        revivals += answer->object->Name() == "Revive" || answer->object->Name() == "More";
+        const std::string_view name = answer->object->Name();
+        if (name == "Revive" || name == "More") {
+            ++revivals;
+            videosWatched.insert(name == "Revive" ? "RelivePanel" : "Resurrection");
+        }
         Input::QueueTouchDown(answer->position);
         Input::QueueTouchUp(answer->position);
         panelSeen.reset();
@@ -308,6 +330,7 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         nearestError = std::numeric_limits<float>::max();
         steadySince.reset();
         lastError.reset();
+        view.reset();
         // The thumb goes down on the side away from the target, to have room for the drag towards it.
         const auto seen = quarry ? Bullseye(*quarry) : std::nullopt;
         const float side = seen ? (seen->x < Crosshair().x ? 1.0f : -1.0f) : 0.0f;
@@ -325,31 +348,43 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         // gun has turned as far as it goes.
         const Camera& eye = *Camera::Main();
         const Vec3 shown = eye.WorldToScreenPoint(*bull);
-        const Vec2 aim = shown.XY() + tremor;
         const Vec2 crosshair = shooter.crosshairCtrl
                                    ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
                                    : Crosshair();
-        const float distance = Distance(aim, crosshair);
-        if (distance < nearestError - kCloser) nearestError = distance, nearestSince = Now();
+        const Vec2 error = shown.XY() - crosshair;
+        const Vec2 aimed = error + tremor;
+        const float distance = aimed.Length();
+        // While the view turns the aim is on its way; where it turns no further it comes no nearer.
+        if (distance < nearestError - kCloser || ViewTurned(eye)) nearestError = distance, nearestSince = Now();
         if (zoomed && Now() - nearestSince >= kNoNearerSeconds) return Lift();
-        if (shown.z > 0 && distance > kSteady) {
-            steadySince.reset();
-            // It eases off as the crosshair closes in, so that the gliding aim does not carry it past.
-            const Vec2 error = aim - crosshair;
+        if (shown.z > 0) {
+            // The aim glides on after the thumb: it keeps easing the thumb back as the crosshair closes in, and holds
+            // it there by the same means, or the glide would carry the crosshair past and away.
             const Vec2 closing = lastError ? error - *lastError : Vec2{};
             lastError = error;
-            const Vec2 wanted = error * kPracticeHandGain + closing * kPracticeDamping;
+            const Vec2 wanted = aimed * kPracticeHandGain + closing * kPracticeDamping;
             *finger += wanted.Normalized() * std::min(wanted.Length(), kHandSpeed * engine::Time::kStepSeconds);
-            return Input::QueueTouchMove(*finger);
+            Input::QueueTouchMove(*finger);
         }
-        lastError.reset();
-        if (!steadySince) steadySince = Now();
+        if (distance > kSteady) {
+            steadySince.reset();
+        } else if (!steadySince) {
+            steadySince = Now();
+        }
     }
     const bool steady = zoomed && steadySince && Now() - *steadySince >= kSteadySeconds;
     if (steady || (zoomed && !quarry && Now() - drawnAt > 2 * kReactionSeconds) ||
         Now() - drawnAt > kLongestDrawSeconds) {
         Lift();
     }
+}
+
+bool Bot::ViewTurned(const Camera& eye) {
+    // A point far along the view's axis shows at the middle of the screen, however far the scope zooms.
+    const Vec3 ahead = eye.GetTransform()->Position() + eye.GetTransform()->Forward() * 1000;
+    const bool turned = !view || Distance(eye.WorldToScreenPoint(*view).XY(), Crosshair()) > kCloser;
+    if (turned) view = ahead;
+    return turned;
 }
 
 std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {

@@ -3,19 +3,24 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 
 class ShootMediator;
+namespace engine {
+class Camera;
+}
 class TargetObject;
 
 namespace drive {
 
 /// Plays a battle as a fair player does, within the limits of "drive/bot_limits.h", by touches alone. It shoots
 /// bullets first, then the biggest-looking monster, takes awards, and declines revives and more shots unless it
-/// watches advertisements. On a shooting ground it draws, steers the crosshair onto the best ring it can see, holds it
-/// there a moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other.
+/// watches advertisements, and then takes each at most once a battle. On a shooting ground it draws, steers the
+/// crosshair onto the best ring it can see, or onto a target that the field's cue shows may be shot, holds it there a
+/// moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other.
 class Bot {
 public:
     Bot(std::uint64_t seed, bool watchesAds, bool goesForKeys = false)
@@ -51,7 +56,8 @@ private:
         float misjudgement = 1;
     };
 
-    bool AnswerPanel();
+    /// Answers an offer or an award; each offer's video it watches at most once a battle.
+    bool AnswerPanel(std::set<std::string>& videosWatched);
     void PlayPractice(const ShootMediator& battle);
     /// Where some scoring part of a target shows on the screen, if one does.
     std::optional<engine::Vec2> Bullseye(const TargetObject& target) const;
@@ -63,6 +69,8 @@ private:
     /// Whether a new number has risen near where it aims.
     bool SawAHit(engine::Vec2 aimedAt);
     void LookAround();
+    /// Whether the view has turned since it last looked, by more than a tremor.
+    bool ViewTurned(const engine::Camera& eye);
     /// Moves the finger so as to bring that point of the screen towards the crosshair.
     void Steer(engine::Vec2 point);
     void Lift();
@@ -96,6 +104,8 @@ private:
     /// The nearest that the aim has come to the target during this draw, and when.
     float nearestError = 0;
     float nearestSince = 0;
+    /// A point far along the view's axis when it last saw the view turn.
+    std::optional<engine::Vec3> view;
     std::optional<engine::Vec2> finger;
     float liftedAt = 0;
     engine::Vec2 tremor;

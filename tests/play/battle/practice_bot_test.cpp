@@ -1,0 +1,91 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/game/driver.h"
+
+namespace {
+
+/// The bot on the shipped shooting grounds, which the driver's other tests and the practice run lean on to play as a
+/// person does.
+class PracticeBot : public testing::Test {
+protected:
+    static support::Driver Launch(int level) {
+        return support::Driver({.moreArguments = {"--practice-level", std::to_string(level)}});
+    }
+
+    static std::string Verdict(support::Driver& game) {
+        const std::string screen = game.Do("ui").dump();
+        return screen.find("WinOrFai_lPanel/Won/") != std::string::npos    ? "won"
+               : screen.find("WinOrFai_lPanel/Lost/") != std::string::npos ? "lost"
+                                                                           : "none";
+    }
+
+    static bool OnTheShootingGround(support::Driver& game) {
+        return game.Do("ui").dump().find("ShootRootPanel/Pause") != std::string::npos;
+    }
+
+    static bool OffersMoreShots(support::Driver& game) {
+        return game.Do("ui").dump().find("Resurrection/Panel/Content/More") != std::string::npos;
+    }
+
+    /// Draws, swings the view as far to the right as it turns, away from every target, and lets go.
+    static void ShootWide(support::Driver& game) {
+        game.Do("touch down 480 700");
+        game.Step(60);
+        for (int x = 480; x < 1080; x += 20) {
+            game.Do(fmt::format("touch move {} 700", x));
+            game.Step(1);
+        }
+        game.Step(60);
+        game.Do("touch up 1080 700");
+        game.Step(240);
+    }
+};
+
+// Dummies and plates at fifty metres look a few dozen pixels wide through the scope, whose aim glides on after the
+// thumb: the bot has to ease off and hold the crosshair on them rather than swing past and give up beside them.
+TEST_F(PracticeBot, SettlesTheGlidingAimOnDummiesAndSmallFarPlatesAndWinsTheirLevels) {
+    for (const int level : {108, 112}) {
+        SCOPED_TRACE(level);
+        support::Driver game = Launch(level);
+        game.Step(60);
+        const support::Json played = game.Do("bot 250");
+        EXPECT_GT(played["score"].get<int>(), 0);
+        EXPECT_EQ(played["errors"], 0);
+        game.Step(200);
+        EXPECT_EQ(Verdict(game), "won");
+    }
+}
+
+// The hive stands nearest on its level, among dummies and a person; a person shoots it and sends its bees at her.
+TEST_F(PracticeBot, BurstsAHiveThatTheFieldsCueShowsMayBeShot) {
+    support::Driver game = Launch(108);
+    game.Step(400);
+    ASSERT_FALSE(game.Find("TargetHoneyFlyingEffect").empty()) << "the level has its hive";
+    for (int spell = 0; spell < 30 && OnTheShootingGround(game); ++spell) {
+        game.Do("bot 2");
+        if (game.Find("TargetHoneyFlyingEffect").empty()) break;
+    }
+    EXPECT_TRUE(game.Find("TargetHoneyFlyingEffect").empty());
+    EXPECT_TRUE(OnTheShootingGround(game)) << "it burst the hive during the level, not with the level's end";
+}
+
+// The level offers more shots for a video after each failure; a player takes them once, and having failed again
+// gives up. The bot's memory of it holds through the battle, however many spells the battle is played in.
+TEST_F(PracticeBot, WatchesTheVideoForMoreShotsOnceABattle) {
+    support::Driver game = Launch(101);
+    game.Step(400);
+    for (int shot = 0; shot < 12 && !OffersMoreShots(game); ++shot) ShootWide(game);
+    ASSERT_TRUE(OffersMoreShots(game));
+    EXPECT_EQ(game.Do("bot 1 ads")["revived"], 1);
+    for (int second = 0; second < 60 && OffersMoreShots(game); ++second) game.Step(60);
+    ASSERT_FALSE(OffersMoreShots(game)) << "the video gave the shots";
+
+    for (int shot = 0; shot < 6 && !OffersMoreShots(game); ++shot) ShootWide(game);
+    ASSERT_TRUE(OffersMoreShots(game)) << "the second failure offers the video again";
+    EXPECT_EQ(game.Do("bot 10 ads")["revived"], 0);
+    game.Step(200);
+    EXPECT_EQ(Verdict(game), "lost");
+}
+
+}  // namespace
