@@ -51,6 +51,7 @@ private:
     void CheckTranslated(const kestrix::data::LanguageData& text);
 
     void CheckLadder();
+    void CheckPracticeFigures();
     void CheckWeapon(const kestrix::data::Weapon& weapon);
     void CheckChain(const kestrix::data::Weapon& weapon, int slot);
 

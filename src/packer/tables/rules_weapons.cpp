@@ -41,6 +41,8 @@ void Rules::CheckWeapons() {
         }
     }
 
+    CheckPracticeFigures();
+
     std::set<std::string> names;
     for (const auto& [id, weapon] : game.weapons) {
         CheckWeapon(*weapon);
@@ -58,6 +60,41 @@ void Rules::CheckLadder() {
     RequireIn(std::ranges::equal(ladder, kLadder), "tables/weapons",
               fmt::format("the common machine guns by orderNum are {}, but the ladder is {}", fmt::join(ladder, " "),
                           fmt::join(kLadder, " ")));
+}
+
+// The shop and the backpack draw a bar of segments beside each figure of a practice weapon. An empty bar reads as a
+// broken screen, and down the list of rifles a dearer one shows itself no worse than the one before it.
+void Rules::CheckPracticeFigures() {
+    using namespace WeaponFigures;
+    const Weapon* before = nullptr;
+    for (const int id : WeaponShowContrl::rifleShowOrder) {
+        const Weapon* rifle = game.weapons.Find(id);
+        if (!rifle) continue;
+        const float aim = rifle->displaypreparespeed();
+        const int speed = rifle->displaybulletspeed(), zoom = rifle->displayscopefov();
+        Require(GetPrepareSpeedRatio(aim) >= 1 && GetBulletSpeedRatio(speed) >= 1 && GetScopeFOVRatio(zoom) >= 1,
+                *rifle,
+                "the shop would show an empty bar: displayPrepareSpeed at most 2.5, displayBulletSpeed at "
+                "least 496, displayScopeFOV at least 0");
+        if (before) {
+            Require(aim <= before->displaypreparespeed() && speed >= before->displaybulletspeed() &&
+                        zoom >= before->displayscopefov(),
+                    *rifle, "it follows {} in the shop, but shows a longer aim time, a slower bullet or less zoom",
+                    before->name());
+        }
+        before = rifle;
+    }
+    for (const int id : WeaponShowContrl::ShotGunShowOrder) {
+        const Weapon* shotgun = game.weapons.Find(id);
+        if (!shotgun) continue;
+        Require(shotgun->displaybulletspeed() == shotgun->clipcapcity(), *shotgun,
+                "a shotgun shows its clip as its shells: displayBulletSpeed must be clipCapcity, {}",
+                shotgun->clipcapcity());
+        Require(GetCartridgeCapacity(shotgun->displaybulletspeed()) >= 1 &&
+                    GetAttackRange(static_cast<float>(shotgun->displayscopefov())) >= 1,
+                *shotgun,
+                "the shop would show an empty bar: displayBulletSpeed at least 1, displayScopeFOV at least 1");
+    }
 }
 
 void Rules::CheckWeapon(const Weapon& weapon) {

@@ -47,8 +47,8 @@ int GetAttackRange(float percent) {
     return Nearest((percent + 1.3f) / 1.35f - 1.0f);
 }
 
-int GetCartridgeCapacity(int pellets) {
-    return Nearest((static_cast<float>(pellets) + 1.3f) / 1.35f - 1.0f);
+int GetCartridgeCapacity(int shells) {
+    return Nearest((static_cast<float>(shells) + 1.3f) / 1.35f - 1.0f);
 }
 
 std::string_view GradeLetters(kestrix::data::WeaponGrade grade) {

@@ -27,7 +27,7 @@ int GetPrepareSpeedRatio(float seconds);
 int GetBulletSpeedRatio(int metresASecond);
 int GetScopeFOVRatio(int percent);
 int GetAttackRange(float percent);
-int GetCartridgeCapacity(int pellets);
+int GetCartridgeCapacity(int shells);
 
 /// "C" to "SSS"; empty outside the grades.
 std::string_view GradeLetters(kestrix::data::WeaponGrade grade);

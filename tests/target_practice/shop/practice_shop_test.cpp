@@ -160,10 +160,10 @@ TEST_F(Shop, AnotherChoiceCancelsTheButtonOfAnUnlockStillPlaying) {
 TEST_F(Shop, FiguresFillTheirBarsAndTheCellsTellTheUnlockLevel) {
     Open();
     Press("Content/14/Face");
-    // Kestrel: 1.1 s to aim, 625 m/s, +33 %.
-    EXPECT_EQ(TextOf("Prepare/Figure"), "1.1s");
+    // Kestrel: 1.96 s to aim, 625 m/s, +43 %.
+    EXPECT_EQ(TextOf("Prepare/Figure"), "1.96s");
     EXPECT_EQ(TextOf("Speed/Figure"), "625m/s");
-    EXPECT_EQ(TextOf("Zoom/Figure"), "+33%");
+    EXPECT_EQ(TextOf("Zoom/Figure"), "+43%");
     const auto lit = [](int segment) {
         return FindObject(fmt::format("Speed/Bar/Segments/S{}", segment))->GetComponent<engine::Image>()->Enabled();
     };
