@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <memory>
 
 #include "engine/render/texture.h"
 
@@ -34,6 +36,29 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int width, int heigh
 }
 
 float pixelScale = 1;
+
+/// Depth and stencil for drawing into textures. Every camera that draws into a texture starts on a cleared depth, so
+/// the textures of one size take turns with one buffer rather than keep one each.
+struct SharedDepth : GlObject {
+    SharedDepth(int width, int height) {
+        glGenRenderbuffers(1, &buffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    }
+    ~SharedDepth() override {
+        if (Current()) glDeleteRenderbuffers(1, &buffer);
+    }
+
+    static std::shared_ptr<SharedDepth> Of(int width, int height) {
+        static std::map<std::pair<int, int>, std::weak_ptr<SharedDepth>> made;
+        std::weak_ptr<SharedDepth>& entry = made[{width, height}];
+        std::shared_ptr<SharedDepth> depth = entry.lock();
+        if (!depth || !depth->Current()) entry = depth = std::make_shared<SharedDepth>(width, height);
+        return depth;
+    }
+
+    GLuint buffer = 0;
+};
 
 struct GlTexture : GlObject {
     GlTexture(const Texture& texture, bool halved) : halved(halved) {
@@ -74,14 +99,13 @@ struct GlTexture : GlObject {
     ~GlTexture() override {
         if (!Current()) return;
         glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &depth);
         glDeleteTextures(1, &name);
     }
 
     const bool halved;
     GLuint name = 0;
     GLuint framebuffer = 0;
-    GLuint depth = 0;
+    std::shared_ptr<SharedDepth> depth;
 };
 
 }  // namespace
@@ -136,17 +160,23 @@ GLuint GlTextures::Framebuffer(const Texture& texture) {
         glGenFramebuffers(1, &copy.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
-        copy.depth =
-            AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
+        copy.depth = SharedDepth::Of(texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.depth->buffer);
     }
     return copy.framebuffer;
 }
 
-GlSurface::GlSurface(int width, int height) : width(width), height(height) {
+GlSurface::GlSurface(int width, int height, bool colored) : width(width), height(height) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+    if (colored) AddColor();
     depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height);
+}
+
+void GlSurface::AddColor() {
+    if (color != 0 || texture != 0 || framebuffer == 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
 }
 
 GlSurface::GlSurface(int width, int height, Window) : width(width), height(height) {}

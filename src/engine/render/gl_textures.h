@@ -15,7 +15,7 @@ class GlTextures {
 public:
     /// Binds it to the active unit.
     static void Bind(const Texture& texture);
-    /// A framebuffer, with depth and stencil, that draws into the texture.
+    /// A framebuffer that draws into the texture, with the depth and stencil that all textures of its size share.
     static GLuint Framebuffer(const Texture& texture);
 
     /// The share of the screen's full size at which the picture is drawn. Textures bound later follow it.
@@ -32,8 +32,8 @@ public:
 /// Colour, depth and stencil to draw into.
 class GlSurface {
 public:
-    /// With depth and stencil of its own.
-    GlSurface(int width, int height);
+    /// With depth and stencil of its own, and colour unless told otherwise: `AddColor` gives it colour later.
+    GlSurface(int width, int height, bool colored = true);
     /// With colour in a texture, which can be read, and the depth and stencil of `shared`, which it must not outlive.
     explicit GlSurface(const GlSurface& shared);
     struct Window {};
@@ -41,6 +41,9 @@ public:
     GlSurface(int width, int height, Window);
     GlSurface& operator=(const GlSurface&) = delete;
     ~GlSurface();
+
+    /// Colour of its own, if it has none yet.
+    void AddColor();
 
     const int width;
     const int height;

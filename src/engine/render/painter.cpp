@@ -145,6 +145,7 @@ struct Painter::State {
     GlGeometry geometry;
     GlPrograms programs;
     const GlEdgeFilter edges;
+    /// Colour of its own only once something is drawn apart from the window.
     std::optional<GlSurface> picture;
     /// The world before its edges are smoothed, with the picture's depth.
     std::optional<GlSurface> unfiltered;
@@ -164,7 +165,7 @@ struct Painter::State {
 
 void Painter::State::Resize(int width, int height) {
     if (picture && picture->width == width && picture->height == height) return;
-    picture.emplace(width, height);
+    picture.emplace(width, height, !windowTakesPictures);
     unfiltered.emplace(*picture);
     window.emplace(width, height, GlSurface::Window{});
 }
@@ -194,7 +195,8 @@ void Painter::State::DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDep
 void Painter::State::Rehearse() {
     if (!rehearsal.Next(frame)) return;
     geometry.Upload(frame);
-    Draw(frame.passes.front(), &*picture);
+    // The world's picture before smoothing has the same format as one drawn apart.
+    Draw(frame.passes.front(), &*unfiltered);
     if (windowTakesPictures) Draw(frame.passes.front(), &*window);
 }
 
@@ -203,7 +205,8 @@ void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
     const int height = pass.target ? pass.target->Height() : screen->height;
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GlTextures::Framebuffer(*pass.target) : screen->framebuffer);
     glViewport(0, 0, width, height);
-    Clear(pass.clearColor, pass.clearDepth);
+    // Textures of one size share their depth.
+    Clear(pass.clearColor, pass.clearDepth || pass.target);
 
     // A texture's first row is its top, but a framebuffer's is its bottom.
     const bool upsideDown = pass.target != nullptr;
@@ -264,6 +267,7 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
     const bool keepsDepth = world && LaterCameraKeepsDepth(state->frame, *world);
     // A picture that fills the window goes straight into it, unless a later camera needs the world's depth.
     const bool direct = state->windowTakesPictures && picture == window && !keepsDepth;
+    if (!direct) state->picture->AddColor();
     const GlSurface& screen = direct ? *state->window : *state->picture;
     if (small) {
         state->ResizeWorld(look.scale);

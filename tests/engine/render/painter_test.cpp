@@ -160,6 +160,18 @@ TEST_F(PainterTest, ATargetTextureIsUprightInTheSameFrame) {
     EXPECT_EQ(PixelAt({250, 250}), kBluePixel);
 }
 
+TEST_F(PainterTest, ACameraThatDrawsIntoATextureStartsOnAClearedDepthWhateverItsClear) {
+    // The near camera fills a texture of the same size first, right in front of it.
+    SpawnCamera("targetSize: 64, depth: 0, clear: Color, background: '#000000'");
+    SpawnSquare("position: [0, 0, 0.5], scale: [4, 4, 1]", Tinted("Glow", "#ff0000"));
+    const Ref<Camera> far = SpawnCamera("targetSize: 64, depth: 1, clear: Nothing", "position: [100, 0, 0]");
+    SpawnSquare("position: [100, 0, 50], scale: [60, 60, 1]", Tinted("Glow", "#00ff00"));
+    PixelAt(kMiddle);
+    const std::vector<std::uint8_t> seen = painter.ReadBack(*far->Target());
+    const std::size_t middle = (32 * 64 + 32) * 4;
+    EXPECT_EQ(std::vector(seen.begin() + middle, seen.begin() + middle + 3), (std::vector<std::uint8_t>{0, 255, 0}));
+}
+
 TYPED_TEST(EitherWindowTest, SmoothingBlendsTheStairsOfSolidEdgesAtAnySizeAndLeavesTheOverlayAlone) {
     this->SpawnCamera("background: '#0000ff'");
     this->SpawnSquare("position: [0, 0, 5], rotation: [0, 0, 20]", this->Tinted("Glow", "#ff0000"));
