@@ -158,11 +158,20 @@ void PracticeScreens::PlayAndWin(bool newer) {
     TapThen("LeveLEnterInfo/Panel/Play", 600);
     for (int spell = 0; spell < 90 && game->Find("GameWinSettle").empty(); ++spell) game->Do("bot 1");
     ASSERT_FALSE(game->Find("GameWinSettle").empty()) << "the level is won";
-    game->Step(120);
-    const std::string verdict = TextAt("SettlePanelOfWinNew/Panel/Ribbon/Label");
-    const int stars = LitStars(*game, "SettlePanelOfWinNew");
+    // The medal's stars light one by one as the settlement counts up, and a lower medal's settlement is the shorter.
+    std::string verdict;
+    int stars = 0;
+    for (int look = 0; look < 20 && !game->Find("GameWinSettle").empty(); ++look) {
+        game->Step(10);
+        if (const std::string ribbon = TextAt("SettlePanelOfWinNew/Panel/Ribbon/Label"); !ribbon.empty())
+            verdict = ribbon;
+        if (const int lit = LitStars(*game, "SettlePanelOfWinNew"); lit > stars) {
+            stars = lit;
+            game->Screenshot("practice-settlement");
+        }
+    }
     ASSERT_GT(stars, 0);
-    game->Screenshot("practice-settlement");
+    ASSERT_FALSE(verdict.empty());
 
     const std::string panel = newer ? "BattleResultPanel" : "WinOrLosePanel";
     const std::string screen = newer ? "BattleResultPanel" : "WinOrFai_lPanel";
