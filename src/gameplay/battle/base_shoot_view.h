@@ -49,6 +49,18 @@ public:
     virtual void OnPause(bool /*isPause*/) {}
     virtual void ShowObstacleCue(const std::string& /*name*/, engine::Ref<kestrix::TargetController>, Job /*doJob*/) {}
 
+    /// Called as the battle's mediator is made: the mode's view tells it what it keeps of the view.
+    virtual void JoinBattle(ShootMediator& /*battle*/) {}
+
+    // What the shooter and the shoot scene ask of the combat view; any other view does nothing.
+    /// The view walks the player from room to room, and is the one that `Shoot` keeps.
+    virtual bool IsCombat() const { return false; }
+    virtual void InitFireAnimLength() {}
+    virtual void OnModifyShootSpeed(float /*rate*/) {}
+    virtual void ShowCurBullets() {}
+    /// Fades to black or back, and then calls `doJob`.
+    virtual void TransitionFx(bool /*isBlack*/, Job /*doJob*/) {}
+
     engine::Ref<LifebarManager> lifeBarManager;
     engine::Ref<UIRoomManager> uiRoomMgr;
 

@@ -209,6 +209,10 @@ int PracticeShootView::GetMaxRound(int) {
     return BattleRoomManager::Instance().GetMaxRound();
 }
 
+void PracticeShootView::JoinBattle(ShootMediator& battle) {
+    if (battle.gameType == GameType::ActualCombat) battle.practiceView = this;
+}
+
 void PracticeShootView::UpdateWaves() {
     const int wave = CurPlayer().curRound;
     if (wave >= mMediator->MaxRound) return;

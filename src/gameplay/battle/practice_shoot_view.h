@@ -42,6 +42,8 @@ public:
     void RoundStart() override;
     void OnShooterAimStatusChanged(Aiming_Status status) override;
     int GetMaxRound(int challengeID) override;
+    void JoinBattle(ShootMediator& battle) override;
+    bool IsCombat() const override { return true; }
     /// Shows the ammunition and the hit points.
     void Init();
     /// Always true.
@@ -51,7 +53,7 @@ public:
     /// Walks out of the cleared room and into the next. A call during a change does nothing.
     void OnChangeRoom();
     /// Fades to black, or glides into the room while the screen clears; then runs the job.
-    void TransitionFx(bool isBlack, Job doJob);
+    void TransitionFx(bool isBlack, Job doJob) override;
 
     // The player.
     void ShowCurHp();
@@ -71,9 +73,9 @@ public:
     void AddPlayerProperties(const kestrix::data::ItemData& itemData);
 
     // The weapon.
-    void ShowCurBullets();
-    void InitFireAnimLength();
-    void OnModifyShootSpeed(float rate);
+    void ShowCurBullets() override;
+    void InitFireAnimLength() override;
+    void OnModifyShootSpeed(float rate) override;
     void OnChangeMagazine();
     /// True when the clip needs no refill; otherwise it starts one.
     bool ManualChangeClip();

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/facade/app_facade.h"
 #include "framework/scene_tools/anim_utility.h"
-#include "gameplay/battle/practice_shoot_view.h"
+#include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/shooter.h"
 
@@ -53,8 +53,11 @@ bool Shoot::LoadFinished(Ref<engine::Object> prefab) {
 }
 
 bool Shoot::PracticeTypeLoadFinished(Ref<engine::Object> prefab) {
-    praView = CreatePanel(prefab).As<PracticeShootView>();
-    if (!praView) return false;
+    praView = CreatePanel(prefab);
+    if (!praView || !praView->IsCombat()) {
+        praView = nullptr;
+        return false;
+    }
     praView->mShoot = this;
     AppFacade::Instance().SendNotification(EventsEnum::kShootReady);
     return true;

@@ -6,7 +6,6 @@
 #include "engine/scene/component.h"
 
 class BaseShootView;
-class PracticeShootView;
 class Shooter;
 
 namespace engine {
@@ -52,5 +51,6 @@ private:
     float aniSpeed = 1;
     bool isPlayCameraAni = true;
 
-    engine::Ref<PracticeShootView> praView;
+    /// The combat view.
+    engine::Ref<BaseShootView> praView;
 };

@@ -16,7 +16,6 @@
 #include "framework/timers.h"
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/match_replay.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shooter.h"
@@ -57,9 +56,8 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::Object> view)
 
     baseView = view->GetComponent<BaseShootView>();
     baseView->RegPlugin(this, [this] { RoundFinish(); });
-    if (gameType == GameType::ActualCombat) {
-        practiceView = baseView.As<PracticeShootView>();
-    } else if ((shootView = baseView.As<ShootView>())) {
+    baseView->JoinBattle(*this);
+    if (gameType != GameType::ActualCombat && (shootView = baseView.As<ShootView>())) {
         shootView->OnElapsedTimeUpdate = [this](float elapsed) { OnElapsedTimeUpdate(elapsed); };
     }
     MatchReplay::OnBattleMade(*this);

@@ -6,9 +6,9 @@
 #include "engine/render/camera.h"
 #include "framework/scene_tools/scene_utils.h"
 #include "framework/timers.h"
+#include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/field_manager.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/reward_random_info.h"
 #include "gameplay/shooting/aim_controller.h"
 #include "gameplay/shooting/arm_controller.h"
@@ -70,9 +70,9 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, s
     }
 
     armCtrl->InitWeaponInfo(WeaponId(), *mCurPlayer);
-    if (const auto combat = baseView.As<PracticeShootView>()) {
-        combat->InitFireAnimLength();
-        if (armCtrl->shootIncreaseRate > 0) combat->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
+    if (baseView) {
+        baseView->InitFireAnimLength();
+        if (armCtrl->shootIncreaseRate > 0) baseView->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
     }
 }
 

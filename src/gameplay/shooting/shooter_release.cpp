@@ -4,8 +4,8 @@
 
 #include "data/data_service.h"
 #include "engine/render/camera.h"
+#include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/arrow_manager.h"
 #include "gameplay/shooting/arrow_object.h"
@@ -48,7 +48,7 @@ Routine Shooter::BowShootAnim(Shot data) {
     Ref<ArrowObject> arrow = ClaimArrow();
     armCtrl->OnShootGo(data, aimCtrl);
     mCurPlayer->CostBullet();
-    if (const auto combat = baseView.As<PracticeShootView>()) combat->ShowCurBullets();
+    if (baseView) baseView->ShowCurBullets();
 
     for (int frame = 0; frame < MagicNum::BOW_LOOSE_FRAME; ++frame) co_await EndOfFrame();
     co_await NextStep();
