@@ -13,16 +13,19 @@
 #include "gameplay/monsters/gold_explod_controller.h"
 #include "gameplay/monsters/hornet_controller.h"
 #include "gameplay/monsters/monster_anim_controller.h"
+#include "gameplay/monsters/monster_body.h"
 #include "gameplay/monsters/n2_controller.h"
 #include "gameplay/monsters/skill_bullet_controller.h"
 #include "gameplay/monsters/skill_controller.h"
 #include "gameplay/monsters/zombie.h"
 #include "gameplay/monsters/zombie_ani_event.h"
 #include "gameplay/monsters/zombie_be_attack_contrl.h"
+#include "gameplay/targets/monster_parts.h"
 
 void RegisterMonsterComponents() {
     engine::RegisterComponents<BeAttackController, BoomController, BuffManager, ColliderInfo, Debris, EnemyController,
                                EnemyCtrl, EnemyPathfinding, FactoryPlugin, FenceObstacleContrl, GoldExplodController,
                                HornetController, MonsterAnimController, N2Controller, PathPointInfo,
                                SkillBulletController, SkillController, Zombie, ZombieAniEvent, ZombieBeAttackContrl>();
+    MonsterParts::Set(&MonsterBody());
 }

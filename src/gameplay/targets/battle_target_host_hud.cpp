@@ -1,12 +1,14 @@
 #include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/targets/battle_target_host.h"
+#include "gameplay/targets/monster_parts.h"
 #include "gameplay/targets/target_object.h"
-#include "ui/hud/lifebar_manager.h"
 
 engine::Ref<HpManager> BattleTargetHost::CreateLifebar(TargetObject& monster) {
-    return view && view->lifeBarManager ? view->lifeBarManager->CreatLifebar(&monster) : nullptr;
+    const MonsterParts* parts = MonsterParts::Get();
+    return view && view->lifeBarManager && parts ? parts->CreateLifebar(*view->lifeBarManager, monster) : nullptr;
 }
 
 engine::Ref<BlastingPromptCtrl> BattleTargetHost::CreateBlastTip(TargetObject& lock) {
-    return view && view->lifeBarManager ? view->lifeBarManager->CreatBlastTip(&lock) : nullptr;
+    const MonsterParts* parts = MonsterParts::Get();
+    return view && view->lifeBarManager && parts ? parts->CreateBlastTip(*view->lifeBarManager, lock) : nullptr;
 }

@@ -14,7 +14,7 @@
 #include "framework/scene_tools/object_utils.h"
 #include "framework/util/random_generator.h"
 #include "gameplay/battle/base_field.h"
-#include "gameplay/monsters/fence_obstacle_contrl.h"
+#include "gameplay/targets/monster_parts.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 #include "gameplay/targets/target_renderer_gather.h"
@@ -130,7 +130,8 @@ Ref<engine::Object> TargetManager::BuildTarget(const RoomPlan::Placement& placem
 Ref<engine::Object> TargetManager::BuildScenery(const RoomPlan::Placement& placement) {
     const Ref<engine::Object> scenery = nudra::Utils::CreateGameObjectWithName(
         "Prefabs/Targets/" + placement.prefabName, roomBuild->GetTransform(), placement.position);
-    if (scenery && !fenceObstacleContrl) fenceObstacleContrl = scenery->GetComponent<FenceObstacleContrl>();
+    const MonsterParts* parts = MonsterParts::Get();
+    if (scenery && !fenceObstacleContrl && parts) fenceObstacleContrl = parts->Fence(*scenery);
     return scenery;
 }
 

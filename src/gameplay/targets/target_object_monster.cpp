@@ -1,14 +1,10 @@
 #include <algorithm>
+#include <optional>
 
 #include "data/data_service.h"
 #include "data/records/Monsters.pb.h"
 #include "engine/scene/scene.h"
-#include "gameplay/monsters/be_attack_controller.h"
-#include "gameplay/monsters/buff_manager.h"
-#include "gameplay/monsters/enemy_controller.h"
-#include "gameplay/monsters/monster_anim_controller.h"
-#include "gameplay/monsters/skill_bullet_controller.h"
-#include "gameplay/monsters/skill_controller.h"
+#include "gameplay/targets/monster_parts.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
 #include "gameplay/targets/target_rules.h"
@@ -53,29 +49,19 @@ void TargetObject::InitMonster(int round) {
 }
 
 void TargetObject::BindMonsterComponents(int round) {
-    SkillCtrl = aniPlayer->GetComponent<SkillController>();
-    BuffMgr = aniPlayer->GetComponent<BuffManager>();
-    AnimCtrl = aniPlayer->GetComponent<MonsterAnimController>();
-    EnemyCtrl = aniPlayer->GetComponent<EnemyController>();
-
-    if (SkillCtrl) SkillCtrl->Init(this);
-    if (BuffMgr) BuffMgr->Init(this);
-    if (AnimCtrl) AnimCtrl->Monster = this;
-    if (EnemyCtrl) EnemyCtrl->Init(this, round);
+    if (const MonsterParts* parts = MonsterParts::Get()) parts->Bind(*this, round);
 }
 
 engine::Vec3 TargetObject::StartPosition() const {
-    if (!EnemyCtrl || EnemyCtrl->PathPointList().empty()) return RowPosition();
-    return EnemyCtrl->PathPointList().front()->postion();
+    const MonsterParts* parts = MonsterParts::Get();
+    const std::optional<engine::Vec3> start = parts ? parts->PathStart(*this) : std::nullopt;
+    return start ? *start : RowPosition();
 }
 
 void TargetObject::StartMonster() {
-    if (Kind() != ObstacleType::CSMonster || !EnemyCtrl) return;
-    if (mMonsterType == MonsterType::Box || mMonsterType == MonsterType::Blast) {
-        EnemyCtrl->BoxActive();
-    } else {
-        EnemyCtrl->MonsterActive();
-    }
+    const MonsterParts* parts = MonsterParts::Get();
+    if (Kind() != ObstacleType::CSMonster || !EnemyCtrl || !parts) return;
+    parts->Start(*this, mMonsterType == MonsterType::Box || mMonsterType == MonsterType::Blast);
 }
 
 bool TargetObject::IsBoss() const {
@@ -89,15 +75,18 @@ bool TargetObject::IsFighter() const {
 }
 
 bool TargetObject::IsInvincible() const {
-    return SkillCtrl && SkillCtrl->IsInvincible();
+    const MonsterParts* parts = MonsterParts::Get();
+    return parts && parts->Invincible(*this);
 }
 
 Ref<BeAttackController> TargetObject::GetBeAttackCtrl() const {
-    return aniPlayer.As<BeAttackController>();
+    const MonsterParts* parts = MonsterParts::Get();
+    return parts ? parts->BeAttack(*this) : nullptr;
 }
 
 Ref<SkillBulletController> TargetObject::GetSkillBulletController() const {
-    return aniPlayer.As<SkillBulletController>();
+    const MonsterParts* parts = MonsterParts::Get();
+    return parts ? parts->SkillBullet(*this) : nullptr;
 }
 
 void TargetObject::IncreaseDodge() {
@@ -110,5 +99,5 @@ void TargetObject::ReduceDodge(float v) {
 
 void TargetObject::AddMoveSpeed(float v) {
     MoveSpeed += v;
-    if (EnemyCtrl) EnemyCtrl->ResetMoveSpeed(MoveSpeed);
+    if (const MonsterParts* parts = MonsterParts::Get()) parts->ResetMoveSpeed(*this);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class MonsterParts;
+
+/// The parts of combat's monsters, as their targets ask for them.
+const MonsterParts& MonsterBody();
