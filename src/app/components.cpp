@@ -1,15 +1,16 @@
 #include "app/components.h"
 
 #include "app/startup/components.h"
+#include "combat/battle/components.h"
 #include "combat/hud/components.h"
 #include "combat/menus/components.h"
+#include "combat/monsters/components.h"
 #include "combat/shop/components.h"
 #include "data/loading/components.h"
 #include "data/profile/components.h"
 #include "framework/components.h"
 #include "framework/sound/components.h"
 #include "gameplay/battle/components.h"
-#include "gameplay/monsters/components.h"
 #include "gameplay/shooting/components.h"
 #include "gameplay/targets/components.h"
 #include "services/components.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
     RegisterShootingComponents();
     RegisterTargetComponents();
     RegisterBattleComponents();
+    RegisterCombatBattleComponents();
     RegisterMonsterComponents();
     RegisterWidgetComponents();
     RegisterHudComponents();

@@ -4,11 +4,11 @@
 
 #include "bench/benchmarks.h"
 #include "bench/game.h"
+#include "combat/battle/practice_shoot_view.h"
 #include "data/data_service.h"
 #include "data/records/Stages.pb.h"
 #include "engine/render/frame_builder.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/targets/target_manager.h"
 

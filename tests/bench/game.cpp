@@ -6,6 +6,7 @@
 
 #include "app/start.h"
 #include "app/startup/splash_mediator.h"
+#include "combat/battle/practice_shoot_view.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/scene.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"

@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "combat/monsters/enemy_ctrl.h"
 #include "components/shooting_range.h"
 #include "gameplay/battle/static_object_manager.h"
-#include "gameplay/monsters/enemy_ctrl.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"

@@ -6,6 +6,8 @@
 
 #include "drive/bot_limits.h"
 
+#include "combat/hud/float_damage_text.h"
+#include "combat/hud/hp_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -23,8 +25,6 @@
 #include "gameplay/targets/target_controller.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
-#include "ui/hud/float_damage_text.h"
-#include "ui/hud/hp_manager.h"
 
 namespace drive {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/scene_tools/object_utils.h"
 #include "gameplay/battle/battle_room_door_ctrl.h"
 #include "gameplay/battle/battle_room_manager.h"
-#include "gameplay/monsters/enemy_pathfinding.h"
+#include "gameplay/battle/enemy_pathfinding.h"
 
 void BaseRoomInfo::Describe(engine::Schema<BaseRoomInfo>& schema) {
     schema.Field("bossDoorNode", &BaseRoomInfo::bossDoorNode)

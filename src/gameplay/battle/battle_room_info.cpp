@@ -5,8 +5,8 @@
 #include "data/records/Stages.pb.h"
 #include "engine/scene/scene.h"
 #include "gameplay/battle/battle_room_door_ctrl.h"
+#include "gameplay/battle/enemy_pathfinding.h"
 #include "gameplay/battle/stage_draws.h"
-#include "gameplay/monsters/enemy_pathfinding.h"
 
 void BattleRoomInfo::GetEnemyByType(const kestrix::data::StageData& stageData, int waveEnemyCount, int index) {
     switch (roomData->roomtype()) {

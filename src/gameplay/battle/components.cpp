@@ -4,10 +4,10 @@
 #include "framework/mediator_plug.h"
 #include "gameplay/battle/base_room_info.h"
 #include "gameplay/battle/battle_room_door_ctrl.h"
+#include "gameplay/battle/enemy_pathfinding.h"
 #include "gameplay/battle/field_plugins.h"
 #include "gameplay/battle/level_battle_field_loader.h"
 #include "gameplay/battle/match_replay.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/scene_effects.h"
 #include "gameplay/battle/screen_effects.h"
 #include "gameplay/battle/shadow_projector.h"
@@ -16,8 +16,8 @@
 #include "gameplay/battle/shoot_view.h"
 
 void RegisterBattleComponents() {
-    engine::RegisterComponents<Shoot, BaseShootView, PracticeShootView, ShootView, kestrix::LevelBattleManager>();
-    engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl>();
+    engine::RegisterComponents<Shoot, BaseShootView, ShootView, kestrix::LevelBattleManager>();
+    engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl, EnemyPathfinding, PathPointInfo>();
     engine::RegisterComponents<MatchRecording, MatchPlayback>();
     engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,
                                StadiumPlugin, StadiumPluginEx>();

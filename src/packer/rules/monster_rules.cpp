@@ -2,16 +2,16 @@
 #include <map>
 #include <set>
 
+#include "combat/monsters/buff_manager.h"
+#include "combat/monsters/enemy_controller.h"
+#include "combat/monsters/monster_anim_controller.h"
+#include "combat/monsters/skill_controller.h"
 #include "data/records/table_rows.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scene.h"
-#include "gameplay/monsters/buff_manager.h"
-#include "gameplay/monsters/enemy_controller.h"
-#include "gameplay/monsters/monster_anim_controller.h"
-#include "gameplay/monsters/skill_controller.h"
 #include "gameplay/targets/hit_score.h"
 #include "gameplay/targets/target_controller.h"
 #include "packer/rules/battle_rules.h"

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "gameplay/battle/base_field.h"
 #include "gameplay/battle/base_room_info.h"
+#include "gameplay/battle/enemy_pathfinding.h"
 #include "gameplay/battle/shoot.h"
-#include "gameplay/monsters/enemy_pathfinding.h"
 #include "packer/rules/battle_rules.h"
 #include "packer/rules/packed_tables.h"
 

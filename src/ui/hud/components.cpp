@@ -4,36 +4,21 @@
 #include "framework/mediator_plug.h"
 #include "ui/hud/alert_tips.h"
 #include "ui/hud/award_info.h"
-#include "ui/hud/award_room_manager.h"
-#include "ui/hud/blasting_prompt_ctrl.h"
 #include "ui/hud/combo_item.h"
 #include "ui/hud/countdown_settlement.h"
 #include "ui/hud/crown_settlement_panel.h"
 #include "ui/hud/fight_floating_word_contrl.h"
-#include "ui/hud/float_damage_text.h"
 #include "ui/hud/game_count_down.h"
 #include "ui/hud/game_win_settle.h"
-#include "ui/hud/head_shot_ctrl.h"
-#include "ui/hud/hp_manager.h"
-#include "ui/hud/item_buff_controller.h"
-#include "ui/hud/item_buff_tips.h"
-#include "ui/hud/item_tips.h"
-#include "ui/hud/item_tips_controller.h"
 #include "ui/hud/level_key_info.h"
-#include "ui/hud/lifebar_manager.h"
 #include "ui/hud/loading_mediator.h"
 #include "ui/hud/loading_slide.h"
 #include "ui/hud/loading_ui.h"
 #include "ui/hud/loading_view.h"
 #include "ui/hud/magazine_clip_controller.h"
-#include "ui/hud/mesh_item.h"
 #include "ui/hud/obstacle_info.h"
 #include "ui/hud/pause_ctrl.h"
 #include "ui/hud/pause_manager.h"
-#include "ui/hud/pause_panel_manager.h"
-#include "ui/hud/player_hp_bar_ctrl.h"
-#include "ui/hud/practice_heamal_strans.h"
-#include "ui/hud/relive_ad_controller.h"
 #include "ui/hud/resurrection_panel.h"
 #include "ui/hud/reward_info_contrl.h"
 #include "ui/hud/score_info.h"
@@ -41,20 +26,14 @@
 #include "ui/hud/target_state_contrl_ui.h"
 #include "ui/hud/text_item.h"
 #include "ui/hud/touch_tips_manager.h"
-#include "ui/hud/ui_room.h"
-#include "ui/hud/ui_room_manager.h"
 #include "ui/hud/ui_shoot_result.h"
 #include "ui/hud/ui_tips.h"
 #include "ui/hud/ui_wind_indicator.h"
 #include "ui/hud/weapon_sys_battle.h"
 
 void RegisterHudComponents() {
-    engine::RegisterComponents<PlayerHpBarCtrl, HeadShotCtrl, UIRoom, UIRoomManager, AwardRoomManager>();
-    engine::RegisterComponents<LifebarManager, HpManager, MeshItem, FloatDamageText, BlastingPromptCtrl,
-                               PracticeHeamalStrans>();
-    engine::RegisterComponents<ItemBuffController, ItemBuffTips, ItemTips, ItemTipsController, AlertTips, UITips>();
+    engine::RegisterComponents<AlertTips, UITips>();
     engine::RegisterComponents<TextItem, FightFloatingWordContrl, ComboItem, EnergonItem>();
-    engine::RegisterComponents<PausePanelManager, ReliveAdController>();
     engine::RegisterComponents<LoadingView, LoadingSlide, LoadingUI>();
     engine::RegisterComponents<ScoreInfo, UIShootResult, PauseManager, PauseCtrl>();
     engine::RegisterComponents<GameWinSettle, CountdownSettlement, FigureAniEvent, CrownSettlementPanel,

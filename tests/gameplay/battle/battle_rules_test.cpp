@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include "combat/battle/wave_timer.h"
 #include "data/data_service.h"
 #include "data/install/un_zip_class.h"
 #include "data/profile/player.h"
@@ -18,7 +19,6 @@
 #include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/stage_draws.h"
 #include "gameplay/battle/static_object_manager.h"
-#include "gameplay/battle/wave_timer.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
 

@@ -1,3 +1,4 @@
+#include "combat/battle/practice_shoot_view.h"
 #include "components/shooting_range.h"
 #include "data/profile/player.h"
 #include "data/records/Weapons.pb.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/battle/level_start.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/shooting/aim_controller.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/camera_shake_effect.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/battle/practice_shoot_view.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "gameplay/battle/level_start.h"
-#include "gameplay/battle/practice_shoot_view.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/shooter.h"
 #include "support/game/game_test.h"
