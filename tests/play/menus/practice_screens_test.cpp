@@ -183,6 +183,14 @@ void PracticeScreens::PlayAndWin(bool newer) {
     const Json ui = game->Do("ui");
     for (const Json& text : ui["texts"]) EXPECT_NE(text["text"], verdict) << "the verdict is told once: " << text;
     EXPECT_THAT(CoveredOn(screen + "/Won"), IsEmpty());
+    // The shipped result brings the level's bonus over itself; once that is taken, the way on is free.
+    const std::string onwards = newer ? "BattleResultPanel/Won/Buttons/Next" : "Won/Buttons/Next";
+    for (int second = 0; second < 10 && !game->CanPress(onwards); ++second) {
+        if (game->CanPress("Unlock/Settle/Panel/Collect")) TapThen("Unlock/Settle/Panel/Collect", 30);
+        game->Step(60);
+    }
+    ASSERT_TRUE(game->CanPress(onwards));
+    EXPECT_THAT(CoveredOn(screen + "/Won"), IsEmpty());
     game->Screenshot(newer ? "practice-result-newer" : "practice-result");
 }
 

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,12 +8,11 @@
 #include "data/profile/physical_contrl.h"
 #include "data/records/Levels.pb.h"
 #include "data/records/table_rows.h"
-#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/reward_random_info.h"
+#include "support/game/layout.h"
 #include "target_practice/menus/enter_view_panel.h"
 #include "target_practice/rewards/random_draw_manager.h"
 #include "ui/menus/menu_test.h"
@@ -126,23 +124,9 @@ TEST_F(LevelLottery, ALevelWithAPrizeShowsItInPlaceOfTheWheel) {
     EXPECT_EQ(badge->GetSprite(), LotteryPrizeSprite(200, ""));
 }
 
-/// Where a node's rectangle lies on the virtual screen.
+/// Where the active node whose path ends so lies on the virtual screen.
 engine::Rect OnScreen(std::string_view path) {
-    const Ref<engine::Object> node = engine::FindObject(path);
-    const auto canvas = node->GetComponentInParent<engine::Canvas>();
-    const engine::Rect local = node->GetTransform().As<engine::RectTransform>()->LocalRect();
-    const engine::Vec2 a = canvas->WorldToScreen(node->GetTransform()->TransformPoint(engine::WithZ(local.Min())));
-    const engine::Vec2 b = canvas->WorldToScreen(node->GetTransform()->TransformPoint(engine::WithZ(local.Max())));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool Within(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
+    return support::ScreenRect(*engine::FindObject(path));
 }
 
 TEST_F(LevelLottery, TheWheelsPrizesReadAtASizeAndLieClearOfEachOtherAndOfTheButtons) {
@@ -161,16 +145,16 @@ TEST_F(LevelLottery, TheWheelsPrizesReadAtASizeAndLieClearOfEachOtherAndOfTheBut
             // A weapon's picture is twice as wide as it is high: at 540 x 960 this is 90 x 45 pixels.
             EXPECT_GE(prize.width, 180) << path;
             EXPECT_GE(prize.height, 90) << path;
-            EXPECT_TRUE(Within(prize, strip)) << path;
+            EXPECT_TRUE(support::Within(prize, strip)) << path;
             for (int other = 1; other < slot; ++other)
-                EXPECT_FALSE(Overlap(prize, OnScreen(fmt::format("Wheel/Strip/Slot{}", other)))) << path;
+                EXPECT_FALSE(support::Overlap(prize, OnScreen(fmt::format("Wheel/Strip/Slot{}", other)))) << path;
             parts.push_back(path);
         }
         for (const std::string& part : parts) {
-            EXPECT_TRUE(Within(OnScreen(part), panel)) << part;
+            EXPECT_TRUE(support::Within(OnScreen(part), panel)) << part;
             for (const char* button : {"Panel/Spin", "Panel/Play"}) {
                 if (!Shows(button)) continue;
-                EXPECT_FALSE(Overlap(OnScreen(part), OnScreen(button))) << part << " under " << button;
+                EXPECT_FALSE(support::Overlap(OnScreen(part), OnScreen(button))) << part << " under " << button;
             }
         }
         engine::DestroyNow(engine::FindObject("LeveLEnterInfo"));

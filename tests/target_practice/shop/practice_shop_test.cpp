@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "framework/global.h"
 #include "framework/util/utils.h"
+#include "support/game/layout.h"
 #include "support/log_capture.h"
 #include "target_practice/shop/purchase_success.h"
 #include "target_practice/shop/suggest_to_buy_info.h"
@@ -471,6 +472,22 @@ TEST_F(BuySuggestion, OffersTheDearestDiamondWeaponFirstThenTheDearestDollarOneE
         engine::DestroyNow(FindObject("WinOrFai_lPanel"));
         Suggest();
         EXPECT_EQ(Offered(), expected) << why;
+    }
+}
+
+TEST_F(BuySuggestion, StandsClearOfTheStepsToTheNextWeaponAndOfTheResultsButtons) {
+    Price(kLarch, data::Dollar, 1200);
+    player.SetDollars(1200);
+    const auto panel = Suggest()->GetTransform()->Root();
+    ASSERT_TRUE(Shows("Suggestion/Buy"));
+    // Every part that a won level may show beside it, the parachute's video too.
+    for (const char* part : {"Won/ShortSteps", "Won/LongSteps", "Won/Buttons/Parachute"})
+        panel->FindDeep(part)->GetObject()->SetActive(true);
+    Step(2);
+    const engine::Rect card = support::ScreenRect(*FindObject("Won/Suggestion"));
+    for (const char* part : {"Won/ShortSteps", "Won/LongSteps", "Won/Buttons/Parachute", "Won/Buttons/Next",
+                             "Won/Buttons/Home", "Won/Buttons/Replay"}) {
+        EXPECT_FALSE(support::Overlap(card, support::ScreenRect(*FindObject(part)))) << part;
     }
 }
 
