@@ -181,6 +181,15 @@ TEST_F(Shop, FiguresFillTheirBarsAndTheCellsTellTheUnlockLevel) {
     EXPECT_EQ(TextOf("Zoom/Figure"), fmt::format("+{}%", hobby.displayscopefov()));
 }
 
+TEST_F(Shop, EachFigureStandsClearOfItsBar) {
+    Open();
+    for (const char* row : {"Prepare", "Speed", "Zoom"}) {
+        const engine::Rect track = support::ScreenRect(*FindObject(fmt::format("{}/Bar/Track", row)));
+        const engine::Rect figure = support::ScreenRect(*FindObject(fmt::format("{}/Figure", row)));
+        EXPECT_FALSE(support::Overlap(track, figure)) << row;
+    }
+}
+
 TEST_F(Shop, TheEquipOnlyActionEquipsAnOwnedWeaponAndLeavesALockedOneAlone) {
     player.SetWeaponOwn(kKestrel);
     Open();
