@@ -71,7 +71,8 @@ void EnterViewPanel::EnterAniPlay(int level) {
     if (level == getAwardLevel) {
         btnPlay->GetObject()->SetActive(isHasTrial);
         btnAD->SetInteractable(false);
-        goUnlock->SetActive(true);
+        // The wheel's unlock takes the lock off; a prize already drawn plays no unlock, and shows at once.
+        goUnlock->SetActive(!isHasTrial);
         ShowFreeSpin();
     } else {
         btnPlay->GetObject()->SetActive(true);

@@ -118,6 +118,7 @@ TEST_F(LevelLottery, ALevelWithAPrizeShowsItInPlaceOfTheWheel) {
     RewardRandomInfo::SetRewardID(LotteryResults::RewardBuff, kLevel, 200);
     Open();
     EXPECT_FALSE(Shows("Wheel/Strip"));
+    EXPECT_FALSE(Shows("Wheel/Locked")) << "the level of the free turn no longer says that the wheel is locked";
     EXPECT_TRUE(Shows("Wheel/Won/Buff"));
     EXPECT_FALSE(Shows("Wheel/Won/Picture"));
     const auto badge = engine::FindObject("Wheel/Won/Buff")->GetComponent<engine::Image>();
