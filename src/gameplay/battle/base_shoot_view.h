@@ -14,6 +14,7 @@ class Shooter;
 class TargetManager;
 class UIRoomManager;
 enum class Aiming_Status;
+struct PlayerShootParam;
 struct ProChallengeData;
 struct ProFieldDataCfg;
 struct ProFieldShapeDataCfg;
@@ -60,6 +61,11 @@ public:
     virtual void ShowCurBullets() {}
     /// Fades to black or back, and then calls `doJob`.
     virtual void TransitionFx(bool /*isBlack*/, Job /*doJob*/) {}
+
+    // What the mediator asks of the target-practice view as a level ends; any other view has neither.
+    virtual bool HasTimeLimit() const { return false; }
+    /// Plays the level's settlement, and then calls `callback`.
+    virtual void QuitBattleAni(const PlayerShootParam& /*result*/, bool /*isVessaDie*/, Job /*callback*/) {}
 
     engine::Ref<LifebarManager> lifeBarManager;
     engine::Ref<UIRoomManager> uiRoomMgr;

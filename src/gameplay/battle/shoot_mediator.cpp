@@ -9,16 +9,18 @@
 #include "data/records/Levels.pb.h"
 #include "data/records/Stages.pb.h"
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "framework/facade/app_facade.h"
 #include "framework/mono_async_task.h"
 #include "framework/scene_name.h"
 #include "framework/timers.h"
+#include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/match_replay.h"
-#include "gameplay/battle/shoot_view.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shooter.h"
+#include "gameplay/targets/target_manager.h"
 #include "services/attribution_helper.h"
 #include "services/sdk/game_statistics_sdk.h"
 
@@ -57,9 +59,6 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::Object> view)
     baseView = view->GetComponent<BaseShootView>();
     baseView->RegPlugin(this, [this] { RoundFinish(); });
     baseView->JoinBattle(*this);
-    if (gameType != GameType::ActualCombat && (shootView = baseView.As<ShootView>())) {
-        shootView->OnElapsedTimeUpdate = [this](float elapsed) { OnElapsedTimeUpdate(elapsed); };
-    }
     MatchReplay::OnBattleMade(*this);
 }
 
@@ -102,10 +101,20 @@ void ShootMediator::SetMaxRound(int lastRound) {
 
 void ShootMediator::RoundFinish() {
     if (gameType == GameType::TargetPractice) {
-        OnRoundFinished();
+        if (practiceShotClosed) practiceShotClosed();
         return MatchReplay::OnShotClosed(*this);
     }
     baseView->shooter->bulletFlying = false;
+}
+
+void ShootMediator::OnTargetAutoDestory() {
+    if (PlayerProxy::Instance().shootParam().phase != ShootPhase::None) {
+        engine::Log::Error("OnTargetAutoDestory: shoot has completed.");
+        return;
+    }
+    if (!baseView->shooter->bulletFlying && baseView->targetMgr->checkRoundTarget(CurPlayer->curRound)) {
+        if (practiceNextRound) practiceNextRound(false);
+    }
 }
 
 void ShootMediator::MatchEnd() {
@@ -128,7 +137,7 @@ void ShootMediator::MatchEnd() {
         return;
     }
 
-    PlayerShootParam result = practice ? PracticeResult(beaten) : PlayerShootParam{};
+    PlayerShootParam result = practice && practiceResult ? practiceResult(beaten) : PlayerShootParam{};
     if (!practice) {
         result.winLose = beaten ? WinOrLose::Lose : WinOrLose::Win;
         result.phase = beaten ? ShootPhase::Fail : ShootPhase::Gold;
@@ -142,8 +151,8 @@ void ShootMediator::MatchEnd() {
     PlayerProxy::Instance().forBGPhase = result.phase;
 
     // A practice level that is not lost ends on its settlement panel, which goes on when the player has seen it.
-    if (practice && shootView && (!beaten || shootView->HasTimeLimit())) {
-        return shootView->QuitBattleAni(result, isVessaDie, leave);
+    if (practice && shootView && (!beaten || baseView->HasTimeLimit())) {
+        return baseView->QuitBattleAni(result, isVessaDie, leave);
     }
     pendingGameOver = kestrix::Game::DelayedCall(leave, beaten ? kLeaveAfterDefeatSeconds : kLeaveAfterVictorySeconds);
 }

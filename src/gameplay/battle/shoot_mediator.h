@@ -70,7 +70,11 @@ public:
     void OnReceiveAward(int bulletCount) { CurPlayer->initedArrowCnt = bulletCount; }
     void OnReceiveTime(int time) { CurPlayer->initedSecord += time; }
 
-    // Target practice: shoot_mediator_practice.cpp.
+    // Target practice: shoot_mediator_practice.cpp, in that mode's folder. The common road reaches it only through
+    // what `JoinPractice` sets.
+
+    /// Called by the target-practice view as it joins the battle.
+    void JoinPractice(ShootView& view);
 
     /// The camera has followed a target-practice shot to its end: it is scored, and the level moves on or ends.
     void OnRoundFinished();
@@ -126,4 +130,9 @@ private:
     /// A watched match goes back to the records that it came from.
     bool backToRecords = false;
     engine::RoutineHandle pendingGameOver;
+
+    // Set by `JoinPractice`; empty in combat.
+    std::function<void()> practiceShotClosed;
+    std::function<PlayerShootParam(bool failed)> practiceResult;
+    std::function<void(bool costBullet)> practiceNextRound;
 };

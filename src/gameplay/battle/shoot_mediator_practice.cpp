@@ -75,6 +75,14 @@ void PlayScoreSounds(const Statistic& analyse, int numberOfHitted, int totalScor
 
 }  // namespace ShootResultSound
 
+void ShootMediator::JoinPractice(ShootView& view) {
+    shootView = &view;
+    view.OnElapsedTimeUpdate = [this](float elapsed) { OnElapsedTimeUpdate(elapsed); };
+    practiceShotClosed = [this] { OnRoundFinished(); };
+    practiceResult = [this](bool failed) { return PracticeResult(failed); };
+    practiceNextRound = [this](bool costBullet) { NextRoundStart(costBullet); };
+}
+
 void ShootMediator::OnRoundFinished() {
     const std::shared_ptr<ShootData> shot = CurPlayer->curShoot();
     if (!shot || !shootView) return NextRoundStart(true);
@@ -264,16 +272,6 @@ void ShootMediator::OnElapsedTimeUpdate(float elapsedTime) {
         if (const auto mediator = battle.lock()) mediator->MatchEnd();
     });
     shootView->OnLevelEnd(currRoundFiredBullets);
-}
-
-void ShootMediator::OnTargetAutoDestory() {
-    if (PlayerProxy::Instance().shootParam().phase != ShootPhase::None) {
-        engine::Log::Error("OnTargetAutoDestory: shoot has completed.");
-        return;
-    }
-    if (!baseView->shooter->bulletFlying && baseView->targetMgr->checkRoundTarget(CurPlayer->curRound)) {
-        NextRoundStart(false);
-    }
 }
 
 PlayerShootParam ShootMediator::PracticeResult(bool failed) const {

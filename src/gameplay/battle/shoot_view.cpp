@@ -169,6 +169,10 @@ void ShootView::RegisterUI() {
     shooter->OnAimStatusChanged.Add(this, &ShootView::OnShooterAimStatusChanged);
 }
 
+void ShootView::JoinBattle(ShootMediator& battle) {
+    if (battle.gameType != GameType::ActualCombat) battle.JoinPractice(*this);
+}
+
 bool ShootView::ForceQuitWork() {
     InterruptTouchTips();
     if (shooter) {

@@ -58,6 +58,7 @@ public:
                    const ProFieldShapeDataCfg& fieldShapeCfg) override;
     void loadUI(const ProChallengeData& challengeCfg) override;
     void RegisterUI() override;
+    void JoinBattle(ShootMediator& battle) override;
     /// Always true.
     bool ForceQuitWork();
     /// The shooter has finished the field's entry.
@@ -148,7 +149,7 @@ public:
     // The settle step of the level's end panels is written beside them: shoot_view_settle_hud.cpp.
     /// Opens the panel that the level's end calls for: the currency panel of a timed level, the crown's when the
     /// challenge was won, else the win settlement. `callback` goes on; it may be asked more than once.
-    void QuitBattleAni(const PlayerShootParam& result, bool isVessaDie, std::function<void()> callback);
+    void QuitBattleAni(const PlayerShootParam& result, bool isVessaDie, std::function<void()> callback) override;
     void SettleOfWin(const PlayerShootParam& result, std::function<void()> callback);
     void CountdownLevelSettle(const PlayerShootParam& result);
     void SettleOfCrown(const PlayerShootParam& result, std::function<void()> callback);
