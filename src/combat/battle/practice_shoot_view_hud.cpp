@@ -18,12 +18,10 @@
 #include "framework/scene_tools/object_utils.h"
 #include "gameplay/battle/player_info.h"
 
-void BaseShootView::Describe(engine::Schema<BaseShootView>& schema) {
-    schema.Field("lifeBarManager", &BaseShootView::lifeBarManager).Field("uiRoomMgr", &BaseShootView::uiRoomMgr);
-}
-
 void PracticeShootView::DescribeWidgets(engine::Schema<PracticeShootView>& schema) {
-    schema.Field("awardManager", &PracticeShootView::awardManager)
+    schema.Field("lifeBarManager", &BaseShootView::lifeBarManager)
+        .Field("uiRoomMgr", &BaseShootView::uiRoomMgr)
+        .Field("awardManager", &PracticeShootView::awardManager)
         .Field("tips", &PracticeShootView::tips)
         .Field("playHp", &PracticeShootView::playHp)
         .Field("headShotCtrl", &PracticeShootView::headShotCtrl);

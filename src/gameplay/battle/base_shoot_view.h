@@ -32,8 +32,6 @@ class BaseShootView : public engine::Component {
 public:
     using Job = std::function<void()>;
 
-    static void Describe(engine::Schema<BaseShootView>& schema);
-
     void RegPlugin(ShootMediator* mediator, Job camTrackDone);
 
     virtual void StartLoad(Job /*finished*/, const ProChallengeData&, const ProFieldDataCfg&,
@@ -67,6 +65,7 @@ public:
     /// Plays the level's settlement, and then calls `callback`.
     virtual void QuitBattleAni(const PlayerShootParam& /*result*/, bool /*isVessaDie*/, Job /*callback*/) {}
 
+    /// The combat view's, which describes them.
     engine::Ref<LifebarManager> lifeBarManager;
     engine::Ref<UIRoomManager> uiRoomMgr;
 
