@@ -14,6 +14,7 @@
 #include "gameplay/shooting/components.h"
 #include "gameplay/targets/components.h"
 #include "services/components.h"
+#include "target_practice/battle/components.h"
 #include "target_practice/hud/components.h"
 #include "target_practice/menus/components.h"
 #include "target_practice/record/components.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
     RegisterTargetComponents();
     RegisterBattleComponents();
     RegisterCombatBattleComponents();
+    RegisterPracticeBattleComponents();
     RegisterMonsterComponents();
     RegisterWidgetComponents();
     RegisterHudComponents();

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/object_pool.h"
-#include "ui/hud/text_item.h"
+#include "target_practice/hud/text_item.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "framework/object_pool.h"
 #include "support/game/game_test.h"
+#include "target_practice/hud/text_item.h"
 #include "tools/words_test.h"
-#include "ui/hud/text_item.h"
 
 namespace {
 

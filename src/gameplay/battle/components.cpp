@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "framework/mediator_plug.h"
 #include "gameplay/battle/base_room_info.h"
+#include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/battle_room_door_ctrl.h"
 #include "gameplay/battle/enemy_pathfinding.h"
 #include "gameplay/battle/field_plugins.h"
@@ -13,10 +14,9 @@
 #include "gameplay/battle/shadow_projector.h"
 #include "gameplay/battle/shoot.h"
 #include "gameplay/battle/shoot_mediator.h"
-#include "gameplay/battle/shoot_view.h"
 
 void RegisterBattleComponents() {
-    engine::RegisterComponents<Shoot, BaseShootView, ShootView, kestrix::LevelBattleManager>();
+    engine::RegisterComponents<Shoot, BaseShootView, kestrix::LevelBattleManager>();
     engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl, EnemyPathfinding, PathPointInfo>();
     engine::RegisterComponents<MatchRecording, MatchPlayback>();
     engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,

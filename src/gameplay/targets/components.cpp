@@ -15,7 +15,6 @@
 #include "gameplay/targets/target_base_animator_manager.h"
 #include "gameplay/targets/target_controller.h"
 #include "gameplay/targets/target_data.h"
-#include "gameplay/targets/target_enter_location.h"
 #include "gameplay/targets/target_explod_effect.h"
 #include "gameplay/targets/target_honey_flying_effect.h"
 #include "gameplay/targets/target_renderer_gather.h"
@@ -24,8 +23,8 @@
 #include "gameplay/targets/wood_break_effect_controller.h"
 
 void RegisterTargetComponents() {
-    engine::RegisterComponents<TargetData, kestrix::TargetController, TargetRendererGather, TargetShadow,
-                               TargetEnterLocation, AutoRotation, FxParticleDecalCtrl>();
+    engine::RegisterComponents<TargetData, kestrix::TargetController, TargetRendererGather, TargetShadow, AutoRotation,
+                               FxParticleDecalCtrl>();
     engine::RegisterComponents<AnimationPlayer, TargetStateManager, ExplodingFruit, ExplodingKeyPig, ExplodSpreadEffect,
                                BreakFruit, DropDownController, DropDownTarget, destruction>();
     engine::RegisterComponents<WoodBreakEffectController, Fracture, RagdollManager, RagdollBodyPart, TargetExplodEffect,

@@ -24,12 +24,12 @@
 #include "framework/global.h"
 #include "framework/sound/sound_manager.h"
 #include "services/ad_manager.h"
+#include "target_practice/hud/countdown_settlement.h"
 #include "target_practice/hud/medal_display.h"
 #include "target_practice/hud/practice_result_rules.h"
 #include "target_practice/menus/game_bg_view.h"
 #include "target_practice/menus/level_entry.h"
 #include "target_practice/rewards/reward_box_view.h"
-#include "ui/hud/countdown_settlement.h"
 #include "ui/menus/challenge_manager.h"
 #include "ui/menus/menu_spawn.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
-#include "ui/hud/game_win_settle.h"
+#include "target_practice/hud/game_win_settle.h"
 
 void ShowMedal(const engine::Ref<engine::Text>& number, std::span<const engine::Ref<engine::Object>> stars, int level,
                ShootPhase phase) {

@@ -6,7 +6,7 @@
 #include "data/profile/player_proxy.h"
 #include "engine/scene/component.h"
 #include "framework/sound/sound_enum.h"
-#include "ui/hud/countdown_settlement.h"
+#include "target_practice/hud/countdown_settlement.h"
 #include "ui/menus/practice_result_screen.h"
 
 class UnlockDisplay;

@@ -14,11 +14,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/sound/sound_manager.h"
+#include "target_practice/hud/countdown_settlement.h"
 #include "target_practice/hud/win_or_lose_panel.h"
 #include "target_practice/shop/practice_profile.h"
 #include "target_practice/shop/weapon_shop_panel.h"
 #include "target_practice/shop/weapon_show_contrl.h"
-#include "ui/hud/countdown_settlement.h"
 
 using kestrix::data::Weapon;
 using kestrix::data::WeaponGrade;

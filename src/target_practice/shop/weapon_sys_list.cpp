@@ -13,11 +13,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene_tools/object_utils.h"
-#include "gameplay/battle/shoot_view.h"
 #include "gameplay/shooting/shooter.h"
+#include "target_practice/battle/shoot_view.h"
+#include "target_practice/hud/weapon_sys_battle.h"
 #include "target_practice/shop/practice_profile.h"
 #include "target_practice/shop/weapon_show_contrl.h"
-#include "ui/hud/weapon_sys_battle.h"
 
 namespace data = kestrix::data;
 
