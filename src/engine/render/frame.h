@@ -13,7 +13,7 @@ namespace engine {
 
 /// Where the vertices of a draw call are.
 enum class Geometry : std::uint8_t {
-    Mesh,    ///< In a mesh that the driver keeps.
+    Mesh,    ///< In a mesh that the driver keeps; its triangles in view are among the frame's indices.
     Solid,   ///< In the frame's `solidVertices`.
     Flat,    ///< In the frame's `flatVertices`.
     Shadow,  ///< Likewise; no pixel is covered twice.
@@ -33,7 +33,7 @@ struct DrawState {
 
 struct DrawCall {
     DrawState state;
-    std::uint32_t firstIndex = 0;  ///< In the mesh's indices, or else in the frame's.
+    std::uint32_t firstIndex = 0;  ///< In the frame's indices.
     std::uint32_t indexCount = 0;
 
     const Mesh* mesh = nullptr;

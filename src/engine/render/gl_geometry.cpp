@@ -33,25 +33,23 @@ void Fill(GLenum target, GLuint buffer, const auto& list, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(list.size() * sizeof list[0]), list.data(), usage);
 }
 
+/// A mesh's corners. Which of its triangles are drawn the frame's indices say, since the builder leaves out those out
+/// of sight.
 struct GlMesh : GlObject {
-    explicit GlMesh(const Mesh& mesh) {
+    GlMesh(const Mesh& mesh, GLuint frameIndices) {
         glGenBuffers(1, &vertices);
-        glGenBuffers(1, &indices);
-        array = MakeArray<MeshVertex>(vertices, indices);
+        array = MakeArray<MeshVertex>(vertices, frameIndices);
         Fill(GL_ARRAY_BUFFER, vertices, mesh.Vertices(), GL_STATIC_DRAW);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.Indices(), GL_STATIC_DRAW);
     }
 
     ~GlMesh() override {
         if (!Current()) return;
         glDeleteVertexArrays(1, &array);
         glDeleteBuffers(1, &vertices);
-        glDeleteBuffers(1, &indices);
     }
 
     GLuint array = 0;
     GLuint vertices = 0;
-    GLuint indices = 0;
 };
 
 }  // namespace
@@ -77,7 +75,9 @@ void GlGeometry::Upload(const Frame& frame) {
 
 void GlGeometry::Draw(const DrawCall& call) const {
     switch (call.state.geometry) {
-        case Geometry::Mesh: glBindVertexArray(GlObject::Of<GlMesh>(call.mesh->gpu, *call.mesh).array); break;
+        case Geometry::Mesh:
+            glBindVertexArray(GlObject::Of<GlMesh>(call.mesh->gpu, *call.mesh, indexBuffer).array);
+            break;
         case Geometry::Solid: glBindVertexArray(solidArray); break;
         case Geometry::Flat:
         case Geometry::Shadow: glBindVertexArray(flatArray); break;

@@ -56,6 +56,37 @@ bool OverlapInXy(const Bounds& a, const Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// The map from a mesh's own space to the clip space of the view, by columns.
+std::array<float, 16> ToClip(const std::array<float, 16>& worldToClip, const Affine& toWorld) {
+    std::array<float, 16> combined{};
+    const Vec3 columns[] = {toWorld.x, toWorld.y, toWorld.z, toWorld.origin};
+    for (int column = 0; column < 4; ++column) {
+        const Vec3 v = columns[column];
+        const float w = column == 3 ? 1.0f : 0.0f;
+        for (int row = 0; row < 4; ++row) {
+            combined[column * 4 + row] = worldToClip[row] * v.x + worldToClip[4 + row] * v.y +
+                                         worldToClip[8 + row] * v.z + worldToClip[12 + row] * w;
+        }
+    }
+    return combined;
+}
+
+/// For each corner, a bit for each side of the view that it lies beyond. A triangle whose corners share one lies out
+/// of sight.
+void MarkBeyond(const std::array<float, 16>& c, std::span<const MeshVertex> vertices,
+                std::vector<std::uint8_t>& marks) {
+    marks.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec3 p = vertices[i].position;
+        const float x = c[0] * p.x + c[4] * p.y + c[8] * p.z + c[12];
+        const float y = c[1] * p.x + c[5] * p.y + c[9] * p.z + c[13];
+        const float z = c[2] * p.x + c[6] * p.y + c[10] * p.z + c[14];
+        const float w = c[3] * p.x + c[7] * p.y + c[11] * p.z + c[15];
+        marks[i] = static_cast<std::uint8_t>(int{x < -w} | int{x > w} << 1 | int{y < -w} << 2 | int{y > w} << 3 |
+                                             int{z < -w} << 4 | int{z > w} << 5);
+    }
+}
+
 }  // namespace
 
 Bounds MeshInstance::WorldBounds() const {
@@ -122,6 +153,10 @@ void PassBuilder::Add(const MeshInstance& instance) {
     if (skinned || shadowInSight || mesh.Vertices().size() <= kMaxPosedVertices) firstVertex = Pose(instance);
     if (shadowInSight) AddShadow(mesh, *firstVertex, mirrored, shadow, box);
     if (!inSight) return;
+    if (!firstVertex) {
+        // The driver would shade every corner of what lies out of sight or faces away before dropping it.
+        MarkBeyond(ToClip(pass.view.Matrix(), instance.toWorld), mesh.Vertices(), beyond);
+    }
 
     const std::vector<MeshPart>& parts = mesh.Data().parts;
     const MeshPart whole{0, Count(mesh.Indices())};
@@ -156,15 +191,14 @@ std::uint32_t PassBuilder::Pose(const MeshInstance& instance) {
 void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, const Material& material,
                           std::optional<std::uint32_t> firstVertex, bool mirrored, const Bounds& box) {
     if (!material.GetShader() || part.indexCount == 0) return;
-    DrawCall call{
-        {Geometry::Mesh, &material}, part.firstIndex, part.indexCount, instance.mesh, instance.toWorld, instance.tint};
+    const std::uint32_t firstIndex = Count(looseIndices);
+    const std::uint32_t* from = &instance.mesh->Indices()[part.firstIndex];
+    // The driver would drop what faces away too, but only after lighting it.
+    const bool showsBacks = material.GetShader()->twoSided || pass.view.orthographic;
+    const Vec3 eye = pass.view.toWorld.origin;
+    DrawCall call;
     if (firstVertex) {
-        const std::uint32_t firstIndex = Count(looseIndices);
         const std::uint32_t base = *firstVertex;
-        const std::uint32_t* from = &instance.mesh->Indices()[part.firstIndex];
-        // The driver would drop what faces away too, but only after lighting it.
-        const bool showsBacks = material.GetShader()->twoSided || pass.view.orthographic;
-        const Vec3 eye = pass.view.toWorld.origin;
         const MeshVertex* posed = &frame.solidVertices[base];
         for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
             const std::uint32_t a = from[i], b = from[i + (mirrored ? 2 : 1)], c = from[i + (mirrored ? 1 : 2)];
@@ -174,6 +208,32 @@ void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, co
             }
         }
         call = {{Geometry::Solid, &material}, firstIndex, Count(looseIndices) - firstIndex};
+    } else {
+        // The mesh stays where the driver keeps it, in its own space, so the eye is taken there; a mirrored mesh
+        // keeps its front, as the driver draws it.
+        const bool facesAnyWay = showsBacks || std::abs(instance.toWorld.Determinant()) < 1e-30f;
+        const Vec3 ownEye = instance.toWorld.Inverse().Point(eye);
+        const MeshVertex* vertices = instance.mesh->Vertices().data();
+        looseIndices.resize(firstIndex + part.indexCount);
+        std::uint32_t* kept = &looseIndices[firstIndex];
+        for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
+            const std::uint32_t a = from[i], b = from[i + 1], c = from[i + 2];
+            if ((beyond[a] & beyond[b] & beyond[c]) != 0) continue;
+            const Vec3 corner = vertices[a].position;
+            if (facesAnyWay ||
+                Dot(Cross(vertices[b].position - corner, vertices[c].position - corner), ownEye - corner) > 0) {
+                *kept++ = a;
+                *kept++ = b;
+                *kept++ = c;
+            }
+        }
+        looseIndices.resize(kept - looseIndices.data());
+        call = {{Geometry::Mesh, &material},
+                firstIndex,
+                Count(looseIndices) - firstIndex,
+                instance.mesh,
+                instance.toWorld,
+                instance.tint};
     }
     if (material.GetShader()->blend == BlendMode::Opaque) {
         // By the far side, so that a room comes after all that stands in it.
@@ -299,7 +359,6 @@ void PassBuilder::Emit(std::span<const Piece> pieces, bool keepOverlapsInOrder) 
 
     for (const Batch& batch : batches) {
         DrawCall& call = pass.calls.emplace_back(batch.pieces.front()->call);
-        if (call.state.geometry == Geometry::Mesh) continue;
         call.firstIndex = Count(frame.indices);
         for (const Piece* piece : batch.pieces) {
             const auto first = looseIndices.begin() + piece->call.firstIndex;

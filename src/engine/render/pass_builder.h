@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,7 +27,8 @@ struct MeshInstance {
 
 /// Gathers what one camera sees and turns it into few draw calls, in this order: solid things from near to far,
 /// the sky, shadows, transparent things. Skinned and small meshes are posed here rather than by the driver, so that
-/// all of one material go in one call.
+/// all of one material go in one call. Of the meshes that the driver keeps, only the triangles that face the eye and
+/// may be in sight are sent.
 class PassBuilder final : public TriangleSink {
 public:
     /// Fills the frame's last pass, whose view and lighting are set.
@@ -77,6 +79,8 @@ private:
     std::vector<Piece> shadows;
     std::vector<Piece> transparents;
     std::vector<std::uint32_t> looseIndices;
+    /// For each corner of the mesh that the driver keeps and that is being added, the sides of the view it lies beyond.
+    std::vector<std::uint8_t> beyond;
     int groupOrder = 0;
     float groupDepth = 0;
 };

@@ -29,6 +29,33 @@ TEST_F(FrameTest, DrawsOnlyWhatTheCameraCanSee) {
     }
 }
 
+TEST_F(FrameTest, AMeshThatTheDriverKeepsIsSentWithoutTheTrianglesOutOfSightOrFacingAway) {
+    SpawnCamera("fieldOfView: 90");
+    // Too many corners to be posed here: the driver keeps it.
+    const std::pair<const char*, int> cases[] = {
+        {"position: [0, 0, 10], scale: 100", 2},  // every corner beyond the view, yet across it
+        {"position: [0, 0, 10], rotation: [0, 180, 0]", 0},
+        {"position: [0, 0, 10], scale: [-1, 1, 1]", 2},
+        {"position: [0, 0, 10], scale: [1, 1, 0]", 2},
+    };
+    for (const auto& [node, triangles] : cases) {
+        const Ref<MeshRenderer> square = SpawnSquare(node);
+        square->SetMesh(Square(5000));
+        EXPECT_EQ(MeasureFrame().triangles, triangles) << node;
+        DestroyNow(square->GetObject());
+    }
+
+    // One triangle before the eye and one far to its right, in one mesh.
+    std::vector<Vec3> corners{{-1, -1, 10}, {0, 1, 10}, {1, -1, 10}, {99, -1, 10}, {100, 1, 10}, {101, -1, 10}};
+    corners.resize(5000);
+    const auto pair = std::make_shared<Mesh>();
+    pair->SetPositions(corners);
+    pair->SetTriangles({0, 1, 2, 3, 4, 5});
+    pair->RecalculateNormals();
+    SpawnSquare("position: [0, 0, 0]")->SetMesh(pair);
+    EXPECT_EQ(MeasureFrame().triangles, 1);
+}
+
 TEST_F(FrameTest, ACrowdCostsNoMoreCallsThanOneMonster) {
     SpawnCamera("", "position: [0, 8, -60]");
     const std::string monster =
