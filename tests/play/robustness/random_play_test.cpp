@@ -91,8 +91,9 @@ TEST(RandomPlay, LogsNoErrorAndAlwaysGoesOn) {
     EXPECT_GT(tally.battles, 0);
     fmt::print("Played {} s and {} battles, through {}\n", tally.steps / kStepsPerSecond, tally.battles,
                fmt::join(tally.screens, " "));
-    for (const auto& [line, count] : tally.provoked)
-        fmt::print("Logged as the game should, {} times: {}\n", count, line);
+    for (const auto& [line, count] : tally.provoked) {
+        if (count > 0) fmt::print("Logged as the game should, {} times: {}\n", count, line);
+    }
 }
 
 TEST(Drawing, ChangesNothingInABattle) {
