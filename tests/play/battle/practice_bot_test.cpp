@@ -45,7 +45,7 @@ protected:
 // Dummies and plates at fifty metres look a few dozen pixels wide through the scope, whose aim glides on after the
 // thumb: the bot has to ease off and hold the crosshair on them rather than swing past and give up beside them.
 TEST_F(PracticeBot, SettlesTheGlidingAimOnDummiesAndSmallFarPlatesAndWinsTheirLevels) {
-    for (const int level : {108, 112}) {
+    for (const int level : {125, 112}) {
         SCOPED_TRACE(level);
         support::Driver game = Launch(level);
         game.Step(60);
@@ -57,9 +57,9 @@ TEST_F(PracticeBot, SettlesTheGlidingAimOnDummiesAndSmallFarPlatesAndWinsTheirLe
     }
 }
 
-// The hive stands nearest on its level, among dummies and a person; a person shoots it and sends its bees at her.
+// The hive stands beside the bottles on its level, with a person behind; a player shoots it and sends its bees at her.
 TEST_F(PracticeBot, BurstsAHiveThatTheFieldsCueShowsMayBeShot) {
-    support::Driver game = Launch(108);
+    support::Driver game = Launch(122);
     game.Step(400);
     ASSERT_FALSE(game.Find("TargetHoneyFlyingEffect").empty()) << "the level has its hive";
     for (int spell = 0; spell < 30 && OnTheShootingGround(game); ++spell) {
