@@ -64,6 +64,8 @@ void EnterViewPanel::EnterAniPlay(int level) {
     }
     if (level < getAwardLevel) {
         goUnlock->SetActive(true);
+        // Below the award level the wheel's button stands too, and only repeats the lock's hint.
+        btnAD->GetObject()->SetActive(true);
         randomManager->PlayTipAni();
         mainAni->Play();
         return;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/files.h"
@@ -79,7 +80,12 @@ void PracticeCampaigner::Enter(Attempt& attempt) {
     Tap(fmt::format("Level{}/Level", kFirstLevelId + attempt.level), kSettleSteps);
     for (int screen = 0; screen < kMostScreens; ++screen) {
         const Json ui = game.Do("ui");
-        const bool spin = Offers(ui, "LeveLEnterInfo/Panel/Spin");
+        // Below the level of its free turn the wheel's button only shakes the lock.
+        const Json images = game.Find("Image");
+        const bool locked = std::ranges::any_of(images, [](const Json& image) {
+            return image["path"].get<std::string>().ends_with("LeveLEnterInfo/Panel/Wheel/Locked");
+        });
+        const bool spin = !locked && Offers(ui, "LeveLEnterInfo/Panel/Spin");
         if (spin && (ads == Ads::Every || !Offers(ui, "LeveLEnterInfo/Panel/Play"))) {
             // The wheel's first turn is free; another is a video's.
             for (const Json& image : game.Find("Image"))

@@ -8,6 +8,7 @@
 #include "data/profile/physical_contrl.h"
 #include "data/records/Levels.pb.h"
 #include "data/records/table_rows.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "framework/sound/sound_manager.h"
@@ -112,6 +113,23 @@ TEST_F(LevelLottery, PastTheFreeTurnAVideoClosedEarlySaysSoInTheDialogsOwnNotice
     StepSeconds(5.5f);
     EXPECT_EQ(TextOf("LeveLEnterInfo/TipPurchase/Words"), "PLEASE TRY AGAIN LATER");
     EXPECT_EQ(RewardRandomInfo::GetRewardItemID(kLevel), 0);
+}
+
+TEST_F(LevelLottery, BelowTheLevelOfTheFreeTurnTheWheelsButtonOnlyShakesTheLock) {
+    kestrix::DataService::Instance().levels().At(kLevel).set_realid(5);
+    Open();
+    ASSERT_TRUE(Shows("Wheel/Locked"));
+    ASSERT_TRUE(Shows("Panel/Spin"));
+    const auto wheel = engine::FindObject("LeveLEnterInfo/Panel/Wheel")->GetComponent<engine::ClipPlayer>();
+    ASSERT_FALSE(wheel->IsPlaying("RandomLevelUnlock"));
+    Press("Panel/Spin");
+    Step(5);
+    EXPECT_TRUE(wheel->IsPlaying("RandomLevelUnlock"));
+    EXPECT_FALSE(Rolling());
+    EXPECT_FALSE(engine::FindObject("AdCard")) << "no video is asked for";
+    StepSeconds(6);
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(kLevel), 0);
+    EXPECT_TRUE(Shows("Panel/Play"));
 }
 
 TEST_F(LevelLottery, ALevelWithAPrizeShowsItInPlaceOfTheWheel) {
