@@ -22,6 +22,10 @@ constexpr std::string_view kAnswer = "= ";
 /// A moment of that level, ten seconds in, with the bot aiming at its targets.
 constexpr bench::Place kPracticeField{kPracticeLevel, 600};
 
+/// The costs of smoothing at the typical and the busiest fight that `battles` names, and at a shooting ground, at
+/// both sizes, each in a process of its own.
+void MeasureSmoothingEverywhere();
+
 /// Runs one benchmark in this process.
 void Measure(const Words& words) {
     const std::string& name = words.at(0);
@@ -46,6 +50,8 @@ void Measure(const Words& words) {
         fmt::print("{}{} {} {} {}\n", kAnswer, typical.stage, typical.step, busiest.stage, busiest.step);
     } else if (name == "floor") {
         fmt::print("floor {:.2f} ms\n", bench::MeasureFloor(size(1)));
+    } else if (name == "smoothing" && words.size() == 1) {
+        MeasureSmoothingEverywhere();
     } else if (name == "smoothing") {
         bench::MeasureSmoothing(place(), size(3));
     } else if (name == "pictures") {
@@ -103,6 +109,10 @@ void MeasureAll() {
     fmt::print("The machine's load is {:.1f}.\n", load);
     for (const char* name : {"size", "scene", "crowds"}) Spawn({name});
     MeasureStart();
+    MeasureSmoothingEverywhere();
+}
+
+void MeasureSmoothingEverywhere() {
     const Words fights = Spawn({"battles"});
     for (const auto& [name, at] : {std::pair{"typical", 0}, std::pair{"busiest", 2}}) {
         for (const char* size : {"540x960", "1080x1920"}) {
