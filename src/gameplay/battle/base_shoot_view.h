@@ -60,6 +60,9 @@ public:
     /// Fades to black or back, and then calls `doJob`.
     virtual void TransitionFx(bool /*isBlack*/, Job /*doJob*/) {}
 
+    /// The level begins by showing the weapon that its entry's lottery won, which the shooter waits for.
+    virtual bool StartsWithAWonWeapon(int /*level*/) const { return false; }
+
     // What the mediator asks of the target-practice view as a level ends; any other view has neither.
     virtual bool HasTimeLimit() const { return false; }
     /// Plays the level's settlement, and then calls `callback`.

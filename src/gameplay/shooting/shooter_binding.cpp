@@ -9,7 +9,6 @@
 #include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/field_manager.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/reward_random_info.h"
 #include "gameplay/shooting/aim_controller.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/crosshairs_monitor.h"
@@ -164,7 +163,7 @@ void Shooter::OnReady() {
 
 void Shooter::OnShootReady() {
     float delay = 0;
-    if (RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon) {
+    if (baseView && baseView->StartsWithAWonWeapon(mCurPlayer->choosenFieldID)) {
         delay += kWeaponPrizeSeconds;
     }
     if (mCurPlayer->ConstraintType == Enum_ConstraintType::Time) delay += kCountdownSeconds;

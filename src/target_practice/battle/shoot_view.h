@@ -59,6 +59,7 @@ public:
     void loadUI(const ProChallengeData& challengeCfg) override;
     void RegisterUI() override;
     void JoinBattle(ShootMediator& battle) override;
+    bool StartsWithAWonWeapon(int level) const override;
     /// Always true.
     bool ForceQuitWork();
     /// The shooter has finished the field's entry.

@@ -169,3 +169,7 @@ void ShootView::OnRewardBulltes(int count) {
 void ShootView::OnRewardTime(int time) {
     mMediator->OnReceiveTime(time);
 }
+
+bool ShootView::StartsWithAWonWeapon(int level) const {
+    return RewardRandomInfo::CheckReward(level) == LotteryResults::RewardWeapon;
+}
