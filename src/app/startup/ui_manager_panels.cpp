@@ -4,8 +4,8 @@
 #include "data/ui_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/object_utils.h"
-#include "gameplay/battle/reward_random_info.h"
 #include "services/interstitial_enter_panel.h"
+#include "target_practice/battle/reward_random_info.h"
 
 namespace {
 

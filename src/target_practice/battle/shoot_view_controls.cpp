@@ -13,10 +13,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/object_pool.h"
-#include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shooter.h"
+#include "target_practice/battle/reward_random_info.h"
 #include "target_practice/battle/shoot_view.h"
 
 using kestrix::DataService;

@@ -20,8 +20,8 @@
 #include "engine/ui/text.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/timers.h"
-#include "gameplay/battle/reward_random_info.h"
 #include "services/ad_manager.h"
+#include "target_practice/battle/reward_random_info.h"
 #include "target_practice/battle/settle_host.h"
 #include "ui/widgets/count_up.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/global.h"
-#include "gameplay/battle/reward_random_info.h"
+#include "target_practice/battle/reward_random_info.h"
 #include "target_practice/menus/level_lottery.h"
 #include "ui/widgets/table_label.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/sound/sound_manager.h"
-#include "gameplay/battle/reward_random_info.h"
+#include "target_practice/battle/reward_random_info.h"
 #include "target_practice/menus/enter_view_panel.h"
 #include "target_practice/rewards/reward_rules.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "gameplay/battle/reward_random_info.h"
+#include "target_practice/battle/reward_random_info.h"
 #include "ui/widgets/rewarded_ad_request.h"
 
 class RewardBoxItem;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "gameplay/battle/reward_random_info.h"
+#include "target_practice/battle/reward_random_info.h"
 
 /// A weapon that the reward boxes and the slot machine may hand out fragments of.
 struct LuckyWeapon {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "gameplay/battle/reward_random_info.h"
+#include "target_practice/battle/reward_random_info.h"
 
 namespace engine {
 class Image;

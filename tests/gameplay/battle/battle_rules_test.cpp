@@ -16,11 +16,11 @@
 #include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/drop_group_manager.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/reward_random_info.h"
 #include "gameplay/battle/stage_draws.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
+#include "target_practice/battle/reward_random_info.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gameplay/battle/reward_random_info.h"
+#include "target_practice/battle/reward_random_info.h"
 
 #include <algorithm>
 #include <string>
