@@ -8,6 +8,7 @@
 
 #include "combat/hud/float_damage_text.h"
 #include "combat/hud/hp_manager.h"
+#include "data/records/Weapons.pb.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -25,6 +26,7 @@
 #include "gameplay/targets/target_controller.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"
+#include "services/contrast_test.h"
 
 namespace drive {
 namespace {
@@ -158,6 +160,13 @@ std::set<std::string>& VideosWatched(const ShootMediator& battle) {
     static std::set<std::string> watched;
     if (std::exchange(watchedIn, battle.baseView->InstanceId()) != watchedIn) watched.clear();
     return watched;
+}
+
+/// Whether the aim glides on after the thumb. Where the group plays without the glide a shotgun's view follows the
+/// thumb at once, and a thumb goes straight for the target, as in a fight.
+bool Glides(const ShootMediator& battle) {
+    return !(battle.CurPlayer->weaponType() == kestrix::data::WeaponType::Shotgun &&
+             kestrix::ContrastTest::noSistance());
 }
 
 }  // namespace
@@ -311,6 +320,7 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     const bool keyHolder = quarry && goesForKeys && HoldsAKey(*quarry);
     if (!quarry || !quarry->IsActivated() || !(quarry->isRealTarget || keyHolder)) {
         quarry = nullptr;
+        lastError.reset();
         float nearest = 0;
         const TargetManager& targets = *battle.baseView->targetMgr;
         const int round = battle.CurPlayer->curRound;
@@ -326,11 +336,10 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     }
 
     if (!finger) {
-        drawnAt = nearestSince = Now();
-        nearestError = std::numeric_limits<float>::max();
+        drawnAt = heldSince = Now();
+        heldError = std::numeric_limits<float>::max();
         steadySince.reset();
         lastError.reset();
-        view.reset();
         // The thumb goes down on the side away from the target, to have room for the drag towards it.
         const auto seen = quarry ? Bullseye(*quarry) : std::nullopt;
         const float side = seen ? (seen->x < Crosshair().x ? 1.0f : -1.0f) : 0.0f;
@@ -339,52 +348,49 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     }
     // A round that waits for the first aim shows its targets once the scope is up.
     const bool zoomed = shooter.aimStatus() == Aiming_Status::Aim_End;
+    // The shot goes from the eye through the crosshair, which turns with the gun; the view turns only once the gun
+    // has turned as far as it goes.
+    const Camera& eye = *Camera::Main();
+    const Vec2 crosshair = shooter.crosshairCtrl
+                               ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
+                               : Crosshair();
     if (const auto bull = quarry ? BullseyeCentre(*quarry) : std::nullopt) {
         if (Now() >= nextTremor) {
             tremor = random.InsideUnitSphere().XY() * (kTremor / 4);
             nextTremor = Now() + kTremorSeconds;
         }
-        // The shot goes from the eye through the crosshair, which turns with the gun; the view turns only once the
-        // gun has turned as far as it goes.
-        const Camera& eye = *Camera::Main();
         const Vec3 shown = eye.WorldToScreenPoint(*bull);
-        const Vec2 crosshair = shooter.crosshairCtrl
-                                   ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
-                                   : Crosshair();
         const Vec2 error = shown.XY() - crosshair;
         const Vec2 aimed = error + tremor;
         const float distance = aimed.Length();
-        // While the view turns the aim is on its way; where it turns no further it comes no nearer.
-        if (distance < nearestError - kCloser || ViewTurned(eye)) nearestError = distance, nearestSince = Now();
-        if (zoomed && Now() - nearestSince >= kNoNearerSeconds) return Lift();
-        if (shown.z > 0) {
-            // The aim glides on after the thumb: it keeps easing the thumb back as the crosshair closes in, and holds
-            // it there by the same means, or the glide would carry the crosshair past and away.
-            const Vec2 closing = lastError ? error - *lastError : Vec2{};
-            lastError = error;
-            const Vec2 wanted = aimed * kPracticeHandGain + closing * kPracticeDamping;
-            *finger += wanted.Normalized() * std::min(wanted.Length(), kHandSpeed * engine::Time::kStepSeconds);
-            Input::QueueTouchMove(*finger);
-        }
+        // Where the view turns no further the aim holds off the target, coming neither nearer nor swinging farther.
+        if (std::abs(distance - heldError) > kCloser) heldError = distance, heldSince = Now();
+        if (zoomed && Now() - heldSince >= kNoNearerSeconds) return Lift();
+        if (shown.z > 0) SteerScope(battle, aimed, error);
         if (distance > kSteady) {
             steadySince.reset();
         } else if (!steadySince) {
             steadySince = Now();
         }
+    } else if (zoomed) {
+        // With nothing in sight it looks down the middle of the range again, and then to either side.
+        constexpr float kGlanceWidth = 22;
+        const float side = std::sin((Now() - drawnAt) * 1.5f);
+        const Vec3 shown = eye.WorldToScreenPoint(eye.GetTransform()->Position() + Vec3{side * kGlanceWidth, -3, 60});
+        if (shown.z > 0) SteerScope(battle, shown.XY() - crosshair, shown.XY() - crosshair);
     }
     const bool steady = zoomed && steadySince && Now() - *steadySince >= kSteadySeconds;
-    if (steady || (zoomed && !quarry && Now() - drawnAt > 2 * kReactionSeconds) ||
-        Now() - drawnAt > kLongestDrawSeconds) {
-        Lift();
-    }
+    if (steady || Now() - drawnAt > kLongestDrawSeconds) Lift();
 }
 
-bool Bot::ViewTurned(const Camera& eye) {
-    // A point far along the view's axis shows at the middle of the screen, however far the scope zooms.
-    const Vec3 ahead = eye.GetTransform()->Position() + eye.GetTransform()->Forward() * 1000;
-    const bool turned = !view || Distance(eye.WorldToScreenPoint(*view).XY(), Crosshair()) > kCloser;
-    if (turned) view = ahead;
-    return turned;
+void Bot::SteerScope(const ShootMediator& battle, Vec2 aimed, Vec2 error) {
+    // A gliding aim goes on after the thumb: it keeps easing the thumb back as the crosshair closes in, and holds it
+    // there by the same means, or the glide would carry the crosshair past and away.
+    const Vec2 closing = lastError ? error - *lastError : Vec2{};
+    lastError = error;
+    const Vec2 wanted = Glides(battle) ? aimed * kPracticeHandGain + closing * kPracticeDamping : aimed * kHandGain;
+    *finger += wanted.Normalized() * std::min(wanted.Length(), kHandSpeed * engine::Time::kStepSeconds);
+    Input::QueueTouchMove(*finger);
 }
 
 std::optional<Vec3> Bot::BullseyeCentre(const TargetObject& target) const {

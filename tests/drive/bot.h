@@ -9,9 +9,6 @@
 #include "engine/core/ref.h"
 
 class ShootMediator;
-namespace engine {
-class Camera;
-}
 class TargetObject;
 
 namespace drive {
@@ -69,8 +66,9 @@ private:
     /// Whether a new number has risen near where it aims.
     bool SawAHit(engine::Vec2 aimedAt);
     void LookAround();
-    /// Whether the view has turned since it last looked, by more than a tremor.
-    bool ViewTurned(const engine::Camera& eye);
+    /// On a shooting ground, moves the thumb so as to bring the crosshair onto a point `aimed` away, which is seen to
+    /// lie `error` away.
+    void SteerScope(const ShootMediator& battle, engine::Vec2 aimed, engine::Vec2 error);
     /// Moves the finger so as to bring that point of the screen towards the crosshair.
     void Steer(engine::Vec2 point);
     void Lift();
@@ -101,11 +99,9 @@ private:
     float drawnAt = 0;
     std::optional<float> steadySince;
     std::optional<engine::Vec2> lastError;
-    /// The nearest that the aim has come to the target during this draw, and when.
-    float nearestError = 0;
-    float nearestSince = 0;
-    /// A point far along the view's axis when it last saw the view turn.
-    std::optional<engine::Vec3> view;
+    /// How far the aim was from the target when it last came nearer, or swung farther, by `kCloser`; and when.
+    float heldError = 0;
+    float heldSince = 0;
     std::optional<engine::Vec2> finger;
     float liftedAt = 0;
     engine::Vec2 tremor;

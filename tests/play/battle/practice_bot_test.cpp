@@ -57,6 +57,18 @@ TEST_F(PracticeBot, SettlesTheGlidingAimOnDummiesAndSmallFarPlatesAndWinsTheirLe
     }
 }
 
+// Where the group plays without the glide, a shotgun's view follows the thumb at once, which a gliding aim's easing
+// would set swinging; and the apple beside the bottle is out of sight once the bottle is aimed at, where a shot at
+// nothing would be wasted.
+TEST_F(PracticeBot, GoesStraightForTargetsWithAShotgunAndLooksForTheNextRatherThanShootAtNothing) {
+    support::Driver game = Launch(109);
+    game.Step(60);
+    const support::Json played = game.Do("bot 250");
+    EXPECT_EQ(played["errors"], 0);
+    game.Step(200);
+    EXPECT_EQ(Verdict(game), "won") << "score " << played["score"] << " with " << played["shots"] << " shots";
+}
+
 // The hive stands beside the bottles on its level, with a person behind; a player shoots it and sends its bees at her.
 TEST_F(PracticeBot, BurstsAHiveThatTheFieldsCueShowsMayBeShot) {
     support::Driver game = Launch(122);
