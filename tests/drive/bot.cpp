@@ -390,6 +390,9 @@ void Bot::SteerScope(const ShootMediator& battle, Vec2 aimed, Vec2 error) {
     lastError = error;
     const Vec2 wanted = Glides(battle) ? aimed * kPracticeHandGain + closing * kPracticeDamping : aimed * kHandGain;
     *finger += wanted.Normalized() * std::min(wanted.Length(), kHandSpeed * engine::Time::kStepSeconds);
+    // A thumb stops at the screen's edge.
+    finger->x = engine::Clamp(finger->x, 0.0f, engine::Screen::kWidth - 1.0f);
+    finger->y = engine::Clamp(finger->y, 0.0f, engine::Screen::kHeight - 1.0f);
     Input::QueueTouchMove(*finger);
 }
 
