@@ -324,10 +324,11 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         float nearest = 0;
         const TargetManager& targets = *battle.baseView->targetMgr;
         const int round = battle.CurPlayer->curRound;
-        if (goesForKeys) {
-            for (const auto& target : targets.GetRoundTargets(round)) {
-                if (target && HoldsAKey(*target) && Bullseye(*target) && HasReactedTo(*target)) quarry = target;
-            }
+        // One that goes for keys breaks the key's holder first; else the field's cue has just shown it a target that
+        // may be shot, and it goes for that one first.
+        for (const auto& target : targets.GetRoundTargets(round)) {
+            if (!target || !(goesForKeys ? HoldsAKey(*target) : MayBeShot(*target))) continue;
+            if (Bullseye(*target) && HasReactedTo(*target)) quarry = target;
         }
         for (const auto& target : quarry ? TargetManager::Targets{} : targets.foundRealTarget(round)) {
             if (!target || !Bullseye(*target) || !HasReactedTo(*target)) continue;

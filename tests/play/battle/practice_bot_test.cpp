@@ -58,15 +58,16 @@ TEST_F(PracticeBot, SettlesTheGlidingAimOnDummiesAndSmallFarPlatesAndWinsTheirLe
 }
 
 // Where the group plays without the glide, a shotgun's view follows the thumb at once, which a gliding aim's easing
-// would set swinging; and the apple beside the bottle is out of sight once the bottle is aimed at, where a shot at
-// nothing would be wasted.
-TEST_F(PracticeBot, GoesStraightForTargetsWithAShotgunAndLooksForTheNextRatherThanShootAtNothing) {
-    support::Driver game = Launch(109);
+// would set swinging from side to side; against the clock of a timed level that costs most of its shots.
+TEST_F(PracticeBot, GoesStraightForTargetsWithAShotgunWhoseViewFollowsTheThumb) {
+    support::Driver game = Launch(106);
     game.Step(60);
     const support::Json played = game.Do("bot 250");
     EXPECT_EQ(played["errors"], 0);
+    // A thumb that goes straight for each bottle or fruit takes about a second and a half a shot.
+    EXPECT_GE(played["shots"].get<int>(), 12);
     game.Step(200);
-    EXPECT_EQ(Verdict(game), "won") << "score " << played["score"] << " with " << played["shots"] << " shots";
+    EXPECT_EQ(Verdict(game), "won");
 }
 
 // The hive stands beside the bottles on its level, with a person behind; a player shoots it and sends its bees at her.
