@@ -10,7 +10,7 @@
 #include "framework/prvent_multiple_call.h"
 #include "framework/scene_name.h"
 #include "framework/sound/sound_manager.h"
-#include "gameplay/battle/battle_room_manager.h"
+#include "gameplay/battle/stage_rooms.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "services/gms_ext.h"
 
@@ -27,7 +27,7 @@ constexpr float kMusicFadeSeconds = 1;
 bool Start(int id, Hand hand, GameType type) {
     if (PrventMultipleCall::entry()) return false;
     try {
-        if (type == GameType::ActualCombat) BattleRoomManager::Instance().RandomRoomInfos(id);
+        if (type == GameType::ActualCombat) StageRooms::Required().Draw(id);
         PlayerProxy::Instance().create(kArm, kBow, kCrosshair, kArrow, id, hand, GameMode::Play, type);
         QV::Sound::SoundManager::Instance().FadeOutSound(kMusicChannel, kMusicFadeSeconds);
         StaticObjectManager::LoadBattleField(id, type);

@@ -16,8 +16,8 @@
 #include "framework/scene_name.h"
 #include "framework/timers.h"
 #include "gameplay/battle/base_shoot_view.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/match_replay.h"
+#include "gameplay/battle/stage_rooms.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/shooting/shooter.h"
 #include "gameplay/targets/target_manager.h"
@@ -91,7 +91,7 @@ void ShootMediator::OnSceneLoadFinished() {
 }
 
 void ShootMediator::ResetMaxRound() {
-    SetMaxRound(BattleRoomManager::Instance().GetMaxRound());
+    SetMaxRound(StageRooms::Required().LastWave());
 }
 
 void ShootMediator::SetMaxRound(int lastRound) {
@@ -121,9 +121,9 @@ void ShootMediator::MatchEnd() {
     if (matchEnded) return;
     CloseMatch();
 
-    const BattleRoomManager& rooms = BattleRoomManager::Instance();
     const bool practice = gameType == GameType::TargetPractice;
-    const bool beaten = practice ? practiceFailed : CurPlayer->isDie() && !rooms.IsUnlimitedFirepower();
+    const StageRooms* rooms = practice ? nullptr : &StageRooms::Required();
+    const bool beaten = practice ? practiceFailed : CurPlayer->isDie() && !rooms->IsUnlimitedFirepower();
     ReportEnd(beaten);
     MatchReplay::OnMatchEnd(*this);
 
@@ -141,7 +141,7 @@ void ShootMediator::MatchEnd() {
     if (!practice) {
         result.winLose = beaten ? WinOrLose::Lose : WinOrLose::Win;
         result.phase = beaten ? ShootPhase::Fail : ShootPhase::Gold;
-        result.stageId = rooms.mStageData ? rooms.mStageData->id() : 0;
+        result.stageId = rooms->StageId();
     }
     result.residueHp = CurPlayer->curHp;
     result.currlevel = challenge->ID;

@@ -10,7 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "gameplay/battle/battle_room_manager.h"
+#include "gameplay/battle/stage_rooms.h"
 #include "gameplay/targets/target_rules.h"
 
 using engine::Resources;
@@ -23,9 +23,7 @@ void StageWarmUp::Begin(const std::string& music) {
 engine::Routine StageWarmUp::Run(std::string music) {
     held.push_back(Resources::Load<engine::AudioClip>("Sound/" + music));
 
-    std::vector<std::string> scenes;
-    for (const BattleRoomInfo& room : BattleRoomManager::Instance().roomList())
-        scenes.push_back(room.roomData->resname());
+    const std::vector<std::string> scenes = StageRooms::Required().Scenes();
     for (const std::string& scene : scenes) {
         co_await engine::NextStep();
         PrepareRoom(scene);

@@ -18,9 +18,9 @@
 #include "framework/scene_tools/scene_utils.h"
 #include "framework/state_dispatchers.h"
 #include "gameplay/battle/battle_equipment.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/shoot.h"
+#include "gameplay/battle/stage_rooms.h"
 #include "gameplay/battle/stage_warm_up.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/shooter.h"
@@ -151,10 +151,10 @@ const ProFieldShapeDataCfg& RequireFieldRows(int fieldId) {
 
 /// The load of a combat stage, whatever its name says.
 Routine LoadFieldBeforeJumpSceneForPractice(int stageId) {
-    BattleRoomManager& rooms = BattleRoomManager::Instance();
+    StageRooms& rooms = StageRooms::Required();
     const ProFieldShapeDataCfg& shape = RequireFieldRows(stageId);
     const int weaponId = PlayerInfo::StageWeaponId(stageId);
-    if (!rooms.GetCurRoomData()) throw std::runtime_error(fmt::format("stage {} has no rooms", stageId));
+    if (!rooms.HasCurrentRoom()) throw std::runtime_error(fmt::format("stage {} has no rooms", stageId));
     kestrix::GMSExt::LogWeaponUse(weaponId);
 
     co_await ProvideField(LoadMethod::BakedScene, kCombatField);
@@ -164,8 +164,8 @@ Routine LoadFieldBeforeJumpSceneForPractice(int stageId) {
     co_await BattleEquipment::Fetch(ArmController::GetWeaponSrc(weaponId), prefab);
     const Ref<ArmController> weapon = BattleEquipment::CreateWeapon(prefab);
 
-    co_await rooms.LoadBattleRoom(true, nullptr);
-    if (!rooms.roomInfo) throw std::runtime_error("the first room cannot be loaded");
+    co_await rooms.LoadFirstRoom();
+    if (!rooms.RoomLoaded()) throw std::runtime_error("the first room cannot be loaded");
     weapon->LoadMuzzleEffect(weaponId);
     while (!Loader::goArm || !Loader::goBow) co_await engine::NextStep();
 

@@ -10,28 +10,11 @@
 #include "engine/scene/scene.h"
 #include "framework/core.h"
 #include "gameplay/battle/base_shoot_view.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/shoot_mediator.h"
+#include "gameplay/battle/stage_rooms.h"
 #include "gameplay/shooting/magic_num.h"
 #include "gameplay/shooting/miss_collider.h"
 #include "gameplay/targets/target_extensions.h"
-
-namespace {
-
-std::vector<RoomPlan::Placement> Placements(const kestrix::data::RoomBuildData& build) {
-    std::vector<RoomPlan::Placement> placements;
-    for (int i = 0; i < build.monsterids_size(); ++i) {
-        const auto vector = [i](const auto& texts, engine::Vec3 fallback) {
-            return i < texts.size() ? BattleRoomManager::GetVecterFromStr(texts[i]) : fallback;
-        };
-        placements.push_back({build.monsterids(i), i < build.prefabnames_size() ? build.prefabnames(i) : "",
-                              vector(build.prefabpos(), engine::kZero), vector(build.prefabrotations(), engine::kZero),
-                              vector(build.prefabscales(), engine::kOne)});
-    }
-    return placements;
-}
-
-}  // namespace
 
 BattleTargetHost::BattleTargetHost(ShootMediator& mediator)
     : battle(mediator.weak_from_this()),
@@ -52,27 +35,15 @@ void BattleTargetHost::OnTargetLeft() {
 }
 
 RoomPlan BattleTargetHost::PlanRoom() {
-    BattleRoomManager& rooms = BattleRoomManager::Instance();
-    const BattleRoomInfo* room = rooms.GetCurRoomData();
-    if (!room || !room->roomData) return {};
-
-    RoomPlan plan;
-    plan.waves.assign(room->GetAllWaveEnemys().begin(), room->GetAllWaveEnemys().end());
-    std::ranges::copy_if(room->roomData->forevertargets(), std::back_inserter(plan.standing),
-                         [](int id) { return id >= 1; });
-    if (rooms.InAwardRoom()) return plan;
-
-    std::ranges::copy(rooms.GetAllAwardBoxes(), std::back_inserter(plan.standing));
-    if (const auto* build = rooms.GetRoomBuild(room->roomData->id())) plan.build = Placements(*build);
-    return plan;
+    return StageRooms::Required().PlanRoom();
 }
 
 void BattleTargetHost::OnFirstRoomBuilt() {
-    BattleRoomManager::Instance().MatchPathForEnemy();
+    StageRooms::Required().MatchPathForEnemy();
 }
 
 int BattleTargetHost::MonsterHp(kestrix::data::MonsterType type, int id) const {
-    return BattleRoomManager::Instance().GetMonsterHp(type, id);
+    return StageRooms::Required().MonsterHp(type, id);
 }
 
 void BattleTargetHost::OnLevelBuilt(float farthestZ) {

@@ -3,8 +3,9 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "gameplay/battle/battle_room_manager.h"
+#include "gameplay/battle/stage_rooms.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ void LoadingView::SetPercentageNumber(int value) {
     number_tenths->GetObject()->SetActive(shown >= 10);
     ShowDigit(number_tenths, shown / 10 % 10);
     ShowDigit(number_theunit, shown % 10);
-    if (shown == 100) BattleRoomManager::Instance().operation.Release();
+    if (shown != 100) return;
+    if (StageRooms* rooms = StageRooms::Get()) rooms->ReleaseHeldRoom();
 }
 
 void LoadingView::OnReset() {
