@@ -141,8 +141,9 @@ TEST_F(PracticeMenus, AFreshPlayerWinsALevelFromTheMapIsPaidItsCountedUpSettleme
     EXPECT_EQ(TextAt("Header/Dollars/Amount"), "0");
     PlayFromTheMap(101);
 
-    // The bot plays until the settlement shows, whose figure is then read while it counts.
-    for (int spell = 0; spell < 60 && !Shows("GameWinSettle"); ++spell) game->Do("bot 1");
+    // The bot plays until the settlement shows, whose figure is then read while it counts. Each spell ends by letting
+    // go of the thumb, which shoots: a spell is long enough for an aimed shot and short enough to catch the count.
+    for (int spell = 0; spell < 60 && !Shows("GameWinSettle"); ++spell) game->Do("bot 3");
     std::vector<int> counted;
     for (int step = 0; step < 60 && Shows("GameWinSettle"); ++step) {
         const std::string figure = TextAt("SettlePanelOfWinNew/Panel/Coins/Amount");

@@ -156,7 +156,8 @@ void PracticeScreens::PlayAndWin(bool newer) {
     Launch(Profile(0), newer ? std::vector<std::string>{"--features", kBackpackFeatures} : std::vector<std::string>{});
     TapThen("Level101/Level", 90);
     TapThen("LeveLEnterInfo/Panel/Play", 600);
-    for (int spell = 0; spell < 90 && game->Find("GameWinSettle").empty(); ++spell) game->Do("bot 1");
+    // Spells long enough for an aimed shot, since each ends by letting go of the thumb, which shoots.
+    for (int spell = 0; spell < 90 && game->Find("GameWinSettle").empty(); ++spell) game->Do("bot 3");
     ASSERT_FALSE(game->Find("GameWinSettle").empty()) << "the level is won";
     // The medal's stars light one by one as the settlement counts up, and a lower medal's settlement is the shorter.
     std::string verdict;
