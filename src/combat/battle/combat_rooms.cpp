@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "combat/battle/base_room_info.h"
+#include "combat/battle/battle_room_manager.h"
 #include "data/records/Stages.pb.h"
-#include "gameplay/battle/base_room_info.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/stage_rooms.h"
 #include "gameplay/targets/target_host.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/battle/battle_room_manager.h"
 #include "data/records/Monsters.pb.h"
 #include "data/records/Stages.pb.h"
 #include "data/records/table_rows.h"
@@ -21,7 +22,6 @@
 #include "framework/scene_tools/scene_utils.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/battle/base_field.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/field_manager.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/static_object_manager.h"

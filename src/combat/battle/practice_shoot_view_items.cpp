@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/battle/practice_shoot_view.h"
+#include "combat/battle/scene_textures.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/profile/save_file.h"
@@ -10,9 +12,7 @@
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/object_utils.h"
 #include "framework/scene_tools/scene_utils.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/scene_textures.h"
 #include "gameplay/shooting/arm_controller.h"
 #include "gameplay/shooting/shooter.h"
 

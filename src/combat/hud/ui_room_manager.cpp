@@ -1,5 +1,6 @@
 #include "combat/hud/ui_room_manager.h"
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/battle/practice_shoot_view.h"
 #include "combat/hud/ui_room.h"
 #include "data/records/Stages.pb.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/targets/target_manager.h"
 #include "services/contrast_test.h"

@@ -1,5 +1,6 @@
 #include "combat/monsters/be_attack_controller.h"
 
+#include "combat/battle/drop_group_manager.h"
 #include "combat/monsters/enemy_controller.h"
 #include "combat/monsters/hornet_controller.h"
 #include "combat/monsters/item_drop.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene.h"
 #include "framework/facade/events.h"
 #include "framework/scene_tools/object_utils.h"
-#include "gameplay/battle/drop_group_manager.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_object.h"
 #include "gameplay/targets/wood_break_effect_controller.h"

@@ -1,5 +1,8 @@
 #include "combat/monsters/enemy_controller.h"
 
+#include "combat/battle/base_room_info.h"
+#include "combat/battle/battle_room_door_ctrl.h"
+#include "combat/battle/battle_room_manager.h"
 #include "combat/monsters/monster_anim_controller.h"
 #include "combat/monsters/monster_effects.h"
 #include "combat/monsters/monster_hud.h"
@@ -9,9 +12,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/scene_utils.h"
-#include "gameplay/battle/base_room_info.h"
-#include "gameplay/battle/battle_room_door_ctrl.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/targets/target_object.h"
 
 using engine::Log;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/battle/enemy_pathfinding.h"
 #include "engine/scene/component.h"
-#include "gameplay/battle/enemy_pathfinding.h"
 
 class TargetObject;
 

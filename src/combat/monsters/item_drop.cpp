@@ -1,5 +1,6 @@
 #include "combat/monsters/item_drop.h"
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/monsters/monster_hud.h"
 #include "data/data_service.h"
 #include "data/records/Items.pb.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "framework/facade/events.h"
 #include "framework/scene_tools/object_utils.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/targets/auto_rotation.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"

@@ -1,5 +1,6 @@
 #include "combat/monsters/monster_reaction.h"
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/monsters/enemy_controller.h"
 #include "combat/monsters/monster_effects.h"
 #include "combat/monsters/monster_hud.h"
@@ -9,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/object_utils.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/monsters/enemy_controller.h"
 #include "combat/monsters/monster_anim_controller.h"
 #include "combat/monsters/monster_effects.h"
@@ -14,7 +15,6 @@
 #include "data/records/Stages.pb.h"
 #include "engine/scene/scene.h"
 #include "framework/facade/events.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/shooting/delay_disable.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"

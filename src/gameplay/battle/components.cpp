@@ -2,10 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "framework/mediator_plug.h"
-#include "gameplay/battle/base_room_info.h"
 #include "gameplay/battle/base_shoot_view.h"
-#include "gameplay/battle/battle_room_door_ctrl.h"
-#include "gameplay/battle/enemy_pathfinding.h"
 #include "gameplay/battle/field_plugins.h"
 #include "gameplay/battle/level_battle_field_loader.h"
 #include "gameplay/battle/match_replay.h"
@@ -17,7 +14,6 @@
 
 void RegisterBattleComponents() {
     engine::RegisterComponents<Shoot, BaseShootView, kestrix::LevelBattleManager>();
-    engine::RegisterComponents<BaseRoomInfo, BattleRoomDoorCtrl, EnemyPathfinding, PathPointInfo>();
     engine::RegisterComponents<MatchRecording, MatchPlayback>();
     engine::RegisterComponents<BaseField, MilitaryPlugin, OutFactoryPlugin, GarageCSPlugin, GaragePlugin, HarbourPlugin,
                                StadiumPlugin, StadiumPluginEx>();

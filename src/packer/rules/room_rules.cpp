@@ -1,11 +1,11 @@
 #include <map>
 #include <set>
 
+#include "combat/battle/base_room_info.h"
+#include "combat/battle/enemy_pathfinding.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "gameplay/battle/base_field.h"
-#include "gameplay/battle/base_room_info.h"
-#include "gameplay/battle/enemy_pathfinding.h"
 #include "gameplay/battle/shoot.h"
 #include "packer/rules/battle_rules.h"
 #include "packer/rules/packed_tables.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/battle/practice_shoot_view.h"
 #include "combat/hud/award_room_manager.h"
 #include "data/data_core.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/facade/events.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/static_object_manager.h"

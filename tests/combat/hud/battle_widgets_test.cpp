@@ -1,3 +1,4 @@
+#include "combat/battle/battle_room_manager.h"
 #include "combat/hud/float_damage_text.h"
 #include "combat/hud/hp_manager.h"
 #include "combat/hud/lifebar_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/mesh_text.h"
 #include "engine/ui/slider.h"
 #include "framework/facade/events.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/target_manager.h"
 #include "gameplay/targets/target_object.h"

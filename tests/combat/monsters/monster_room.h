@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "combat/battle/battle_room_manager.h"
 #include "combat/battle/practice_shoot_view.h"
 #include "data/data_core.h"
 #include "data/data_service.h"
@@ -12,7 +13,6 @@
 #include "data/records/Skills.pb.h"
 #include "data/records/Stages.pb.h"
 #include "framework/facade/events.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "gameplay/battle/level_start.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/shoot_data.h"

@@ -1,9 +1,9 @@
+#include "combat/battle/base_room_info.h"
 #include "combat/monsters/enemy_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/sound/sound_manager.h"
-#include "gameplay/battle/base_room_info.h"
 #include "monster_room.h"
 #include "support/log_capture.h"
 

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "combat/battle/base_room_info.h"
+#include "combat/battle/enemy_pathfinding.h"
 #include "combat/monsters/monster_rules.h"
 #include "combat/monsters/skill_controller.h"
 #include "engine/physics/collider.h"
@@ -7,8 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
-#include "gameplay/battle/base_room_info.h"
-#include "gameplay/battle/enemy_pathfinding.h"
 #include "monster_room.h"
 
 using namespace engine;

@@ -3,6 +3,9 @@
 #include <climits>
 #include <set>
 
+#include "combat/battle/battle_room_manager.h"
+#include "combat/battle/drop_group_manager.h"
+#include "combat/battle/stage_draws.h"
 #include "combat/battle/wave_timer.h"
 #include "data/data_service.h"
 #include "data/install/un_zip_class.h"
@@ -13,10 +16,7 @@
 #include "data/records/record_map.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
-#include "gameplay/battle/battle_room_manager.h"
-#include "gameplay/battle/drop_group_manager.h"
 #include "gameplay/battle/player_info.h"
-#include "gameplay/battle/stage_draws.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"

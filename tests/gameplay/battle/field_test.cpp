@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/battle/scene_textures.h"
 #include "data/records/table_rows.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "gameplay/battle/field_manager.h"
 #include "gameplay/battle/field_plugins.h"
-#include "gameplay/battle/scene_textures.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"

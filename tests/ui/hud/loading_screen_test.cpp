@@ -1,8 +1,8 @@
+#include "combat/battle/battle_room_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "framework/facade/app_facade.h"
-#include "gameplay/battle/battle_room_manager.h"
 #include "ui/hud/hud_test.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "gameplay/battle/battle_room_info.h"
+#include "combat/battle/battle_room_info.h"
 
 #include <algorithm>
 
+#include "combat/battle/battle_room_door_ctrl.h"
+#include "combat/battle/enemy_pathfinding.h"
+#include "combat/battle/stage_draws.h"
 #include "data/records/Stages.pb.h"
 #include "engine/scene/scene.h"
-#include "gameplay/battle/battle_room_door_ctrl.h"
-#include "gameplay/battle/enemy_pathfinding.h"
-#include "gameplay/battle/stage_draws.h"
 
 void BattleRoomInfo::GetEnemyByType(const kestrix::data::StageData& stageData, int waveEnemyCount, int index) {
     switch (roomData->roomtype()) {

@@ -1,4 +1,4 @@
-#include "gameplay/battle/battle_room_door_ctrl.h"
+#include "combat/battle/battle_room_door_ctrl.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"

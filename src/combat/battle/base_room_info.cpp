@@ -1,11 +1,11 @@
-#include "gameplay/battle/base_room_info.h"
+#include "combat/battle/base_room_info.h"
 
+#include "combat/battle/battle_room_door_ctrl.h"
+#include "combat/battle/battle_room_manager.h"
+#include "combat/battle/enemy_pathfinding.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/object_utils.h"
-#include "gameplay/battle/battle_room_door_ctrl.h"
-#include "gameplay/battle/battle_room_manager.h"
-#include "gameplay/battle/enemy_pathfinding.h"
 
 void BaseRoomInfo::Describe(engine::Schema<BaseRoomInfo>& schema) {
     schema.Field("bossDoorNode", &BaseRoomInfo::bossDoorNode)

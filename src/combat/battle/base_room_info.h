@@ -4,8 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include "combat/battle/battle_room_info.h"
 #include "engine/scene/component.h"
-#include "gameplay/battle/battle_room_info.h"
 
 class BattleRoomDoorCtrl;
 

@@ -1,7 +1,7 @@
-#include "gameplay/battle/enemy_pathfinding.h"
+#include "combat/battle/enemy_pathfinding.h"
 
+#include "combat/battle/battle_room_door_ctrl.h"
 #include "engine/scene/scene.h"
-#include "gameplay/battle/battle_room_door_ctrl.h"
 
 engine::Vec3 PathPointInfo::postion() const {
     return GetTransform()->Position();

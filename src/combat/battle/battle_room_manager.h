@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/battle/battle_room_info.h"
 #include "engine/core/math.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "framework/singleton.h"
-#include "gameplay/battle/battle_room_info.h"
 
 class BaseRoomInfo;
 

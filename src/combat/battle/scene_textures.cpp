@@ -1,4 +1,4 @@
-#include "gameplay/battle/scene_textures.h"
+#include "combat/battle/scene_textures.h"
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"

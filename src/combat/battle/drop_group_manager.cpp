@@ -1,15 +1,15 @@
-#include "gameplay/battle/drop_group_manager.h"
+#include "combat/battle/drop_group_manager.h"
 
 #include <algorithm>
 #include <array>
 #include <numeric>
 
+#include "combat/battle/stage_draws.h"
 #include "data/data_service.h"
 #include "data/profile/player.h"
 #include "data/records/Items.pb.h"
 #include "data/ui_manager.h"
 #include "engine/core/log.h"
-#include "gameplay/battle/stage_draws.h"
 
 using engine::Log;
 using kestrix::DataService;

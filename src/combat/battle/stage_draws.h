@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/battle/battle_room_info.h"
 #include "engine/core/random.h"
-#include "gameplay/battle/battle_room_info.h"
 
 /// The draws and texts by which a stage row becomes rooms and waves. A weight map is a record's list of entries, each
 /// a key with its chance in percent.

@@ -1,7 +1,11 @@
-#include "gameplay/battle/battle_room_manager.h"
+#include "combat/battle/battle_room_manager.h"
 
 #include <google/protobuf/message.h>
 
+#include "combat/battle/base_room_info.h"
+#include "combat/battle/drop_group_manager.h"
+#include "combat/battle/scene_textures.h"
+#include "combat/battle/stage_draws.h"
 #include "data/data_service.h"
 #include "data/records/Monsters.pb.h"
 #include "data/records/Stages.pb.h"
@@ -10,10 +14,6 @@
 #include "engine/scene/scene.h"
 #include "framework/facade/app_facade.h"
 #include "framework/scene_tools/scene_utils.h"
-#include "gameplay/battle/base_room_info.h"
-#include "gameplay/battle/drop_group_manager.h"
-#include "gameplay/battle/scene_textures.h"
-#include "gameplay/battle/stage_draws.h"
 #include "gameplay/battle/static_object_manager.h"
 
 using engine::Log;

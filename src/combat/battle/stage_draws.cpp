@@ -1,4 +1,4 @@
-#include "gameplay/battle/stage_draws.h"
+#include "combat/battle/stage_draws.h"
 
 #include <algorithm>
 
