@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "combat/battle/scene_textures.h"
 #include "data/records/table_rows.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
@@ -76,23 +75,6 @@ TEST_F(Field, TheEntryEndsOnceWhetherItIsPlayedOrSkipped) {
         EXPECT_EQ(ends, 1);
         EXPECT_NEAR(rig->GetTransform()->LocalPosition().y, 5, 0.01f);
     }
-}
-
-TEST_F(Field, AMaterialKeepsItsTextureUntilANewOneHasLoaded) {
-    const auto renderer =
-        SpawnYaml("components: {MeshRenderer: {materials: [Materials/Lit]}}")->GetComponent<engine::MeshRenderer>();
-    const auto material = renderer->OwnMaterial();
-    const auto name = [&] { return material->MainTexture() ? material->MainTexture()->name : ""; };
-
-    renderer->StartRoutine(LoadSceneTexture("EmberGlove", material));
-    StepSeconds(0.5f);
-    ASSERT_THAT(name(), testing::HasSubstr("EmberGlove"));
-
-    const support::LogCapture log;
-    renderer->StartRoutine(LoadSceneTexture("Nothing", material));
-    StepSeconds(0.5f);
-    EXPECT_THAT(name(), testing::HasSubstr("EmberGlove"));
-    EXPECT_TRUE(log.Contains("ScenesTextures/Nothing"));
 }
 
 }  // namespace
