@@ -8,14 +8,11 @@
 #include "combat/battle/stage_draws.h"
 #include "combat/battle/wave_timer.h"
 #include "data/data_service.h"
-#include "data/install/un_zip_class.h"
 #include "data/profile/player.h"
-#include "data/profile/save_manager.h"
 #include "data/records/GamePredata.pb.h"
 #include "data/records/record_map.h"
-#include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
-#include "support/game/game_test.h"
+#include "support/game/new_player_test.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -33,20 +30,10 @@ void SetWeights(auto* map, std::initializer_list<std::pair<int, int>> weights) {
     for (const auto& [key, weight] : weights) data::EntryFor(*map, key).set_value(weight);
 }
 
-template <class Row>
-Row& AddRow(RowTable<Row>& table, int id) {
-    table.Set(id, std::make_shared<Row>());
-    return table.At(id);
-}
-
 /// The game's tables, a new player, and a stage of the test's own.
-class BattleRules : public support::GameTest {
+class BattleRules : public support::NewPlayerTest {
 protected:
     BattleRules() {
-        EXPECT_TRUE(UnZipClass::UnZip(engine::Paths::Package() + "/ReadWritePath.zip", dataFolder.Path()));
-        SaveManager::Instance().Init();
-        Player::instance().InItData();
-
         AddRow(tables.roomDatas(), kCommon).set_roomtype(data::CommonRoom);
         AddRow(tables.roomDatas(), kAward).set_roomtype(data::AwardRoom);
         AddRow(tables.roomDatas(), kBoss).set_roomtype(data::BossRoom);
@@ -82,7 +69,6 @@ protected:
         return id;
     }
 
-    kestrix::DataService& tables = kestrix::DataService::Instance();
     BattleRoomManager& rooms = BattleRoomManager::Instance();
     DropGroupManager& drops = DropGroupManager::Instance();
     data::StageData stage;

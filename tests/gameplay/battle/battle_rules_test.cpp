@@ -3,38 +3,19 @@
 #include <climits>
 
 #include "data/data_service.h"
-#include "data/install/un_zip_class.h"
 #include "data/profile/player.h"
 #include "data/profile/player_proxy.h"
-#include "data/profile/save_manager.h"
 #include "data/records/GamePredata.pb.h"
 #include "data/records/record_map.h"
-#include "engine/platform/paths.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/static_object_manager.h"
-#include "support/game/game_test.h"
+#include "support/game/new_player_test.h"
 
 namespace {
 
 namespace data = kestrix::data;
 
-template <class Row>
-Row& AddRow(RowTable<Row>& table, int id) {
-    table.Set(id, std::make_shared<Row>());
-    return table.At(id);
-}
-
-/// The game's tables and a new player.
-class BattleRules : public support::GameTest {
-protected:
-    BattleRules() {
-        EXPECT_TRUE(UnZipClass::UnZip(engine::Paths::Package() + "/ReadWritePath.zip", dataFolder.Path()));
-        SaveManager::Instance().Init();
-        Player::instance().InItData();
-    }
-
-    kestrix::DataService& tables = kestrix::DataService::Instance();
-};
+using BattleRules = support::NewPlayerTest;
 
 TEST_F(BattleRules, ThePlayerGetsTheWeaponAndAllowanceOfHisMode) {
     constexpr int kPlain = 901, kUnlimited = 902, kNoStage = 903;

@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "data/install/un_zip_class.h"
-#include "data/profile/player.h"
-#include "data/profile/save_manager.h"
-#include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
-#include "support/game/game_test.h"
+#include "support/game/new_player_test.h"
 #include "target_practice/battle/reward_random_info.h"
 
 namespace {
 
-/// The game's tables and a new player.
-class BattleRules : public support::GameTest {
-protected:
-    BattleRules() {
-        EXPECT_TRUE(UnZipClass::UnZip(engine::Paths::Package() + "/ReadWritePath.zip", dataFolder.Path()));
-        SaveManager::Instance().Init();
-        Player::instance().InItData();
-    }
-};
+using BattleRules = support::NewPlayerTest;
 
 TEST_F(BattleRules, TheLotteryKeepsItsCountAndEachLevelsPrize) {
     EXPECT_EQ(RewardRandomInfo::RandomCount(), 1);
