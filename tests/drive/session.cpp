@@ -45,10 +45,7 @@ Session::Session(const engine::Runtime::Options& options, bool renders) : runtim
     listener = engine::Log::Listen([this](engine::Log::Level level, std::string_view text) {
         if (level != engine::Log::Level::Error) return;
         const std::scoped_lock lock(expectedLock);
-        if (const auto line = expected.find(text); line != expected.end()) {
-            ++line->second;
-            ++expectedTotal;
-        }
+        if (const auto line = expected.find(text); line != expected.end()) ++line->second;
     });
 }
 
@@ -58,7 +55,10 @@ Session::~Session() {
 }
 
 int Session::UnexpectedErrors() const {
-    return engine::Log::ErrorCount() - expectedTotal;
+    const std::scoped_lock lock(expectedLock);
+    int provoked = 0;
+    for (const auto& [line, count] : expected) provoked += count;
+    return engine::Log::ErrorCount() - provoked;
 }
 
 void Session::ExpectError(std::string text) {

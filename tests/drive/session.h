@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
@@ -52,7 +51,6 @@ private:
     mutable std::mutex expectedLock;
     /// Each expected line, with the number of times it was logged.
     std::map<std::string, int, std::less<>> expected;
-    std::atomic<int> expectedTotal = 0;
     bool statsWanted = false;
     Costs costs;
 };
