@@ -66,6 +66,10 @@ public:
     /// What it draws into; null for the screen. A template asks for one by giving `targetSize`.
     const std::shared_ptr<Texture>& Target() const;
     void SetTarget(std::shared_ptr<Texture> texture);
+    /// The part of its target that it clears and draws, from the texture's top left, 0 to 1; the rest keeps what was
+    /// drawn there before. Empty for the whole. Into the screen it always draws the whole.
+    const std::optional<Rect>& Region() const { return region; }
+    void SetRegion(std::optional<Rect> part) { region = part; }
 
     /// Draws what it sees all around it into each face of `cubemap` now, from its position, whatever its turn, field
     /// of view and target; other cameras and the overlay play no part. False, drawing nothing, while nothing is drawn.
@@ -100,6 +104,7 @@ private:
     LayerMask layers;
     Ref<Environment> environment;
     std::optional<Vec2> targetSize;
+    std::optional<Rect> region;
 
     std::optional<float> aspect;
     mutable std::shared_ptr<Texture> target;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -13,7 +14,8 @@ class MeshRenderer;
 /// Casts its material along its forward axis onto a flat receiver, as a shadow or a spot falls on the ground. The
 /// receiver lies square to that axis at `ReceiverDistance` (the far plane unless set), and the patch it lights is the
 /// projector's orthographic window there: 2 × `orthographicSize` high and `aspectRatio` times as wide. The material
-/// maps its main texture over the patch.
+/// maps its main texture over the patch. The patch is never on a layer that the projector ignores, even where its
+/// object is moved to one, so a camera that sees only those never draws it.
 class Projector : public Component {
 public:
     static void Describe(Schema<Projector>& schema);
@@ -36,6 +38,11 @@ public:
     float ReceiverDistance() const { return receiver > 0 ? receiver : farClipPlane; }
     /// 0 goes back to the far plane.
     void SetReceiverDistance(float distance) { receiver = distance; }
+    /// The part of the window that the patch covers, from the top left of its texture, 0 to 1, with the texture mapped
+    /// as over the whole window: where the rest of the texture leaves the ground as it is, the patch can spare those
+    /// pixels. An empty part shows nothing.
+    const Rect& Part() const { return part; }
+    void SetPart(const Rect& value);
 
 private:
     std::shared_ptr<Material> material;
@@ -46,6 +53,7 @@ private:
     float farClipPlane = 100;
     LayerMask ignoreLayers;
     float receiver = 0;
+    Rect part{0, 0, 1, 1};
 
     Ref<MeshRenderer> patch;
 };

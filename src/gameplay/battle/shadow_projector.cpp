@@ -1,6 +1,7 @@
 #include "gameplay/battle/shadow_projector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/animation/clip_player.h"
@@ -69,6 +70,17 @@ constexpr float kShadowFactor = 0.2f;
 constexpr float kFitDelaySeconds = 0.5f;
 /// How far below a projectile its shadow may still fall.
 constexpr float kLongestFall = 200;
+/// Texels of clear texture kept round the projectile's part, so that filtering at its edge reads only clear ones.
+constexpr float kPartMargin = 2;
+
+/// The smallest box holding both; an empty part adds nothing.
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const engine::Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const engine::Vec2 high{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 }  // namespace
 
@@ -121,6 +133,44 @@ void ShadowProjector::LateUpdate() {
     const Vec3 now = m_target->Position();
     if (_lightCamera) _lightCamera->SetEnabled(now != lastTargetPosition);
     lastTargetPosition = now;
+    if (_lightCamera && _lightCamera->Enabled()) FitParts();
+}
+
+engine::Rect ShadowProjector::CastersPart() const {
+    if (!_lightCamera || !m_target) return {};
+    const engine::Affine toCamera = GetTransform()->LocalToWorld().Inverse();
+    const float halfHeight = _lightCamera->OrthographicSize(), halfWidth = halfHeight * _lightCamera->Aspect();
+    engine::Bounds seen;
+    for (const Ref<engine::Renderer>& renderer : m_target->GetComponentsInChildren<engine::Renderer>()) {
+        if (renderer->Enabled() && _lightCamera->Sees(renderer->GetObject()->Layer())) {
+            seen.Enclose(renderer->WorldBounds().Mapped(toCamera));
+        }
+    }
+    if (seen.Empty() || halfWidth <= 0 || halfHeight <= 0) return {};
+    // The window's x runs right and its y up from its middle; the texture's rows run down from its top.
+    const engine::Vec2 texels{static_cast<float>(kShadowTextureSize), static_cast<float>(kShadowTextureSize)};
+    const auto column = [&](float x, float side) {
+        return std::clamp(std::floor((x / halfWidth + 1) / 2 * texels.x + side * kPartMargin) + (side > 0), 0.f,
+                          texels.x);
+    };
+    const auto row = [&](float y, float side) {
+        return std::clamp(std::floor((1 - y / halfHeight) / 2 * texels.y + side * kPartMargin) + (side > 0), 0.f,
+                          texels.y);
+    };
+    const float left = column(seen.min.x, -1), right = column(seen.max.x, 1);
+    const float top = row(seen.max.y, -1), bottom = row(seen.min.y, 1);
+    if (right <= left || bottom <= top) return {};
+    return {left / texels.x, top / texels.y, (right - left) / texels.x, (bottom - top) / texels.y};
+}
+
+void ShadowProjector::FitParts() {
+    const engine::Rect now = CastersPart();
+    // What it drew before is cleared with the rest of the part; the first time, the whole texture is.
+    const std::optional<engine::Rect> region = drawn ? std::optional(Union(now, *drawn)) : std::nullopt;
+    if (region && (region->width <= 0 || region->height <= 0)) return _lightCamera->SetEnabled(false);
+    _lightCamera->SetRegion(region);
+    drawn = now;
+    if (_projector) _projector->SetPart(now);
 }
 
 void ShadowProjector::FindReceiver() {

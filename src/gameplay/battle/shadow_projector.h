@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -30,7 +31,9 @@ public:
 }  // namespace Assets::Script::Utils
 
 /// The shadow of a projectile: a light camera on this object draws what casts it into a texture, and the projector
-/// beside it lays that texture on the ground below. Once tracking, it follows its target.
+/// beside it lays that texture on the ground below. Once tracking, it follows its target. The window of the light
+/// camera is wide, and the projectile a speck in it, so the camera clears and draws, and the projector covers, only the
+/// part of the window where the projectile is.
 class ShadowProjector : public engine::Component {
 public:
     static void Describe(engine::Schema<ShadowProjector>& schema);
@@ -45,8 +48,14 @@ public:
     void SetTarget(engine::Ref<engine::Transform> target) { m_target = std::move(target); }
     void AdjustLightCamera();
 
+    /// The part of the light camera's picture where its target's parts lie, a little wider, from the texture's top
+    /// left; empty when they lie outside the picture.
+    engine::Rect CastersPart() const;
+
 private:
     void FindReceiver();
+    /// Limits the light camera and the projector to where the target is, for a frame in which the camera draws.
+    void FitParts();
 
     engine::Ref<engine::Projector> _projector;
     engine::Ref<engine::Camera> _lightCamera;
@@ -57,6 +66,8 @@ private:
     engine::Vec3 m_localTargetPosition;
     bool isMoving = false;
     engine::Vec3 lastTargetPosition;
+    /// The part of the texture that the light camera drew last, once it has drawn.
+    std::optional<engine::Rect> drawn;
 };
 
 /// A flat shadow laid on the ground under its object, which follows the object's animated part.

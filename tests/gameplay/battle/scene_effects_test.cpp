@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
@@ -49,6 +50,37 @@ TEST(ShadowFit, TakesTheCornersFromTheOriginAndPullsTheCameraBackToTheNearest) {
 }
 
 class SceneEffects : public support::GameTest {};
+
+TEST_F(SceneEffects, AProjectilesShadowKeepsToThePartOfItsPictureWhereTheProjectileIs) {
+    // Looking down from above the origin: the window's right is +x, its top +z.
+    const Ref<Object> shot = SpawnYaml("{layer: Arrow, components: {MeshRenderer: {materials: [Materials/Glow]}}}");
+    auto speck = std::make_shared<Mesh>();
+    const Vec3 corners[] = {{-0.1f, 0, -0.1f}, {0.1f, 0, -0.1f}, {0.1f, 0, 0.1f}};
+    speck->SetPositions(corners);
+    speck->SetTriangles({0, 1, 2});
+    shot->GetComponent<MeshRenderer>()->SetMesh(speck);
+    const Ref<Object> shadow =
+        SpawnYaml("{position: [0, 3, 0], rotation: [90, 0, 0], components: {Projector: {}, ShadowProjector: {}}}");
+    const auto projector = shadow->GetComponent<ShadowProjector>();
+    projector->SetTarget(shot->GetTransform());
+    Step();
+    const auto light = shadow->GetComponent<Camera>();
+    ASSERT_TRUE(light);
+    light->SetOrthographicSize(5);
+    const struct {
+        Vec3 place;
+        Vec2 seen;
+    } places[] = {{{2, 0, 0}, {0.7f, 0.5f}}, {{0, 0, 2}, {0.5f, 0.3f}}, {{-4, 0, -4}, {0.1f, 0.9f}}};
+    for (const auto& [place, seen] : places) {
+        shot->GetTransform()->SetPosition(place);
+        const Rect part = projector->CastersPart();
+        EXPECT_TRUE(part.Contains(seen)) << part.x << ", " << part.y;
+        EXPECT_LT(part.width, 0.1f);
+        EXPECT_LT(part.height, 0.1f);
+    }
+    shot->GetTransform()->SetPosition({20, 0, 0});
+    EXPECT_EQ(projector->CastersPart().width, 0);
+}
 
 TEST_F(SceneEffects, ALampRisesForHalfOfEachSecondAndFallsForTheOtherWithinItsRange) {
     const Ref<Object> lamp =
