@@ -167,6 +167,9 @@ std::set<std::string>& VideosWatched(const ShootMediator& battle) {
     return watched;
 }
 
+/// The panels that settle a level on a shooting ground, won or lost, with or without its crown.
+constexpr std::string_view kSettlement = "SettlePanelOf";
+
 /// Whether the aim glides on after the thumb. Where the group plays without the glide a shotgun's view follows the
 /// thumb at once, and a thumb goes straight for the target, as in a fight.
 bool Glides(const ShootMediator& battle) {
@@ -202,6 +205,15 @@ void Bot::Think() {
 
 bool Bot::AnswerPanel(std::set<std::string>& videosWatched) {
     const auto buttons = engine::Interface::Pressables();
+    // A level's settlement may end with an advertisement card, after which its continue button is back and nothing
+    // more comes of the settlement: a player goes on from there. Before the card, the settlement is still counting.
+    const auto shows = [&](std::string_view part) {
+        return std::ranges::any_of(buttons, [&](const engine::Pressable& button) {
+            return button.object->Path().find(part) != std::string::npos;
+        });
+    };
+    settlementSeen |= shows(kSettlement);
+    settlementCarded |= settlementSeen && shows("AdCard/");
     const auto answer = std::ranges::find_if(buttons, [&](const engine::Pressable& button) {
         // It takes a revive, or more shots on a shooting ground, only for a video, and each at most once a battle:
         // a player who has failed again after watching one gives up rather than watch another.
@@ -212,7 +224,8 @@ bool Bot::AnswerPanel(std::set<std::string>& videosWatched) {
             return name == (watchesAds && !videosWatched.contains(std::string(panel)) ? take : "Close");
         };
         const bool answers = offer("RelivePanel", "Revive") || offer("Resurrection", "More");
-        const bool takes = name == "Take" || name == "GotIt" || name == "Collect";
+        const bool takes = name == "Take" || name == "GotIt" || name == "Collect" ||
+                           (settlementCarded && name == "Continue" && path.find(kSettlement) != std::string::npos);
         return button.interactable && !button.covered && (answers || takes);
     });
     if (answer == buttons.end()) {

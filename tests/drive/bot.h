@@ -17,7 +17,8 @@ namespace drive {
 /// bullets first, then the biggest-looking monster, takes awards, and declines revives and more shots unless it
 /// watches advertisements, and then takes each at most once a battle. On a shooting ground it draws, steers the
 /// crosshair onto the best ring it can see, or onto a target that the field's cue shows may be shot, holds it there a
-/// moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other.
+/// moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other. When the
+/// level's settlement ends with an advertisement card, it goes on once the card has closed.
 class Bot {
 public:
     Bot(std::uint64_t seed, bool watchesAds, bool goesForKeys = false)
@@ -84,6 +85,9 @@ private:
     int shots = 0;
     std::map<int, Memory> memories;
     std::optional<float> panelSeen;
+    /// On a shooting ground, whether the level's settlement has shown, and an advertisement card after it.
+    bool settlementSeen = false;
+    bool settlementCarded = false;
 
     engine::Ref<TargetObject> quarry;
     float lastProgress = 0;
