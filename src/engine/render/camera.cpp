@@ -99,11 +99,19 @@ Ref<Environment> Camera::GetEnvironment() const {
 View Camera::GetView() const {
     const Transform& transform = *GetTransform();
     const float half = orthographic ? orthographicSize : std::tan(Clamp(fieldOfView, 0.1f, 179.0f) * kDegToRad / 2);
-    return {Affine::From(transform.Position(), transform.Rotation(), kOne),
-            orthographic,
-            {half * Aspect(), half},
-            nearPlane,
-            farPlane};
+    View view{Affine::From(transform.Position(), transform.Rotation(), kOne),
+              orthographic,
+              {half * Aspect(), half},
+              nearPlane,
+              farPlane};
+    if (orthographic && region) {
+        // The window's y runs up from its middle, the part's down from its top.
+        const Vec2 middle = region->Center();
+        view.toWorld.origin =
+            view.toWorld.Point({(2 * middle.x - 1) * view.halfSize.x, (1 - 2 * middle.y) * view.halfSize.y, 0});
+        view.halfSize = {view.halfSize.x * region->width, view.halfSize.y * region->height};
+    }
+    return view;
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 point) {

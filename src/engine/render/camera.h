@@ -66,8 +66,8 @@ public:
     /// What it draws into; null for the screen. A template asks for one by giving `targetSize`.
     const std::shared_ptr<Texture>& Target() const;
     void SetTarget(std::shared_ptr<Texture> texture);
-    /// The part of its target that it clears and draws, from the texture's top left, 0 to 1; the rest keeps what was
-    /// drawn there before. Empty for the whole. Into the screen it always draws the whole.
+    /// An orthographic camera may draw just a part of its window, from the window's top left, 0 to 1, over the whole
+    /// of its picture: a small texture then holds what that part of a large one would. Empty for the whole window.
     const std::optional<Rect>& Region() const { return region; }
     void SetRegion(std::optional<Rect> part) { region = part; }
 

@@ -46,8 +46,6 @@ struct Pass {
     View view;
     Lighting lighting;
     const Texture* target = nullptr;  ///< None: the screen.
-    /// Of a target: the part that is cleared and drawn, from its top left, 0 to 1; the rest keeps what it held.
-    std::optional<Rect> region;
     std::optional<Color> clearColor;
     bool clearDepth = false;
     std::vector<DrawCall> calls;

@@ -15,7 +15,6 @@ Pass PassOf(const Camera& camera, const View& view, const Texture* target) {
     Pass pass;
     pass.view = view;
     pass.target = target;
-    if (target) pass.region = camera.Region();
     if (const Ref<Environment> environment = camera.GetEnvironment()) pass.lighting = environment->GetLighting();
     Light::AddLamp(pass.lighting);
 

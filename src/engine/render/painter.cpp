@@ -50,50 +50,23 @@ void MarkShadows() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-/// Columns and rows of a framebuffer, as the scissor takes them: from its first row.
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-/// The part of a target's picture given from its top left, from 0 to 1; a target's first row is its top.
-PixelBox BoxOf(const Rect& part, int width, int height) {
-    const auto at = [](float share, int pixels) { return RoundToInt(Clamp01(share) * static_cast<float>(pixels)); };
-    const int left = at(part.x, width), top = at(part.y, height);
-    return {left, top, at(part.Max().x, width) - left, at(part.Max().y, height) - top};
-}
-
-PixelBox Overlap(const PixelBox& a, const PixelBox& b) {
-    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
-void Scissor(const std::optional<PixelBox>& box) {
-    Switch(GL_SCISSOR_TEST, box.has_value());
-    if (box) glScissor(box->x, box->y, box->width, box->height);
-}
-
-/// Within `region` alone when there is one.
-void Clear(std::optional<Color> color, bool depth, bool stencil = false,
-           const std::optional<PixelBox>& region = std::nullopt) {
-    Scissor(region);
+void Clear(std::optional<Color> color, bool depth, bool stencil = false) {
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) |
             (depth || stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-/// A clip over the virtual screen, within the pass's region when it has one.
-void SetClip(const std::optional<Rect>& clip, int width, int height, bool upsideDown,
-             const std::optional<PixelBox>& region) {
-    if (!clip) return Scissor(region);
+void SetClip(const std::optional<Rect>& clip, int width, int height, bool upsideDown) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
     const auto column = [&](float x) { return RoundToInt(Clamp01(x / Screen::kWidth) * static_cast<float>(width)); };
     const auto row = [&](float y) { return RoundToInt(Clamp01(y / Screen::kHeight) * static_cast<float>(height)); };
     const int bottom = row(clip->y);
     const int top = row(clip->Max().y);
-    const PixelBox box{column(clip->x), upsideDown ? height - top : bottom, column(clip->Max().x) - column(clip->x),
-                       top - bottom};
-    Scissor(region ? Overlap(box, *region) : box);
+    glScissor(column(clip->x), upsideDown ? height - top : bottom, column(clip->Max().x) - column(clip->x),
+              top - bottom);
 }
 
 void SetState(const DrawCall& call, const Shader& shader, bool upsideDown) {
@@ -232,10 +205,8 @@ void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
     const int height = pass.target ? pass.target->Height() : screen->height;
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GlTextures::Framebuffer(*pass.target) : screen->framebuffer);
     glViewport(0, 0, width, height);
-    const std::optional<PixelBox> region =
-        pass.target && pass.region ? std::optional(BoxOf(*pass.region, width, height)) : std::nullopt;
     // Textures of one size share their depth.
-    Clear(pass.clearColor, pass.clearDepth || pass.target, false, region);
+    Clear(pass.clearColor, pass.clearDepth || pass.target);
 
     // A texture's first row is its top, but a framebuffer's is its bottom.
     const bool upsideDown = pass.target != nullptr;
@@ -248,7 +219,7 @@ void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
         const Material& material = call.state.material ? *call.state.material : plain;
         if (!material.GetShader() || !programs.Use({pass, worldToClip, call, material, white})) continue;
         SetState(call, *material.GetShader(), upsideDown);
-        SetClip(call.state.clip, width, height, upsideDown, region);
+        SetClip(call.state.clip, width, height, upsideDown);
         geometry.Draw(call);
     }
 }

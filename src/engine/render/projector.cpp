@@ -8,27 +8,18 @@
 namespace engine {
 namespace {
 
-constexpr Rect kWhole{0, 0, 1, 1};
-
-void Show(Mesh& square, const Rect& part) {
-    const Vec2 low = part.Min(), high = part.Max();
-    const Vec2 uvs[] = {{low.x, high.y}, {high.x, high.y}, {high.x, low.y}, {low.x, low.y}};
-    square.SetUvs(uvs);
-}
-
-/// A unit square facing back along +z, so that it is seen from the projector, that shows `part` of a texture.
-std::shared_ptr<Mesh> Square(const Rect& part) {
-    auto mesh = std::make_shared<Mesh>();
-    const Vec3 corners[] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
-    mesh->SetPositions(corners);
-    Show(*mesh, part);
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
-std::shared_ptr<Mesh> Whole() {
-    static const std::shared_ptr<Mesh> square = Square(kWhole);
+/// A unit square facing back along +z, so that it is seen from the projector.
+std::shared_ptr<Mesh> Square() {
+    static const std::shared_ptr<Mesh> square = [] {
+        auto mesh = std::make_shared<Mesh>();
+        const Vec3 corners[] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        mesh->SetPositions(corners);
+        mesh->SetUvs(uvs);
+        mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+        mesh->RecalculateNormals();
+        return mesh;
+    }();
     return square;
 }
 
@@ -48,7 +39,7 @@ void Projector::OnCreate() {
     const Ref<Object> shown = Object::Create("Projection", GetTransform());
     shown->SetLayer(GetObject()->Layer());
     patch = shown->AddComponent<MeshRenderer>();
-    patch->SetMesh(Whole());
+    patch->SetMesh(Square());
     patch->SetCastShadow(false);
     SetMaterial(material);
     LateUpdate();
@@ -59,25 +50,12 @@ void Projector::SetMaterial(std::shared_ptr<Material> value) {
     if (patch) patch->SetMaterial(material);
 }
 
-void Projector::SetPart(const Rect& value) {
-    if (value == part) return;
-    part = value;
-    if (!patch) return;
-    if (part == kWhole) {
-        patch->SetMesh(Whole());
-    } else if (patch->GetMesh() == Whole()) {
-        patch->SetMesh(Square(part));
-    } else {
-        Show(*patch->GetMesh(), part);
-    }
-}
-
 void Projector::LateUpdate() {
     if (!patch) return;
     if (ignoreLayers.Has(patch->GetObject()->Layer())) patch->GetObject()->SetLayer(0);
     const Ref<Transform> place = patch->GetTransform();
     const Vec2 window{2 * orthographicSize * aspectRatio, 2 * orthographicSize};
-    // Texture coordinates run down from the top, the window's y up from its middle.
+    // The part runs down from the window's top, the window's y up from its middle.
     const Vec2 middle = part.Center();
     place->SetLocalPosition({(middle.x - 0.5f) * window.x, (0.5f - middle.y) * window.y, ReceiverDistance()});
     place->SetLocalRotation({});

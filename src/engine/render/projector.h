@@ -38,11 +38,11 @@ public:
     float ReceiverDistance() const { return receiver > 0 ? receiver : farClipPlane; }
     /// 0 goes back to the far plane.
     void SetReceiverDistance(float distance) { receiver = distance; }
-    /// The part of the window that the patch covers, from the top left of its texture, 0 to 1, with the texture mapped
-    /// as over the whole window: where the rest of the texture leaves the ground as it is, the patch can spare those
-    /// pixels. An empty part shows nothing.
+    /// The part of the window that the patch covers, from its top left, 0 to 1, with the whole texture over it: where
+    /// a camera draws the same part of its own window into that texture, the patch shows what the whole would, and
+    /// spares the pixels where the rest would leave the ground as it is. An empty part shows nothing.
     const Rect& Part() const { return part; }
-    void SetPart(const Rect& value);
+    void SetPart(const Rect& value) { part = value; }
 
 private:
     std::shared_ptr<Material> material;

@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr std::size_t kMaxPages = 3;
+/// A page of 1024 rows holds the text of the phone-sized screen; the full-sized one fills two or three.
+constexpr int kPageSize = 1024;
+constexpr std::size_t kMaxPages = 12;
 constexpr int kShelfStep = 8;
 /// Clear pixels on each side of a glyph. Its quad takes in one of them, so that the edge fades out.
 constexpr int kMargin = 2;

@@ -72,14 +72,14 @@ constexpr float kFitDelaySeconds = 0.5f;
 constexpr float kLongestFall = 200;
 /// Texels of clear texture kept round the projectile's part, so that filtering at its edge reads only clear ones.
 constexpr float kPartMargin = 2;
+/// The sides of the textures that hold a part of the picture, from the least.
+constexpr int kLeastPartSide = 16;
 
-/// The smallest box holding both; an empty part adds nothing.
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const engine::Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
-    const engine::Vec2 high{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+/// The side of the least square texture that holds so many texels of the whole picture across and down.
+int PartSide(float texels) {
+    int side = kLeastPartSide;
+    while (side < kShadowTextureSize && static_cast<float>(side) < texels) side *= 2;
+    return side;
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ void ShadowProjector::Start() {
     _lightCamera->SetLayers(engine::LayerMask::Of({"Arrow"}));
     _lightCamera->SetClear(engine::ClearMode::Color);
     _lightCamera->SetBackground({0, 0, 0, 0});
-    _lightCamera->SetTarget(
-        std::make_shared<engine::Texture>(engine::TextureLayout{kShadowTextureSize, kShadowTextureSize}));
+    // It draws into a texture only as large as the part of its picture where the projectile is (`FitParts`).
+    _lightCamera->SetTarget(std::make_shared<engine::Texture>(engine::TextureLayout{kLeastPartSide, kLeastPartSide}));
     if (!_projector) return;
     auto shadow = std::make_shared<engine::Material>(engine::Shader::Find("Projector/Shadow"));
     shadow->SetFloat("_shadowfactor", kShadowFactor);
@@ -164,13 +164,28 @@ engine::Rect ShadowProjector::CastersPart() const {
 }
 
 void ShadowProjector::FitParts() {
-    const engine::Rect now = CastersPart();
-    // What it drew before is cleared with the rest of the part; the first time, the whole texture is.
-    const std::optional<engine::Rect> region = drawn ? std::optional(Union(now, *drawn)) : std::nullopt;
-    if (region && (region->width <= 0 || region->height <= 0)) return _lightCamera->SetEnabled(false);
-    _lightCamera->SetRegion(region);
-    drawn = now;
-    if (_projector) _projector->SetPart(now);
+    const engine::Rect part = CastersPart();
+    if (part.width <= 0 || part.height <= 0) {
+        _lightCamera->SetEnabled(false);
+        if (_projector) _projector->SetPart({});
+        return;
+    }
+    // A square of whole texels of the picture round the part, drawn into a texture of its own size: the same texels
+    // that the whole picture would hold there.
+    constexpr float kWhole = kShadowTextureSize;
+    const int side = PartSide(std::max(part.width, part.height) * kWhole);
+    const float share = static_cast<float>(side) / kWhole;
+    const auto start = [&](float from, float size) {
+        return std::clamp(std::floor((from + size / 2 - share / 2) * kWhole) / kWhole, 0.f, 1 - share);
+    };
+    const engine::Rect drawn{start(part.x, part.width), start(part.y, part.height), share, share};
+    if (const auto& target = _lightCamera->Target(); !target || target->Width() != side) {
+        auto texture = std::make_shared<engine::Texture>(engine::TextureLayout{side, side});
+        if (_projector && _projector->GetMaterial()) _projector->GetMaterial()->SetTexture("_ShadowTex", texture);
+        _lightCamera->SetTarget(std::move(texture));
+    }
+    _lightCamera->SetRegion(drawn);
+    if (_projector) _projector->SetPart(drawn);
 }
 
 void ShadowProjector::FindReceiver() {

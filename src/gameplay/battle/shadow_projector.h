@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -32,8 +31,8 @@ public:
 
 /// The shadow of a projectile: a light camera on this object draws what casts it into a texture, and the projector
 /// beside it lays that texture on the ground below. Once tracking, it follows its target. The window of the light
-/// camera is wide, and the projectile a speck in it, so the camera clears and draws, and the projector covers, only the
-/// part of the window where the projectile is.
+/// camera is wide, and the projectile a speck in it, so the camera draws only the part of its window round the
+/// projectile, into a texture of that part's size, and the projector covers only that part.
 class ShadowProjector : public engine::Component {
 public:
     static void Describe(engine::Schema<ShadowProjector>& schema);
@@ -48,13 +47,13 @@ public:
     void SetTarget(engine::Ref<engine::Transform> target) { m_target = std::move(target); }
     void AdjustLightCamera();
 
-    /// The part of the light camera's picture where its target's parts lie, a little wider, from the texture's top
-    /// left; empty when they lie outside the picture.
+    /// The part of the light camera's window where its target's parts lie, a little wider, in whole texels of a
+    /// picture of 512 × 512, from the window's top left; empty when they lie outside the window.
     engine::Rect CastersPart() const;
 
 private:
     void FindReceiver();
-    /// Limits the light camera and the projector to where the target is, for a frame in which the camera draws.
+    /// Keeps the light camera and the projector to where the target is, for a frame in which the camera draws.
     void FitParts();
 
     engine::Ref<engine::Projector> _projector;
@@ -66,8 +65,6 @@ private:
     engine::Vec3 m_localTargetPosition;
     bool isMoving = false;
     engine::Vec3 lastTargetPosition;
-    /// The part of the texture that the light camera drew last, once it has drawn.
-    std::optional<engine::Rect> drawn;
 };
 
 /// A flat shadow laid on the ground under its object, which follows the object's animated part.

@@ -173,34 +173,16 @@ TEST_F(PainterTest, ACameraThatDrawsIntoATextureStartsOnAClearedDepthWhateverIts
     EXPECT_EQ(std::vector(seen.begin() + middle, seen.begin() + middle + 3), (std::vector<std::uint8_t>{0, 255, 0}));
 }
 
-TEST_F(PainterTest, ACameraWithARegionClearsAndDrawsThereAloneAndKeepsTheRestOfItsTexture) {
-    const Ref<Camera> camera =
-        SpawnCamera("targetSize: 64, clear: Color, background: '#ff0000', fieldOfView: 90", "position: [100, 0, 0]");
-    PixelAt(kMiddle);
-    // Now blue, with a green square over the right half of the view, but only the left half may change.
-    camera->SetBackground({0, 0, 1, 1});
-    camera->SetRegion(Rect{0, 0, 0.5f, 1});
-    SpawnSquare("position: [102, 0, 2], scale: [2, 4, 1]", Tinted("Glow", "#00ff00"));
-    PixelAt(kMiddle);
-    const std::vector<std::uint8_t> seen = painter.ReadBack(*camera->Target());
-    const auto at = [&](int column, int row) {
-        const std::size_t i = (row * 64 + column) * 4;
-        return std::vector(seen.begin() + i, seen.begin() + i + 3);
-    };
-    EXPECT_EQ(at(10, 32), (std::vector<std::uint8_t>{0, 0, 255}));
-    EXPECT_EQ(at(54, 32), (std::vector<std::uint8_t>{255, 0, 0}));
-    camera->SetRegion(std::nullopt);
-    PixelAt(kMiddle);
-    EXPECT_EQ(painter.ReadBack(*camera->Target())[(32 * 64 + 54) * 4 + 1], 255);
-}
-
-TEST_F(PainterTest, AProjectorShowsItsPartOfTheTextureAsTheWholeWindowWouldWhereTheRestIsClear) {
+TEST_F(PainterTest, AProjectorShowsOverAPartWhatItsWholeWindowWouldWhenItsTextureHoldsThatPartAlone) {
     SpawnCamera("clear: Color, background: '#80c0ff', layers: {except: [Caster]}");
-    // A texture that holds something only round its middle, drawn by a camera that sees nothing but what casts.
-    const Ref<Camera> light = SpawnCamera("targetSize: 64, clear: Color, background: '#00000000', layers: Caster");
-    SpawnSquare("layer: Caster, position: [0, 0, 3], scale: [0.5, 0.5, 1]", Tinted("Glow", "#ff0000"));
+    // A texture that holds something only round the middle of its window, drawn by a camera that sees nothing but
+    // what casts.
+    const Ref<Camera> light = SpawnCamera(
+        "targetSize: 64, clear: Color, background: '#00000000', layers: Caster, orthographic: true, "
+        "orthographicSize: 2");
+    SpawnSquare("layer: Caster, position: [0.2, 0.1, 3], rotation: [0, 0, 30], scale: [0.4, 0.4, 1]",
+                Tinted("Glow", "#ff0000"));
     auto shadow = std::make_shared<Material>(Shader::Find("Projector/Shadow"));
-    shadow->SetTexture("_ShadowTex", light->Target());
     const Ref<Projector> projector =
         SpawnYaml(
             "{position: [0.3, 0.2, 0], components: {Projector: {orthographicSize: 2, farClipPlane: 5, "
@@ -209,17 +191,21 @@ TEST_F(PainterTest, AProjectorShowsItsPartOfTheTextureAsTheWholeWindowWouldWhere
     projector->SetMaterial(shadow);
     // Moved onto that layer with what it follows, its patch stays off it, out of the texture it shows.
     for (const Ref<Object>& node : projector->GetObject()->Subtree()) node->SetLayer(Layers::Index("Caster"));
-    const auto picture = [&](const Rect& part) {
-        projector->SetPart(part);
+    const auto picture = [&](std::optional<Rect> part, int side) {
+        light->SetTarget(std::make_shared<Texture>(TextureLayout{side, side}));
+        light->SetRegion(part);
+        shadow->SetTexture("_ShadowTex", light->Target());
+        projector->SetPart(part.value_or(Rect{0, 0, 1, 1}));
         projector->LateUpdate();
         PixelAt(kMiddle);
         return painter.Capture().rgb;
     };
-    const std::vector<std::uint8_t> whole = picture({0, 0, 1, 1});
-    EXPECT_EQ(picture({0.25f, 0.25f, 0.5f, 0.5f}), whole);
-    EXPECT_NE(picture({0, 0, 0, 0}), whole);
-    EXPECT_EQ(PixelAt(kMiddle), (Vec3{128, 192, 255}));
+    const std::vector<std::uint8_t> whole = picture(std::nullopt, 64);
+    // The square lies within the texels 16 to 48 of 64 across and down.
+    EXPECT_EQ(picture(Rect{0.25f, 0.25f, 0.5f, 0.5f}, 32), whole);
     EXPECT_EQ(painter.ReadBack(*light->Target())[3], 0);
+    EXPECT_NE(picture(Rect{}, 16), whole);
+    EXPECT_EQ(PixelAt(kMiddle), (Vec3{128, 192, 255}));
 }
 
 TYPED_TEST(EitherWindowTest, SmoothingBlendsTheStairsOfSolidEdgesAtAnySizeAndLeavesTheOverlayAlone) {

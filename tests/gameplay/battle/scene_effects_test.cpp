@@ -4,8 +4,10 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "gameplay/battle/scene_effects.h"
@@ -80,6 +82,23 @@ TEST_F(SceneEffects, AProjectilesShadowKeepsToThePartOfItsPictureWhereTheProject
     }
     shot->GetTransform()->SetPosition({20, 0, 0});
     EXPECT_EQ(projector->CastersPart().width, 0);
+
+    // Following it, the light camera draws a square of the window round it into a texture of that square's size, and
+    // the patch covers the same square.
+    shot->GetTransform()->SetPosition({2, 0, 0});
+    projector->trackMoving();
+    shot->GetTransform()->SetPosition({2, 0, 0.5f});
+    Step();
+    const Rect part = projector->CastersPart();
+    ASSERT_TRUE(light->Region());
+    const Rect drawn = *light->Region();
+    EXPECT_EQ(shadow->GetComponent<Projector>()->Part(), drawn);
+    EXPECT_LE(drawn.x, part.x);
+    EXPECT_GE(drawn.Max().x, part.Max().x);
+    EXPECT_LE(drawn.y, part.y);
+    EXPECT_GE(drawn.Max().y, part.Max().y);
+    EXPECT_EQ(light->Target()->Width(), static_cast<int>(drawn.width * 512 + 0.5f));
+    EXPECT_LE(light->Target()->Width(), 32);
 }
 
 TEST_F(SceneEffects, ALampRisesForHalfOfEachSecondAndFallsForTheOtherWithinItsRange) {
