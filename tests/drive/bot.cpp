@@ -13,7 +13,6 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
@@ -51,16 +50,12 @@ bool OnScreen(Vec3 shown) {
     return shown.z > 0 && engine::Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight}.Contains(shown.XY());
 }
 
-/// What is drawn of a target, its life bar and the shadows of projectiles stuck in it left out: a shadow lies on the
-/// ground.
+/// What is drawn of a target, its life bar left out.
 engine::Bounds Drawn(const TargetObject& target) {
     engine::Bounds drawn;
     if (!target.m_objShape) return drawn;
     for (const auto& mesh : target.m_objShape->GetComponentsInChildren<engine::Renderer>()) {
-        if (mesh->Enabled() && !mesh->GetComponentInParent<HpManager>() &&
-            !mesh->GetComponentInParent<engine::Projector>()) {
-            drawn.Enclose(mesh->WorldBounds());
-        }
+        if (mesh->Enabled() && !mesh->GetComponentInParent<HpManager>()) drawn.Enclose(mesh->WorldBounds());
     }
     return drawn;
 }
