@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/gl_edge_filter.h"
 #include "engine/render/gl_geometry.h"
@@ -19,6 +20,10 @@
 
 namespace engine {
 namespace {
+
+/// A software driver's threads draw none of a framebuffer's triangles until they are flushed to them, and until then
+/// they wait: sent in parts, the first are drawn while the rest are still on their way.
+constexpr std::uint32_t kIndicesBetweenFlushes = 3000;
 
 /// Whether the window's framebuffer can take a picture straight, which spares copying one in.
 bool WindowHasDepthAndStencil() {
@@ -189,6 +194,8 @@ void Painter::State::DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDep
         MarkShadows();
         world = &*small;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    Clear(kBlack, true);
     Stretch(*world, screen, keepsDepth);
 }
 
@@ -215,12 +222,18 @@ void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
         for (int column = 0; column < 4; ++column) worldToClip[column * 4 + 1] *= -1;
     }
 
+    std::uint32_t unsent = 0;
     for (const DrawCall& call : pass.calls) {
         const Material& material = call.state.material ? *call.state.material : plain;
         if (!material.GetShader() || !programs.Use({pass, worldToClip, call, material, white})) continue;
         SetState(call, *material.GetShader(), upsideDown);
         SetClip(call.state.clip, width, height, upsideDown);
         geometry.Draw(call);
+        unsent += call.indexCount;
+        if (software && unsent >= kIndicesBetweenFlushes) {
+            glFlush();
+            unsent = 0;
+        }
     }
 }
 
@@ -269,14 +282,18 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
     const bool direct = state->windowTakesPictures && picture == window && !keepsDepth;
     if (!direct) state->picture->AddColor();
     const GlSurface& screen = direct ? *state->window : *state->picture;
-    if (small) {
-        state->ResizeWorld(look.scale);
-        glBindFramebuffer(GL_FRAMEBUFFER, state->smallUnfiltered->framebuffer);
+    if (small) state->ResizeWorld(look.scale);
+    // A software driver sends each framebuffer's work to all its threads at once, a clear on its own too: the first
+    // picture on the screen is cleared just before it is drawn, after the cameras that draw into textures.
+    bool cleared = false;
+    const auto clearFirst = [&] {
+        if (std::exchange(cleared, true)) return;
+        const GlSurface& first = small ? *state->smallUnfiltered : world ? *state->unfiltered : screen;
+        glBindFramebuffer(GL_FRAMEBUFFER, first.framebuffer);
         Clear(kBlack, true);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, (world && !small ? *state->unfiltered : screen).framebuffer);
-    Clear(kBlack, true);
+    };
     for (const Pass& pass : state->frame.passes) {
+        if (!pass.target) clearFirst();
         if (&pass != world) {
             state->Draw(pass, &screen);
         } else if (small) {
@@ -291,6 +308,7 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
             if (keepsDepth) Clear(std::nullopt, false, true);
         }
     }
+    clearFirst();
     state->painted = screen.framebuffer;
 
     if (!direct) {
