@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "drive/bot_limits.h"
 
@@ -40,6 +41,10 @@ using namespace limits;
 
 float Now() {
     return engine::Time::RealNow();
+}
+
+float Apart(Vec3 a, Vec3 b) {
+    return (a - b).Length();
 }
 
 Vec2 Crosshair() {
@@ -160,6 +165,95 @@ std::set<std::string>& VideosWatched(const ShootMediator& battle) {
     static std::set<std::string> watched;
     if (std::exchange(watchedIn, battle.baseView->InstanceId()) != watchedIn) watched.clear();
     return watched;
+}
+
+/// What a player keeps of the attempts at a shooting ground's levels: where each round's targets first showed, in the
+/// order that they showed. Like the videos watched, it outlives a bot, and it outlives the battle too: a retry of a
+/// level is played with what the screen showed in the last attempt at it.
+struct Recollection {
+    struct Sight {
+        int round = 0;
+        /// Where on the range the target's best part showed first, and last.
+        Vec3 place, lastPlace;
+        /// Which target it was, in the attempt that saw it.
+        int target = 0;
+    };
+
+    int battle = 0;
+    int level = 0;
+    std::vector<Sight> seen;
+    std::map<int, std::vector<Sight>> lastAttempts;
+    /// The last attempt's sights of the level under way, and since when each has been looked for, once it has been.
+    std::vector<Sight> expected;
+    std::vector<std::optional<float>> lookedFor;
+    std::vector<bool> met;
+    /// The targets of this attempt that are the last one's runners.
+    std::set<int> runners;
+
+    static bool Runs(const Sight& sight) {
+        constexpr float kRun = 8;
+        return Apart(sight.place, sight.lastPlace) > kRun;
+    }
+    /// How far a point lies from the line that a runner ran along, before or after the part of it that was seen.
+    static float ApartFromWay(Vec3 point, Vec3 from, Vec3 to) {
+        const Vec3 way = to - from;
+        return Apart(point, from + way * (Dot(point - from, way) / way.SqrLength()));
+    }
+    /// Starts a new attempt when the battle is not the one under way, keeping the one before for its level.
+    void Follow(const ShootMediator& battle) {
+        const int id = battle.baseView->InstanceId();
+        if (std::exchange(this->battle, id) == id) return;
+        if (!seen.empty()) lastAttempts[level] = std::move(seen);
+        seen.clear();
+        level = battle.challenge ? battle.challenge->ID : 0;
+        const auto last = lastAttempts.find(level);
+        expected = last == lastAttempts.end() ? std::vector<Sight>{} : last->second;
+        lookedFor.assign(expected.size(), std::nullopt);
+        met.assign(expected.size(), false);
+        runners.clear();
+    }
+
+    /// Notes where a target shows; when it shows for the first time, that the sight of the last attempt nearest its
+    /// place, in its round, has come again.
+    void Saw(int round, const TargetObject& target, Vec3 place) {
+        constexpr float kSamePlace = 6;
+        const auto known = std::ranges::find(seen, target.InstanceId(), &Sight::target);
+        if (known != seen.end()) {
+            known->lastPlace = place;
+            return;
+        }
+        seen.push_back({round, place, place, target.InstanceId()});
+        // One that shows on the way a runner of the last attempt ran is that runner, which went by too fast to be hit.
+        for (const Sight& sight : expected) {
+            if (sight.round == round && Runs(sight) && ApartFromWay(place, sight.place, sight.lastPlace) <= kSamePlace)
+                runners.insert(target.InstanceId());
+        }
+        std::optional<std::size_t> nearest;
+        for (std::size_t at = 0; at < expected.size(); ++at) {
+            if (met[at] || expected[at].round != round || Apart(expected[at].place, place) > kSamePlace) continue;
+            if (!nearest || Apart(expected[at].place, place) < Apart(expected[*nearest].place, place)) nearest = at;
+        }
+        if (nearest) met[*nearest] = true;
+    }
+
+    /// Where the next target of the round showed in the last attempt and has not shown yet in this one. One that ran
+    /// across the range is not waited for where it first showed, and a place that has been looked at for long enough
+    /// with nothing there is given up.
+    std::optional<std::size_t> Next(int round) {
+        constexpr float kLongestLookSeconds = 8;
+        for (std::size_t at = 0; at < expected.size(); ++at) {
+            if (met[at] || expected[at].round != round || Runs(expected[at])) continue;
+            if (!lookedFor[at]) lookedFor[at] = Now();
+            if (Now() - *lookedFor[at] < kLongestLookSeconds) return at;
+            met[at] = true;
+        }
+        return std::nullopt;
+    }
+};
+
+Recollection& Recalled() {
+    static Recollection recollection;
+    return recollection;
 }
 
 /// The panels that settle a level on a shooting ground, won or lost, with or without its crown.
@@ -327,6 +421,17 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     const bool ready = QV::Util::DragProcessor::IsActivated && !shooter.isStopShoot && !shooter.bulletFlying;
     // A shotgun stays loosed between shots; a touch then draws it again as from rest.
     const bool atRest = shooter.Status() == Shoot_Status::Idle || shooter.Status() == Shoot_Status::Loosing;
+    const TargetManager& targets = *battle.baseView->targetMgr;
+    const int round = battle.CurPlayer->curRound;
+    // It notes where each target shows first, for a later attempt at the level.
+    Recollection& recalled = Recalled();
+    recalled.Follow(battle);
+    for (const auto& target : targets.GetRoundTargets(round)) {
+        const bool aimed =
+            target && (target->isRealTarget || MayBeShot(*target) || (goesForKeys && HoldsAKey(*target)));
+        if (!aimed || !Bullseye(*target)) continue;
+        if (const auto place = BullseyeCentre(*target)) recalled.Saw(round, *target, *place);
+    }
     if (!finger && (!ready || !atRest || Now() < liftedAt + kReactionSeconds)) return;
 
     // It picks the nearest target that it has seen, and keeps to it until it falls.
@@ -335,8 +440,6 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         quarry = nullptr;
         lastError.reset();
         float nearest = 0;
-        const TargetManager& targets = *battle.baseView->targetMgr;
-        const int round = battle.CurPlayer->curRound;
         // One that goes for keys breaks the key's holder first; else the field's cue has just shown it a target that
         // may be shot, and it goes for that one first.
         for (const auto& target : targets.GetRoundTargets(round)) {
@@ -344,18 +447,29 @@ void Bot::PlayPractice(const ShootMediator& battle) {
             if (Bullseye(*target) && HasReactedTo(*target)) quarry = target;
         }
         for (const auto& target : quarry ? TargetManager::Targets{} : targets.foundRealTarget(round)) {
-            if (!target || !Bullseye(*target) || !HasReactedTo(*target)) continue;
+            if (!target || recalled.runners.contains(target->InstanceId()) || !Bullseye(*target) ||
+                !HasReactedTo(*target))
+                continue;
             if (!quarry || target->getWorldPos().z < nearest) quarry = target, nearest = target->getWorldPos().z;
         }
     }
 
+    // With nothing in sight, a target that showed in the last attempt and has not shown yet in this one is looked for
+    // where it showed.
+    const Camera& eye = *Camera::Main();
+    std::optional<Vec3> remembered;
+    if (const auto next = quarry ? std::nullopt : recalled.Next(round)) {
+        const Vec3 shown = eye.WorldToScreenPoint(recalled.expected[*next].place);
+        if (shown.z > 0) remembered = shown;
+    }
     if (!finger) {
         drawnAt = heldSince = Now();
         heldError = std::numeric_limits<float>::max();
         steadySince.reset();
         lastError.reset();
         // The thumb goes down on the side away from the target, to have room for the drag towards it.
-        const auto seen = quarry ? Bullseye(*quarry) : std::nullopt;
+        auto seen = quarry ? Bullseye(*quarry) : std::nullopt;
+        if (!seen && remembered) seen = remembered->XY();
         const float side = seen ? (seen->x < Crosshair().x ? 1.0f : -1.0f) : 0.0f;
         finger = kRest + Vec2{side * kPracticeThumbShift, 0};
         return Input::QueueTouchDown(*finger);
@@ -364,7 +478,6 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     const bool zoomed = shooter.aimStatus() == Aiming_Status::Aim_End;
     // The shot goes from the eye through the crosshair, which turns with the gun; the view turns only once the gun
     // has turned as far as it goes.
-    const Camera& eye = *Camera::Main();
     const Vec2 crosshair = shooter.crosshairCtrl
                                ? eye.WorldToScreenPoint(shooter.crosshairCtrl->GetTransform()->Position()).XY()
                                : Crosshair();
@@ -386,6 +499,8 @@ void Bot::PlayPractice(const ShootMediator& battle) {
         } else if (!steadySince) {
             steadySince = Now();
         }
+    } else if (remembered) {
+        SteerScope(battle, remembered->XY() - crosshair, remembered->XY() - crosshair);
     } else if (zoomed) {
         // With nothing in sight it looks down the middle of the range again, and then to either side.
         constexpr float kGlanceWidth = 22;

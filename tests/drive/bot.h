@@ -19,6 +19,13 @@ namespace drive {
 /// crosshair onto the best ring it can see, or onto a target that the field's cue shows may be shot, holds it there a
 /// moment, and lets go; one that goes for keys breaks a target that holds the level's key before any other. When the
 /// level's settlement ends with an advertisement card, it goes on once the card has closed.
+///
+/// A level played again is played with what the screen showed in the last attempt at it, as a player who has seen it
+/// plays it: where each round's targets first showed, and in which order. With nothing in sight it turns the aim, and
+/// sets the thumb down, towards where the next of them showed before it shows, rather than looking about, and once it
+/// shows shoots it with its usual reactions and error. It does not wait for a runner where one was first seen, nor
+/// go after one again, and gives up a place where nothing comes. It remembers nothing else; a first attempt is
+/// played as ever.
 class Bot {
 public:
     Bot(std::uint64_t seed, bool watchesAds, bool goesForKeys = false)
