@@ -24,7 +24,8 @@ constexpr int kFirstPurchaseBy = 22;
 /// The attempts of each level that was tried.
 using Record = std::vector<std::vector<PracticeCampaigner::Attempt>>;
 
-/// Score and time are those of the last attempt; purchases, advertisements and dollars, of all.
+/// Score and time are those of the last attempt; purchases, advertisements, dollars and the minutes waited for
+/// stamina, of all.
 void Print(const std::vector<PracticeCampaigner::Attempt>& attempts) {
     int purchases = 0, dollars = 0, ads = 0;
     for (const auto& attempt : attempts) {
@@ -33,8 +34,10 @@ void Print(const std::vector<PracticeCampaigner::Attempt>& attempts) {
         ads += attempt.ads;
     }
     const auto& last = attempts.back();
-    fmt::print("{:5} {:8} {:5} {:7.0f} {:7} {:7} {:6} {:7} {:3}  {}{}\n", last.level, attempts.size(), last.score,
-               last.seconds, dollars, last.dollarsLeft, purchases, last.stamina, ads,
+    int waited = 0;
+    for (const auto& attempt : attempts) waited += attempt.waited;
+    fmt::print("{:5} {:8} {:5} {:7.0f} {:7} {:7} {:6} {:7} {:6} {:3}  {}{}\n", last.level, attempts.size(), last.score,
+               last.seconds, dollars, last.dollarsLeft, purchases, last.stamina, waited, ads,
                last.weapon.empty() ? "-" : last.weapon, last.won ? "" : " (not won)");
     std::fflush(stdout);
 }
@@ -46,7 +49,7 @@ Record Play(std::uint64_t seed, PracticeCampaigner::Ads ads) {
     Record record;
 
     fmt::print("{} advertisements, seed {}\n", ads == PracticeCampaigner::Ads::Every ? "Every" : "No", seed);
-    fmt::print("level attempts score seconds dollars    left bought stamina ads  weapon\n");
+    fmt::print("level attempts score seconds dollars    left bought stamina waited ads  weapon\n");
     do {
         auto& attempts = record.emplace_back();
         do {

@@ -45,7 +45,7 @@ protected:
 // Dummies and plates at fifty metres look a few dozen pixels wide through the scope, whose aim glides on after the
 // thumb: the bot has to ease off and hold the crosshair on them rather than swing past and give up beside them.
 TEST_F(PracticeBot, SettlesTheGlidingAimOnDummiesAndSmallFarPlatesAndWinsTheirLevels) {
-    for (const int level : {125, 112}) {
+    for (const int level : {133, 112}) {
         SCOPED_TRACE(level);
         support::Driver game = Launch(level);
         game.Step(60);
@@ -99,6 +99,29 @@ TEST_F(PracticeBot, WatchesTheVideoForMoreShotsOnceABattle) {
     EXPECT_EQ(game.Do("bot 10 ads")["revived"], 0);
     game.Step(200);
     EXPECT_EQ(Verdict(game), "lost");
+}
+
+// Level 5 ends with a runner, and once it has gone a plate to the left, off the first view, with no shot to spare: a
+// first attempt finds the plate too late to shoot it in time. A player who has seen it looks there while the runner
+// goes by, and so does the bot on a retry.
+TEST_F(PracticeBot, WinsARetryByLookingWhereTheLastAttemptsTargetsShowed) {
+    support::Driver game = Launch(105);
+    game.Step(60);
+    EXPECT_EQ(game.Do("bot 250")["errors"], 0);
+    game.Step(200);
+    for (int screen = 0; screen < 20 && game.Do("ui").dump().find("Lost/Buttons/Retry") == std::string::npos;
+         ++screen) {
+        if (game.Do("ui").dump().find("AdCard/Close") != std::string::npos) game.Do("tap AdCard/Close");
+        game.Step(90);
+    }
+    ASSERT_EQ(Verdict(game), "lost");
+
+    game.Do("tap Lost/Buttons/Retry");
+    for (int second = 0; second < 20 && !OnTheShootingGround(game); ++second) game.Step(60);
+    ASSERT_TRUE(OnTheShootingGround(game));
+    EXPECT_EQ(game.Do("bot 250")["errors"], 0);
+    game.Step(200);
+    EXPECT_EQ(Verdict(game), "won");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr int kSettleSteps = 90;
 /// A result's rewards come one after another: a count-up, the weapons it unlocked, the boxes.
 constexpr int kMostScreens = 16;
 constexpr int kFirstLevelId = 100;
+/// The meter gives a point each half hour.
+constexpr int kLongestWaitMinutes = 31;
 
 int FigureIn(std::string label) {
     std::erase_if(label, [](char letter) { return letter < '0' || letter > '9'; });
@@ -54,6 +56,10 @@ PracticeCampaigner::PracticeCampaigner(Driver& game, Ads ads) : game(game), ads(
 
 PracticeCampaigner::Attempt PracticeCampaigner::PlayNext() {
     Attempt attempt{.level = LevelsPassed() + 1, .weapon = {}};
+    for (; Profile().hp() == 0; ++attempt.waited) {
+        if (attempt.waited == kLongestWaitMinutes) throw std::runtime_error("the stamina gave no point again");
+        game.Step(60 * 60);
+    }
     const int dollarsBefore = Profile().dollars();
     attempt.purchases = Shop();
     const int spent = dollarsBefore - Profile().dollars();

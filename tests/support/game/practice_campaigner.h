@@ -36,6 +36,8 @@ public:
         /// The dollars and the stamina that are left after it.
         int dollarsLeft = 0;
         int stamina = 0;
+        /// The minutes waited before it for the stamina to give a point again, since none was left.
+        int waited = 0;
         /// The errors logged since the game's start.
         int errors = 0;
     };
@@ -44,7 +46,9 @@ public:
     /// must be at its start, on the practice menus, and outlive this.
     PracticeCampaigner(Driver& game, Ads ads = Ads::None);
 
-    /// Plays the next level from the map and comes back to it. Throws when the stamina has run out.
+    /// Plays the next level from the map and comes back to it. With no stamina left it first waits on the map, as a
+    /// player puts the game away, until the meter gives a point again. Throws when the stamina has run out all the
+    /// same.
     Attempt PlayNext();
     int LevelsPassed() const { return Profile().maxlevel(); }
 

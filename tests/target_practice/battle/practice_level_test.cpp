@@ -217,10 +217,10 @@ TEST_F(PracticeLevel, EndsACountLevelWhenItsShotsAreSpentWithTheMedalOfItsScore)
 
 TEST_F(PracticeLevel, EndsAtOnceOnTheLastThresholdWithShotsAndTargetsLeft) {
     Enter(105);
-    Shoot({28});
+    Shoot({40});
     ASSERT_TRUE(battle->MatchEnded());
     EXPECT_EQ(Result().phase, ShootPhase::Gold);
-    EXPECT_EQ(Result().residueBullets, 5);
+    EXPECT_EQ(Result().residueBullets, 3);
 }
 
 TEST_F(PracticeLevel, OffersMoreShotsOnceForAVideoAndCostsStaminaWhenDeclined) {
@@ -1147,7 +1147,7 @@ TEST_F(VideoBonus, TheEndOfTheLevelTakesTheButtonAwayForGood) {
     ads->loaded = true;
     Enter(105);
     ASSERT_TRUE(Shows("Rewards/Bonus"));
-    Shoot({28});
+    Shoot({40});
     ASSERT_TRUE(battle->MatchEnded());
     EXPECT_FALSE(Shows("Rewards/Bonus"));
     StepSeconds(1);
