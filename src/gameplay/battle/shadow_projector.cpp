@@ -66,6 +66,7 @@ void ShadowUtils::SetLightCamera(const engine::Bounds& bounds, engine::Camera& c
 namespace {
 
 constexpr int kShadowTextureSize = 512;
+constexpr float kShadowTexels = kShadowTextureSize;
 constexpr float kShadowFactor = 0.2f;
 constexpr float kFitDelaySeconds = 0.5f;
 /// How far below a projectile its shadow may still fall.
@@ -148,19 +149,14 @@ engine::Rect ShadowProjector::CastersPart() const {
     }
     if (seen.Empty() || halfWidth <= 0 || halfHeight <= 0) return {};
     // The window's x runs right and its y up from its middle; the texture's rows run down from its top.
-    const engine::Vec2 texels{static_cast<float>(kShadowTextureSize), static_cast<float>(kShadowTextureSize)};
-    const auto column = [&](float x, float side) {
-        return std::clamp(std::floor((x / halfWidth + 1) / 2 * texels.x + side * kPartMargin) + (side > 0), 0.f,
-                          texels.x);
+    // The texel edge at a share of the picture's side, pushed out by the margin on that side.
+    const auto edge = [](float share, float side) {
+        return std::clamp(std::floor(share * kShadowTexels + side * kPartMargin) + (side > 0), 0.f, kShadowTexels);
     };
-    const auto row = [&](float y, float side) {
-        return std::clamp(std::floor((1 - y / halfHeight) / 2 * texels.y + side * kPartMargin) + (side > 0), 0.f,
-                          texels.y);
-    };
-    const float left = column(seen.min.x, -1), right = column(seen.max.x, 1);
-    const float top = row(seen.max.y, -1), bottom = row(seen.min.y, 1);
+    const float left = edge((seen.min.x / halfWidth + 1) / 2, -1), right = edge((seen.max.x / halfWidth + 1) / 2, 1);
+    const float top = edge((1 - seen.max.y / halfHeight) / 2, -1), bottom = edge((1 - seen.min.y / halfHeight) / 2, 1);
     if (right <= left || bottom <= top) return {};
-    return {left / texels.x, top / texels.y, (right - left) / texels.x, (bottom - top) / texels.y};
+    return {left / kShadowTexels, top / kShadowTexels, (right - left) / kShadowTexels, (bottom - top) / kShadowTexels};
 }
 
 void ShadowProjector::FitParts() {
@@ -172,11 +168,10 @@ void ShadowProjector::FitParts() {
     }
     // A square of whole texels of the picture round the part, drawn into a texture of its own size: the same texels
     // that the whole picture would hold there.
-    constexpr float kWhole = kShadowTextureSize;
-    const int side = PartSide(std::max(part.width, part.height) * kWhole);
-    const float share = static_cast<float>(side) / kWhole;
+    const int side = PartSide(std::max(part.width, part.height) * kShadowTexels);
+    const float share = static_cast<float>(side) / kShadowTexels;
     const auto start = [&](float from, float size) {
-        return std::clamp(std::floor((from + size / 2 - share / 2) * kWhole) / kWhole, 0.f, 1 - share);
+        return std::clamp(std::floor((from + size / 2 - share / 2) * kShadowTexels) / kShadowTexels, 0.f, 1 - share);
     };
     const engine::Rect drawn{start(part.x, part.width), start(part.y, part.height), share, share};
     if (const auto& target = _lightCamera->Target(); !target || target->Width() != side) {
