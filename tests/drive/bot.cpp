@@ -43,10 +43,6 @@ float Now() {
     return engine::Time::RealNow();
 }
 
-float Apart(Vec3 a, Vec3 b) {
-    return (a - b).Length();
-}
-
 Vec2 Crosshair() {
     return engine::Screen::Size() / 2;
 }
@@ -192,12 +188,12 @@ struct Recollection {
 
     static bool Runs(const Sight& sight) {
         constexpr float kRun = 8;
-        return Apart(sight.place, sight.lastPlace) > kRun;
+        return Distance(sight.place, sight.lastPlace) > kRun;
     }
     /// How far a point lies from the line that a runner ran along, before or after the part of it that was seen.
     static float ApartFromWay(Vec3 point, Vec3 from, Vec3 to) {
         const Vec3 way = to - from;
-        return Apart(point, from + way * (Dot(point - from, way) / way.SqrLength()));
+        return Distance(point, from + way * (Dot(point - from, way) / way.SqrLength()));
     }
     /// Starts a new attempt when the battle is not the one under way, keeping the one before for its level.
     void Follow(const ShootMediator& battle) {
@@ -230,8 +226,9 @@ struct Recollection {
         }
         std::optional<std::size_t> nearest;
         for (std::size_t at = 0; at < expected.size(); ++at) {
-            if (met[at] || expected[at].round != round || Apart(expected[at].place, place) > kSamePlace) continue;
-            if (!nearest || Apart(expected[at].place, place) < Apart(expected[*nearest].place, place)) nearest = at;
+            if (met[at] || expected[at].round != round || Distance(expected[at].place, place) > kSamePlace) continue;
+            if (!nearest || Distance(expected[at].place, place) < Distance(expected[*nearest].place, place))
+                nearest = at;
         }
         if (nearest) met[*nearest] = true;
     }
