@@ -27,15 +27,14 @@ using Record = std::vector<std::vector<PracticeCampaigner::Attempt>>;
 /// Score and time are those of the last attempt; purchases, advertisements, dollars and the minutes waited for
 /// stamina, of all.
 void Print(const std::vector<PracticeCampaigner::Attempt>& attempts) {
-    int purchases = 0, dollars = 0, ads = 0;
+    int purchases = 0, dollars = 0, ads = 0, waited = 0;
     for (const auto& attempt : attempts) {
         purchases += attempt.purchases;
         dollars += attempt.dollars;
         ads += attempt.ads;
+        waited += attempt.waited;
     }
     const auto& last = attempts.back();
-    int waited = 0;
-    for (const auto& attempt : attempts) waited += attempt.waited;
     fmt::print("{:5} {:8} {:5} {:7.0f} {:7} {:7} {:6} {:7} {:6} {:3}  {}{}\n", last.level, attempts.size(), last.score,
                last.seconds, dollars, last.dollarsLeft, purchases, last.stamina, waited, ads,
                last.weapon.empty() ? "-" : last.weapon, last.won ? "" : " (not won)");
