@@ -15,9 +15,10 @@ using support::PracticeCampaigner;
 
 constexpr int kLevels = 40;
 constexpr int kMostAttempts = 3;
-/// Of the levels, the shares in percent that take a second try: some, and never most.
-constexpr int kFewestRetried = 20;
-constexpr int kMostRetried = 34;
+/// Of the levels, those that take a second try: a few, and never more than a full meter of stamina pays for in one
+/// sitting, so that a player who watches no video never waits for it.
+constexpr int kFewestRetried = 3;
+constexpr int kMostRetried = 5;
 /// A first weapon is bought from what the levels and gifts paid by this level.
 constexpr int kFirstPurchaseBy = 22;
 
@@ -89,22 +90,25 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(Seed, PracticeCampaign, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 
-TEST_P(PracticeCampaign, IsWonLevelByLevelWithSomeSecondTriesAndABoughtWeaponByTheMiddle) {
+TEST_P(PracticeCampaign, IsWonLevelByLevelWithAFewSecondTriesNoWaitAndABoughtWeaponByTheMiddle) {
     const Record& record = WithoutAds(GetParam());
     ExpectFinished(record);
 
-    int retried = 0, firstPurchase = 0;
+    int retried = 0, firstPurchase = 0, waited = 0;
     for (const auto& attempts : record) {
         retried += attempts.size() > 1;
         for (const auto& attempt : attempts) {
             if (attempt.purchases > 0 && firstPurchase == 0) firstPurchase = attempt.level;
+            waited += attempt.waited;
         }
     }
-    const int share = retried * 100 / std::max<int>(1, std::ssize(record));
-    fmt::print("{} attempts; {}% of the levels took a second try; the first weapon bought before level {}\n",
-               Attempts(record), share, firstPurchase);
-    EXPECT_GE(share, kFewestRetried);
-    EXPECT_LE(share, kMostRetried);
+    fmt::print(
+        "{} attempts; {} levels took a second try; {} minutes waited for stamina; the first weapon bought "
+        "before level {}\n",
+        Attempts(record), retried, waited, firstPurchase);
+    EXPECT_GE(retried, kFewestRetried);
+    EXPECT_LE(retried, kMostRetried);
+    EXPECT_EQ(waited, 0);
     EXPECT_GT(firstPurchase, 0);
     EXPECT_LE(firstPurchase, kFirstPurchaseBy);
 }
