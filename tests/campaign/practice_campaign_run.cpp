@@ -57,6 +57,8 @@ Record Play(std::uint64_t seed, PracticeCampaigner::Ads ads) {
         } while (!attempts.back().won && std::ssize(attempts) < kMostAttempts);
         Print(attempts);
     } while (record.back().back().won && std::ssize(record) < kLevels);
+    fmt::print("{:.1f} minutes on the game's clock, menus and waits for stamina included\n",
+               game.Step()["time"].get<double>() / 60);
 
     EXPECT_EQ(record.back().back().errors, 0);
     return record;
