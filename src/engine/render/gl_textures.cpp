@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/gl_work.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -147,6 +148,7 @@ void GlTextures::Bind(const Texture& texture) {
 
     const TextureLayout& layout = texture.layout;
     const std::size_t rowBytes = std::size_t{layout.format == TextureFormat::Rgba ? 4u : 1u} * layout.width;
+    GlWork::Settle();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstStaleRow, layout.width,
                     texture.endStaleRow - texture.firstStaleRow, PixelFormat(layout), GL_UNSIGNED_BYTE,
                     &texture.pixels[texture.firstStaleRow * rowBytes]);

@@ -12,6 +12,7 @@
 #include "engine/render/gl_geometry.h"
 #include "engine/render/gl_programs.h"
 #include "engine/render/gl_textures.h"
+#include "engine/render/gl_work.h"
 #include "engine/render/material.h"
 #include "engine/render/rehearsal.h"
 #include "engine/render/shader.h"
@@ -137,13 +138,15 @@ struct Painter::State {
     void Resize(int width, int height);
     /// Makes the surfaces of a world drawn at that share of the picture's size.
     void ResizeWorld(float scale);
-    void Rehearse();
+    /// `beforeDrawing` is called first when the rehearsal draws.
+    void Rehearse(const std::function<void()>& beforeDrawing);
     /// `screen` may be null when the pass has a target.
     void Draw(const Pass& pass, const GlSurface* screen);
     /// Draws the world's pass smaller, smoothed or not, and stretches it over `screen`.
     void DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDepth, const GlSurface& screen);
 
     const bool software = IsSoftwareDriver();
+    std::function<void()> beforeDrawing;
     const bool windowTakesPictures = WindowHasDepthAndStencil();
     const Material plain{Shader::Find("Sprite")};
     const Texture white{{}, {255, 255, 255, 255}};
@@ -199,8 +202,9 @@ void Painter::State::DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDep
     Stretch(*world, screen, keepsDepth);
 }
 
-void Painter::State::Rehearse() {
+void Painter::State::Rehearse(const std::function<void()>& beforeDrawing) {
     if (!rehearsal.Next(frame)) return;
+    beforeDrawing();
     geometry.Upload(frame);
     // The world's picture before smoothing has the same format as one drawn apart.
     Draw(frame.passes.front(), &*unfiltered);
@@ -264,13 +268,18 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
 
 FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, WorldLook look, bool governed) {
     if (picture.width <= 0 || picture.height <= 0) return {};
+    bool toldBefore = false;
+    const std::function<void()> beforeDrawing = [&] {
+        if (!std::exchange(toldBefore, true) && state->beforeDrawing) state->beforeDrawing();
+    };
     const bool first = !state->picture;
     state->Resize(picture.width, picture.height);
-    if (!first) state->Rehearse();
+    if (!first) state->Rehearse(beforeDrawing);
 
     state->frame.pixelScale = static_cast<float>(picture.height) / Screen::kHeight;
     GlTextures::SetPixelScale(state->frame.pixelScale);
     const FrameStats stats = BuildFrame(state->frame);
+    beforeDrawing();
     state->geometry.Upload(state->frame);
     state->lastLook = look;
     state->lastGoverned = governed;
@@ -317,13 +326,17 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
         Blit(*state->picture, 0, picture);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // Left to draw on while the next frame is built, a software driver's threads now and then spoilt a picture.
-    if (state->software) glFinish();
+    // A software driver's threads draw on while the next frame is built; what reads or writes textures waits.
+    if (state->software) GlWork::Sent();
     return stats;
 }
 
 WorldLook Painter::LastLook() const {
     return state->lastLook;
+}
+
+void Painter::SetBeforeDrawing(std::function<void()> call) {
+    state->beforeDrawing = std::move(call);
 }
 
 void Painter::FrameTook(float milliseconds, float budgetMilliseconds) {
@@ -334,6 +347,7 @@ Screenshot Painter::Capture() const {
     if (!state->picture) return {};
     Screenshot shot{state->picture->width, state->picture->height, {}};
     std::vector<PackedColor> pixels(static_cast<std::size_t>(shot.width) * shot.height);
+    GlWork::Settle();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state->painted);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -357,6 +371,7 @@ void Painter::PaintTargets(const Frame& frame) {
 std::vector<std::uint8_t> Painter::ReadBack(const Texture& texture) const {
     if (texture.Layout().format != TextureFormat::Rgba) throw std::invalid_argument("only RGBA textures read back");
     std::vector<std::uint8_t> pixels(std::size_t{4} * texture.Width() * texture.Height());
+    GlWork::Settle();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTextures::Framebuffer(texture));
     glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -15,6 +15,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/gl_work.h"
 #include "engine/render/painter.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/components.h"
@@ -35,6 +36,7 @@ Runtime::Runtime(const Options& options) : platform(options.platform) {
     if (options.window) {
         window = std::make_unique<Window>(*options.window);
         painter = std::make_unique<Painter>();
+        painter->SetBeforeDrawing([this] { PresentPending(); });
     }
     if (options.audible) AudioDevice::Open();
 }
@@ -60,8 +62,13 @@ void Runtime::Play() {
         PollWindow();
         for (int step = 0; step < steps; ++step) Step();
         if (pacer.DrawAfter(steps, Application::TargetFrameRate()) && !paused.told) {
-            Draw();
+            DrawBehind();
+            // With time to spare the picture shows now. A frame that runs late shows once the next is built, so that
+            // the next steps and building go on while the driver draws it.
+            if (Clock::now() < now + Seconds(pacer.SecondsToNextStep())) PresentPending();
             FrameTook(std::chrono::duration<float, std::milli>(Clock::now() - now).count());
+        } else if (window) {
+            PresentPending();
         }
 
         std::this_thread::sleep_until(now + Seconds(pacer.SecondsToNextStep()));
@@ -91,11 +98,23 @@ void Runtime::Step() {
 }
 
 FrameStats Runtime::Draw(Smoothing smoothing) {
+    const FrameStats stats = DrawBehind(smoothing);
+    if (window) PresentPending();
+    return stats;
+}
+
+FrameStats Runtime::DrawBehind(Smoothing smoothing) {
     if (!window) return MeasureFrame();
     const FrameStats stats = painter->Paint(window->Framebuffer(), window->Picture(), smoothing);
-    window->Present();
+    picturePending = true;
     ++drawnFrames;
     return stats;
+}
+
+void Runtime::PresentPending() {
+    if (!std::exchange(picturePending, false)) return;
+    GlWork::Settle();
+    window->Present();
 }
 
 void Runtime::FrameTook(float milliseconds) {

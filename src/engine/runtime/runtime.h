@@ -37,6 +37,9 @@ public:
     void Step();
     /// Shows the present state in the window. Without one it only counts what that would take.
     FrameStats Draw(Smoothing smoothing = Smoothing::IfAffordable);
+    /// Draws the present state and leaves its picture to be shown once the next frame is built, as `Play` does with a
+    /// frame that runs late: the next frame is then built while a software driver's threads still draw this one.
+    FrameStats DrawBehind(Smoothing smoothing = Smoothing::IfAffordable);
     /// What the whole frame took that was drawn last, its steps included, for the choice of how to draw the next.
     /// `Play` tells it by itself.
     void FrameTook(float milliseconds);
@@ -66,6 +69,8 @@ private:
 
     void PollWindow();
     void AnnounceChanges();
+    /// Shows the picture drawn last, if it is not shown yet.
+    void PresentPending();
 
     Platform platform;
     std::unique_ptr<Window> window;
@@ -73,6 +78,7 @@ private:
     Announced focused{true, true};
     Announced paused{false, false};
     bool hasQuit = false;
+    bool picturePending = false;
     static inline long drawnFrames = 0;
 };
 

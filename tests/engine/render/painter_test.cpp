@@ -83,6 +83,20 @@ TEST_F(PainterTest, AWideWindowGetsThePictureBetweenBlackBars) {
     }
 }
 
+TEST_F(PainterTest, AReadBackRightAfterAPaintShowsThatPaintThoughTheDriverStillDrawsIt) {
+    SpawnCamera("background: '#0000ff'");
+    const Ref<MeshRenderer> square = SpawnSquare("position: [0, 0, 5], scale: [3, 3, 1]", Tinted("Lit", "#c0c0c0"));
+    square->SetMesh(Square(20000));
+    for (int paint = 0; paint < 40; ++paint) {
+        // A square that fills the picture by turns with what the last paint showed, so that a stale picture shows.
+        square->GetTransform()->SetLocalScale(paint % 2 ? Vec3{3, 3, 1} : Vec3{3, 3, -1});
+        painter.Paint(window.Framebuffer(), window.Picture());
+        const Screenshot shot = painter.Capture();
+        const std::size_t middle = (shot.height / 2 * shot.width + shot.width / 2) * 3;
+        ASSERT_EQ(shot.rgb.at(middle + 2) == 255 && shot.rgb.at(middle) == 0, paint % 2 == 0) << "paint " << paint;
+    }
+}
+
 TEST_F(PainterTest, AMirroredMeshKeepsItsFrontAndItsLight) {
     SpawnCamera("background: '#0000ff'");
     const Ref<MeshRenderer> square = SpawnSquare("position: [0, 0, 5]", Tinted("Lit", "#c0c0c0"));
