@@ -37,9 +37,6 @@ public:
     void Step();
     /// Shows the present state in the window. Without one it only counts what that would take.
     FrameStats Draw(Smoothing smoothing = Smoothing::IfAffordable);
-    /// Draws the present state and leaves its picture to be shown once the next frame is built, as `Play` does with a
-    /// frame that runs late: the next frame is then built while a software driver's threads still draw this one.
-    FrameStats DrawBehind(Smoothing smoothing = Smoothing::IfAffordable);
     /// What the whole frame took that was drawn last, its steps included, for the choice of how to draw the next.
     /// `Play` tells it by itself.
     void FrameTook(float milliseconds);
@@ -69,6 +66,9 @@ private:
 
     void PollWindow();
     void AnnounceChanges();
+    /// Draws the present state and leaves its picture to be shown once the next frame is built, as `Play` does with a
+    /// frame that runs late: the next frame is then built while a software driver's threads still draw this one.
+    FrameStats DrawBehind(Smoothing smoothing = Smoothing::IfAffordable);
     /// Shows the picture drawn last, if it is not shown yet.
     void PresentPending();
 
