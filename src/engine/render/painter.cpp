@@ -138,8 +138,7 @@ struct Painter::State {
     void Resize(int width, int height);
     /// Makes the surfaces of a world drawn at that share of the picture's size.
     void ResizeWorld(float scale);
-    /// `beforeDrawing` is called first when the rehearsal draws.
-    void Rehearse(const std::function<void()>& beforeDrawing);
+    void Rehearse();
     /// `screen` may be null when the pass has a target.
     void Draw(const Pass& pass, const GlSurface* screen);
     /// Draws the world's pass smaller, smoothed or not, and stretches it over `screen`.
@@ -202,9 +201,9 @@ void Painter::State::DrawSmallWorld(const Pass& pass, bool smooth, bool keepsDep
     Stretch(*world, screen, keepsDepth);
 }
 
-void Painter::State::Rehearse(const std::function<void()>& beforeDrawing) {
+void Painter::State::Rehearse() {
     if (!rehearsal.Next(frame)) return;
-    beforeDrawing();
+    if (beforeDrawing) beforeDrawing();
     geometry.Upload(frame);
     // The world's picture before smoothing has the same format as one drawn apart.
     Draw(frame.passes.front(), &*unfiltered);
@@ -268,18 +267,14 @@ FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, World
 
 FrameStats Painter::Paint(const Viewport& window, const Viewport& picture, WorldLook look, bool governed) {
     if (picture.width <= 0 || picture.height <= 0) return {};
-    bool toldBefore = false;
-    const std::function<void()> beforeDrawing = [&] {
-        if (!std::exchange(toldBefore, true) && state->beforeDrawing) state->beforeDrawing();
-    };
     const bool first = !state->picture;
     state->Resize(picture.width, picture.height);
-    if (!first) state->Rehearse(beforeDrawing);
+    if (!first) state->Rehearse();
 
     state->frame.pixelScale = static_cast<float>(picture.height) / Screen::kHeight;
     GlTextures::SetPixelScale(state->frame.pixelScale);
     const FrameStats stats = BuildFrame(state->frame);
-    beforeDrawing();
+    if (state->beforeDrawing) state->beforeDrawing();
     state->geometry.Upload(state->frame);
     state->lastLook = look;
     state->lastGoverned = governed;

@@ -37,9 +37,9 @@ public:
     void FrameTook(float milliseconds, float budgetMilliseconds);
     /// How the world of the picture painted last was drawn.
     WorldLook LastLook() const;
-    /// Called in each paint once the frame is built and before anything is drawn into the window, for the window to
-    /// show the picture painted before, if it has not yet: so the next frame is built while a software driver's
-    /// threads still draw the last.
+    /// Called in each paint once the frame is built and before anything is drawn into the window (a second time
+    /// when a rehearsal draws before the building), for the window to show the picture painted before, if it has not
+    /// yet: so the next frame is built while a software driver's threads still draw the last.
     void SetBeforeDrawing(std::function<void()> call);
 
     /// The picture last painted, without the black bars; empty before the first.

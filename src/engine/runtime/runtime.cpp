@@ -67,7 +67,7 @@ void Runtime::Play() {
             // the next steps and building go on while the driver draws it.
             if (Clock::now() < now + Seconds(pacer.SecondsToNextStep())) PresentPending();
             FrameTook(std::chrono::duration<float, std::milli>(Clock::now() - now).count());
-        } else if (window) {
+        } else {
             PresentPending();
         }
 
@@ -99,7 +99,7 @@ void Runtime::Step() {
 
 FrameStats Runtime::Draw(Smoothing smoothing) {
     const FrameStats stats = DrawBehind(smoothing);
-    if (window) PresentPending();
+    PresentPending();
     return stats;
 }
 
