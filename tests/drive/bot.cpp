@@ -179,10 +179,14 @@ struct Recollection {
     int level = 0;
     std::vector<Sight> seen;
     std::map<int, std::vector<Sight>> lastAttempts;
-    /// The last attempt's sights of the level under way, and since when each has been looked for, once it has been.
-    std::vector<Sight> expected;
-    std::vector<std::optional<float>> lookedFor;
-    std::vector<bool> met;
+    /// A sight of the last attempt at the level under way: since when it has been looked for, once it has been, and
+    /// whether it has come again or been given up.
+    struct Expected {
+        Sight sight;
+        std::optional<float> lookedFor;
+        bool met = false;
+    };
+    std::vector<Expected> expected;
     /// The targets of this attempt that are the last one's runners.
     std::set<int> runners;
 
@@ -202,10 +206,10 @@ struct Recollection {
         if (!seen.empty()) lastAttempts[level] = std::move(seen);
         seen.clear();
         level = battle.challenge ? battle.challenge->ID : 0;
-        const auto last = lastAttempts.find(level);
-        expected = last == lastAttempts.end() ? std::vector<Sight>{} : last->second;
-        lookedFor.assign(expected.size(), std::nullopt);
-        met.assign(expected.size(), false);
+        expected.clear();
+        if (const auto last = lastAttempts.find(level); last != lastAttempts.end()) {
+            for (const Sight& sight : last->second) expected.push_back({.sight = sight, .lookedFor = {}});
+        }
         runners.clear();
     }
 
@@ -220,29 +224,30 @@ struct Recollection {
         }
         seen.push_back({round, place, place, target.InstanceId()});
         // One that shows on the way a runner of the last attempt ran is that runner, which went by too fast to be hit.
-        for (const Sight& sight : expected) {
+        for (const Expected& other : expected) {
+            const Sight& sight = other.sight;
             if (sight.round == round && Runs(sight) && ApartFromWay(place, sight.place, sight.lastPlace) <= kSamePlace)
                 runners.insert(target.InstanceId());
         }
-        std::optional<std::size_t> nearest;
-        for (std::size_t at = 0; at < expected.size(); ++at) {
-            if (met[at] || expected[at].round != round || Distance(expected[at].place, place) > kSamePlace) continue;
-            if (!nearest || Distance(expected[at].place, place) < Distance(expected[*nearest].place, place))
-                nearest = at;
+        Expected* nearest = nullptr;
+        for (Expected& other : expected) {
+            const float apart = Distance(other.sight.place, place);
+            if (other.met || other.sight.round != round || apart > kSamePlace) continue;
+            if (!nearest || apart < Distance(nearest->sight.place, place)) nearest = &other;
         }
-        if (nearest) met[*nearest] = true;
+        if (nearest) nearest->met = true;
     }
 
     /// Where the next target of the round showed in the last attempt and has not shown yet in this one. One that ran
     /// across the range is not waited for where it first showed, and a place that has been looked at for long enough
     /// with nothing there is given up.
-    std::optional<std::size_t> Next(int round) {
+    std::optional<Vec3> Next(int round) {
         constexpr float kLongestLookSeconds = 8;
-        for (std::size_t at = 0; at < expected.size(); ++at) {
-            if (met[at] || expected[at].round != round || Runs(expected[at])) continue;
-            if (!lookedFor[at]) lookedFor[at] = Now();
-            if (Now() - *lookedFor[at] < kLongestLookSeconds) return at;
-            met[at] = true;
+        for (auto& [sight, lookedFor, met] : expected) {
+            if (met || sight.round != round || Runs(sight)) continue;
+            if (!lookedFor) lookedFor = Now();
+            if (Now() - *lookedFor < kLongestLookSeconds) return sight.place;
+            met = true;
         }
         return std::nullopt;
     }
@@ -456,7 +461,7 @@ void Bot::PlayPractice(const ShootMediator& battle) {
     const Camera& eye = *Camera::Main();
     std::optional<Vec3> remembered;
     if (const auto next = quarry ? std::nullopt : recalled.Next(round)) {
-        const Vec3 shown = eye.WorldToScreenPoint(recalled.expected[*next].place);
+        const Vec3 shown = eye.WorldToScreenPoint(*next);
         if (shown.z > 0) remembered = shown;
     }
     if (!finger) {
