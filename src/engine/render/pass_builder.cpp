@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/parallel.h"
 #include "engine/render/material.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kMaxPosedVertices = 900;
+/// Below so many corners to pose or test, a view is quicker done on one thread than handed out.
+constexpr std::size_t kVerticesWorthHelpers = 4000;
 constexpr std::size_t kBatchesSearched = 24;
 /// From so many transparent batches on, effects no longer keep their order among each other.
 constexpr std::size_t kCrowdedBatches = 20;
@@ -148,30 +151,80 @@ void PassBuilder::Add(const MeshInstance& instance) {
     const bool inSight = pass.view.Overlaps(box);
     if (!inSight && !shadowInSight) return;
 
-    const bool mirrored = IsMirrored(instance);
-    std::optional<std::uint32_t> firstVertex;
-    if (skinned || shadowInSight || mesh.Vertices().size() <= kMaxPosedVertices) firstVertex = Pose(instance);
-    if (shadowInSight) AddShadow(mesh, *firstVertex, mirrored, shadow, box);
+    MeshWork& work = meshes.emplace_back();
+    work.instance = instance;
+    work.box = box;
+    work.mirrored = IsMirrored(instance);
+    if (skinned || shadowInSight || mesh.Vertices().size() <= kMaxPosedVertices) work.firstVertex = Reserve(instance);
+    if (shadowInSight) AddShadow(work, shadow);
     if (!inSight) return;
-    if (!firstVertex) {
-        // The driver would shade every corner of what lies out of sight or faces away before dropping it.
-        MarkBeyond(ToClip(pass.view.Matrix(), instance.toWorld), mesh.Vertices(), beyond);
-    }
 
     const std::vector<MeshPart>& parts = mesh.Data().parts;
     const MeshPart whole{0, Count(mesh.Indices())};
     for (std::size_t i = 0; i < std::max(parts.size(), instance.materials.size()); ++i) {
         if (const auto& material = instance.materials[std::min(i, instance.materials.size() - 1)]) {
-            AddPart(instance, i < parts.size() ? parts[i] : whole, *material, firstVertex, mirrored, box);
+            AddPart(work, i < parts.size() ? parts[i] : whole, *material);
         }
     }
 }
 
-std::uint32_t PassBuilder::Pose(const MeshInstance& instance) {
-    const MeshData& data = instance.mesh->Data();
+std::uint32_t PassBuilder::Reserve(const MeshInstance& instance) {
     const std::uint32_t firstVertex = Count(frame.solidVertices);
-    frame.solidVertices.insert(frame.solidVertices.end(), data.vertices.begin(), data.vertices.end());
-    const std::span posed = std::span(frame.solidVertices).subspan(firstVertex);
+    frame.solidVertices.resize(firstVertex + instance.mesh->Vertices().size());
+    return firstVertex;
+}
+
+void PassBuilder::AddPart(MeshWork& work, const MeshPart& part, const Material& material) {
+    if (!material.GetShader() || part.indexCount == 0) return;
+    const MeshInstance& instance = work.instance;
+    const std::uint32_t firstIndex = Count(looseIndices);
+    looseIndices.resize(firstIndex + part.indexCount);
+    DrawCall call;
+    if (work.firstVertex) {
+        call = {{Geometry::Solid, &material}, firstIndex};
+    } else {
+        call = {{Geometry::Mesh, &material}, firstIndex, 0, instance.mesh, instance.toWorld, instance.tint};
+    }
+    std::vector<Piece>* list = &solids;
+    if (material.GetShader()->blend == BlendMode::Opaque) {
+        // By the far side, so that a room comes after all that stands in it.
+        solids.push_back(
+            {call, 0, Distance(work.box.Center(), pass.view.toWorld.origin) + work.box.Extents().Length()});
+    } else {
+        list = &transparents;
+        transparents.push_back({call, groupOrder, groupDepth, OnScreen(work.box)});
+    }
+    work.parts.push_back({part, material.GetShader()->twoSided || pass.view.orthographic, {list, list->size() - 1}});
+}
+
+void PassBuilder::AddShadow(MeshWork& work, const Shadow& shadow) {
+    const Mesh& mesh = *work.instance.mesh;
+    work.shadow = shadow;
+    work.shadowVertex = Count(frame.flatVertices);
+    frame.flatVertices.resize(*work.shadowVertex + mesh.Vertices().size());
+    const std::uint32_t firstIndex = Count(looseIndices);
+    looseIndices.resize(firstIndex + mesh.Indices().size());
+    shadows.push_back({{{Geometry::Shadow}, firstIndex}});
+    work.shadowPiece = {&shadows, shadows.size() - 1};
+}
+
+void PassBuilder::Do(MeshWork& work) {
+    if (work.firstVertex) Pose(work);
+    if (work.shadowVertex) CastShadow(work);
+    if (work.parts.empty()) return;
+    std::vector<std::uint8_t> beyond;
+    if (!work.firstVertex) {
+        // The driver would shade every corner of what lies out of sight or faces away before dropping it.
+        MarkBeyond(ToClip(pass.view.Matrix(), work.instance.toWorld), work.instance.mesh->Vertices(), beyond);
+    }
+    for (const PartWork& part : work.parts) ChooseTriangles(work, part, beyond);
+}
+
+void PassBuilder::Pose(const MeshWork& work) {
+    const MeshInstance& instance = work.instance;
+    const MeshData& data = instance.mesh->Data();
+    const std::span posed = std::span(frame.solidVertices).subspan(*work.firstVertex, data.vertices.size());
+    std::ranges::copy(data.vertices, posed.begin());
 
     if (instance.skin.empty()) {
         const Affine normalMap = NormalMap(instance.toWorld);
@@ -185,37 +238,37 @@ std::uint32_t PassBuilder::Pose(const MeshInstance& instance) {
     if (instance.tint != kWhite) {
         for (MeshVertex& vertex : posed) vertex.color = Pack(Unpack(vertex.color) * instance.tint);
     }
-    return firstVertex;
 }
 
-void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, const Material& material,
-                          std::optional<std::uint32_t> firstVertex, bool mirrored, const Bounds& box) {
-    if (!material.GetShader() || part.indexCount == 0) return;
-    const std::uint32_t firstIndex = Count(looseIndices);
+void PassBuilder::ChooseTriangles(const MeshWork& work, const PartWork& chosen, std::span<const std::uint8_t> beyond) {
+    const MeshInstance& instance = work.instance;
+    const MeshPart& part = chosen.part;
+    const bool showsBacks = chosen.showsBacks;
     const std::uint32_t* from = &instance.mesh->Indices()[part.firstIndex];
+    DrawCall& call = (*chosen.piece).call;
+    std::uint32_t* const first = &looseIndices[call.firstIndex];
+    std::uint32_t* kept = first;
     // The driver would drop what faces away too, but only after lighting it.
-    const bool showsBacks = material.GetShader()->twoSided || pass.view.orthographic;
     const Vec3 eye = pass.view.toWorld.origin;
-    DrawCall call;
-    if (firstVertex) {
-        const std::uint32_t base = *firstVertex;
+    if (work.firstVertex) {
+        const std::uint32_t base = *work.firstVertex;
         const MeshVertex* posed = &frame.solidVertices[base];
+        const bool mirrored = work.mirrored;
         for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
             const std::uint32_t a = from[i], b = from[i + (mirrored ? 2 : 1)], c = from[i + (mirrored ? 1 : 2)];
             const Vec3 corner = posed[a].position;
             if (showsBacks || Dot(Cross(posed[b].position - corner, posed[c].position - corner), eye - corner) > 0) {
-                looseIndices.insert(looseIndices.end(), {base + a, base + b, base + c});
+                *kept++ = base + a;
+                *kept++ = base + b;
+                *kept++ = base + c;
             }
         }
-        call = {{Geometry::Solid, &material}, firstIndex, Count(looseIndices) - firstIndex};
     } else {
         // The mesh stays where the driver keeps it, in its own space, so the eye is taken there; a mirrored mesh
         // keeps its front, as the driver draws it.
         const bool facesAnyWay = showsBacks || std::abs(instance.toWorld.Determinant()) < 1e-30f;
         const Vec3 ownEye = instance.toWorld.Inverse().Point(eye);
         const MeshVertex* vertices = instance.mesh->Vertices().data();
-        looseIndices.resize(firstIndex + part.indexCount);
-        std::uint32_t* kept = &looseIndices[firstIndex];
         for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
             const std::uint32_t a = from[i], b = from[i + 1], c = from[i + 2];
             if ((beyond[a] & beyond[b] & beyond[c]) != 0) continue;
@@ -227,20 +280,8 @@ void PassBuilder::AddPart(const MeshInstance& instance, const MeshPart& part, co
                 *kept++ = c;
             }
         }
-        looseIndices.resize(kept - looseIndices.data());
-        call = {{Geometry::Mesh, &material},
-                firstIndex,
-                Count(looseIndices) - firstIndex,
-                instance.mesh,
-                instance.toWorld,
-                instance.tint};
     }
-    if (material.GetShader()->blend == BlendMode::Opaque) {
-        // By the far side, so that a room comes after all that stands in it.
-        solids.push_back({call, 0, Distance(box.Center(), pass.view.toWorld.origin) + box.Extents().Length()});
-    } else {
-        transparents.push_back({call, groupOrder, groupDepth, OnScreen(box)});
-    }
+    call.indexCount = static_cast<std::uint32_t>(kept - first);
 }
 
 PassBuilder::Shadow PassBuilder::ShadowOf(const MeshInstance& instance) const {
@@ -263,9 +304,11 @@ PassBuilder::Shadow PassBuilder::ShadowOf(const MeshInstance& instance) const {
     return shadow;
 }
 
-void PassBuilder::AddShadow(const Mesh& mesh, std::uint32_t firstVertex, bool mirrored, const Shadow& shadow,
-                            const Bounds& box) {
-    const MeshVertex* posed = &frame.solidVertices[firstVertex];
+void PassBuilder::CastShadow(MeshWork& work) {
+    const Mesh& mesh = *work.instance.mesh;
+    const Shadow& shadow = work.shadow;
+    const Bounds& box = work.box;
+    const MeshVertex* posed = &frame.solidVertices[*work.firstVertex];
     const float alpha = Clamp01(shadow.color.a) * (1 - pass.lighting.FogAt(pass.view.Depth(box.Center())));
 
     // A soft shadow pales with the distance from the foot, which, unlike height, all its layers agree on.
@@ -279,29 +322,44 @@ void PassBuilder::AddShadow(const Mesh& mesh, std::uint32_t firstVertex, bool mi
     const float eyeHeight = eye.y - shadow.groundHeight;
     const float towardsEye = !pass.view.orthographic && eyeHeight > 1 ? kShadowLift / eyeHeight : 0;
 
-    const std::uint32_t base = Count(frame.flatVertices);
-    frame.flatVertices.resize(base + mesh.Vertices().size());
+    const std::uint32_t base = *work.shadowVertex;
+    FlatVertex* flat = &frame.flatVertices[base];
     PackedColor color = Pack(shadow.color);
     for (std::size_t i = 0; i < mesh.Vertices().size(); ++i) {
         Vec3 point = posed[i].position + slant * std::max(posed[i].position.y - shadow.groundHeight, 0.0f);
         color.a = static_cast<std::uint8_t>(255 * alpha * (1 - kSoftShadowFade * Clamp01(Dot(point - foot, paling))));
         point += (eye - point) * towardsEye;
         point.y = shadow.groundHeight + kShadowLift;
-        frame.flatVertices[base + i] = {point, {}, color};
+        flat[i] = {point, {}, color};
     }
 
     // The triangles that face the sun cover the whole outline.
-    const FlatVertex* flat = &frame.flatVertices[base];
     const std::vector<std::uint32_t>& indices = mesh.Indices();
-    const std::uint32_t firstIndex = Count(looseIndices);
+    DrawCall& call = (**work.shadowPiece).call;
+    std::uint32_t* const first = &looseIndices[call.firstIndex];
+    std::uint32_t* kept = first;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vec3 corner = flat[indices[i]].position;
         const float area = Cross(flat[indices[i + 1]].position - corner, flat[indices[i + 2]].position - corner).y;
-        if (mirrored ? area < 0 : area > 0) {
-            looseIndices.insert(looseIndices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+        if (work.mirrored ? area < 0 : area > 0) {
+            *kept++ = base + indices[i];
+            *kept++ = base + indices[i + 1];
+            *kept++ = base + indices[i + 2];
         }
     }
-    shadows.push_back({{{Geometry::Shadow}, firstIndex, Count(looseIndices) - firstIndex}});
+    call.indexCount = static_cast<std::uint32_t>(kept - first);
+}
+
+void PassBuilder::FinishMeshes() {
+    std::size_t vertices = 0;
+    for (const MeshWork& work : meshes) vertices += work.instance.mesh->Vertices().size();
+    if (meshes.size() > 1 && vertices >= kVerticesWorthHelpers) {
+        InParallel(meshes.size(), [&](std::size_t i) { Do(meshes[i]); });
+    } else {
+        for (MeshWork& work : meshes) Do(work);
+    }
+
+    meshes.clear();
 }
 
 Bounds PassBuilder::OnScreen(const Bounds& box) const {
@@ -317,6 +375,7 @@ Bounds PassBuilder::OnScreen(const Bounds& box) const {
 }
 
 void PassBuilder::Finish() {
+    FinishMeshes();
     std::erase_if(solids, [](const Piece& piece) { return std::isnan(piece.depth); });
     std::ranges::stable_sort(solids, {}, &Piece::depth);
     std::ranges::stable_sort(transparents, [](const Piece& a, const Piece& b) {

@@ -28,7 +28,7 @@ struct MeshInstance {
 /// Gathers what one camera sees and turns it into few draw calls, in this order: solid things from near to far,
 /// the sky, shadows, transparent things. Skinned and small meshes are posed here rather than by the driver, so that
 /// all of one material go in one call. Of the meshes that the driver keeps, only the triangles that face the eye and
-/// may be in sight are sent.
+/// may be in sight are sent. A crowded view is posed, and its triangles chosen, on several threads.
 class PassBuilder final : public TriangleSink {
 public:
     /// Fills the frame's last pass, whose view and lighting are set.
@@ -39,7 +39,7 @@ public:
     void BeginGroup(int sortingOrder, Vec3 position = {}) override;
     void Add(const Triangles& triangles) override;
     float PixelScale() const override { return frame.pixelScale; }
-    /// Its transparent parts join the current group.
+    /// Its transparent parts join the current group. What it refers to must last until `Finish`.
     void Add(const MeshInstance& instance);
 
     void Finish();
@@ -63,11 +63,44 @@ private:
         Color color;
     };
 
-    std::uint32_t Pose(const MeshInstance& instance);
-    void AddPart(const MeshInstance& instance, const MeshPart& part, const Material& material,
-                 std::optional<std::uint32_t> firstVertex, bool mirrored, const Bounds& box);
+    struct PieceAt {
+        std::vector<Piece>* list;
+        std::size_t index;
+
+        Piece& operator*() const { return (*list)[index]; }
+    };
+    struct PartWork {
+        MeshPart part;
+        bool showsBacks;
+        /// Its indices wait in `looseIndices` from its call's first index, with room for all of the part's.
+        PieceAt piece;
+    };
+    /// What is left to do for a mesh once it is added, which `Finish` spreads over threads: posing it, casting its
+    /// shadow and choosing the triangles of each part. Each writes only its own vertices, indices and pieces.
+    struct MeshWork {
+        MeshInstance instance;
+        Bounds box;
+        bool mirrored = false;
+        /// Where it is posed among the frame's solid vertices, if it is.
+        std::optional<std::uint32_t> firstVertex;
+        /// Where its shadow is among the flat vertices, if it casts one in sight.
+        std::optional<std::uint32_t> shadowVertex;
+        Shadow shadow{};
+        std::optional<PieceAt> shadowPiece;
+        std::vector<PartWork> parts;
+    };
+
+    std::uint32_t Reserve(const MeshInstance& instance);
+    void AddPart(MeshWork& work, const MeshPart& part, const Material& material);
     Shadow ShadowOf(const MeshInstance& instance) const;
-    void AddShadow(const Mesh& mesh, std::uint32_t firstVertex, bool mirrored, const Shadow& shadow, const Bounds& box);
+    void AddShadow(MeshWork& work, const Shadow& shadow);
+
+    void Do(MeshWork& work);
+    void Pose(const MeshWork& work);
+    void CastShadow(MeshWork& work);
+    void ChooseTriangles(const MeshWork& work, const PartWork& part, std::span<const std::uint8_t> beyond);
+    /// Does the work of every mesh added.
+    void FinishMeshes();
 
     Bounds OnScreen(const Bounds& box) const;
     void Emit(std::span<const Piece> pieces, bool keepOverlapsInOrder);
@@ -79,8 +112,7 @@ private:
     std::vector<Piece> shadows;
     std::vector<Piece> transparents;
     std::vector<std::uint32_t> looseIndices;
-    /// For each corner of the mesh that the driver keeps and that is being added, the sides of the view it lies beyond.
-    std::vector<std::uint8_t> beyond;
+    std::vector<MeshWork> meshes;
     int groupOrder = 0;
     float groupDepth = 0;
 };

@@ -1,14 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/parallel.h"
 #include "engine/core/random.h"
 #include "engine/core/value.h"
 
 namespace engine {
 namespace {
+
+TEST(InParallel, DoesEachPieceOnceWhoeverAsksAndFromWithin) {
+    constexpr std::size_t kPieces = 2000;
+    std::vector<std::atomic<int>> done(kPieces);
+    std::set<std::thread::id> threads;
+    std::mutex threadsLock;
+    const auto piece = [&](std::size_t i) {
+        ++done[i];
+        const std::lock_guard lock(threadsLock);
+        threads.insert(std::this_thread::get_id());
+    };
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, kPieces}) InParallel(count, piece);
+    // Two callers at once, one of which hands out more work from within.
+    std::jthread other([&] { InParallel(kPieces, piece); });
+    InParallel(kPieces / 100, [&](std::size_t i) { InParallel(100, [&](std::size_t j) { piece(i * 100 + j); }); });
+    other.join();
+
+    for (std::size_t i = 0; i < kPieces; ++i) ASSERT_EQ(done[i], i == 0 ? 4 : 3) << i;
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(threads.size(), 1u);
+    }
+}
 
 TEST(Space, IsLeftHandedAndPositivePitchLooksDown) {
     const struct {

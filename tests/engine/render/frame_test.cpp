@@ -1,4 +1,9 @@
 #include "engine/render/frame_builder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/frame.h"
 #include "engine/render/render_test.h"
 #include "engine/render/texture.h"
 
@@ -65,6 +70,49 @@ TEST_F(FrameTest, ACrowdCostsNoMoreCallsThanOneMonster) {
     for (int i = 1; i < 20; ++i) SpawnYaml(monster);
     EXPECT_EQ(MeasureFrame().drawCalls, one.drawCalls);
     EXPECT_EQ(MeasureFrame().triangles, one.triangles * 20);
+}
+
+/// The corners of each posed triangle and each shadow's, in no order.
+std::vector<std::array<float, 9>> PosedTriangles() {
+    Frame frame;
+    BuildFrame(frame);
+    std::vector<std::array<float, 9>> triangles;
+    for (const Pass& pass : frame.passes) {
+        for (const DrawCall& call : pass.calls) {
+            const Geometry geometry = call.state.geometry;
+            if (geometry != Geometry::Solid && geometry != Geometry::Shadow) continue;
+            for (std::uint32_t i = call.firstIndex; i < call.firstIndex + call.indexCount; i += 3) {
+                std::array<float, 9>& corners = triangles.emplace_back();
+                for (int corner = 0; corner < 3; ++corner) {
+                    const std::uint32_t at = frame.indices[i + corner];
+                    const Vec3 p = geometry == Geometry::Solid ? frame.solidVertices[at].position
+                                                               : frame.flatVertices[at].position;
+                    std::copy_n(&p.x, 3, &corners[corner * 3]);
+                }
+            }
+        }
+    }
+    std::ranges::sort(triangles);
+    return triangles;
+}
+
+TEST_F(FrameTest, ACrowdPosedOnSeveralThreadsHasTheTrianglesOfEachAlone) {
+    SpawnCamera("", "position: [0, 8, -60]");
+    std::vector<std::array<float, 9>> each;
+    std::vector<Ref<Object>> crowd;
+    for (int i = 0; i < 12; ++i) {
+        const std::string place = fmt::format("[{}, 0, {}]", i % 4 * 6 - 9, i / 4 * 5);
+        crowd.push_back(SpawnYaml("{extends: Models/Monsters/Skeleton, position: " + place +
+                                  ", patch: {Skin: {components: {SkinnedMeshRenderer: {castShadow: true}}}}}"));
+        // One alone is posed on one thread.
+        for (int j = 0; j < i; ++j) crowd[j]->SetActive(false);
+        const auto alone = PosedTriangles();
+        ASSERT_FALSE(alone.empty());
+        each.insert(each.end(), alone.begin(), alone.end());
+        for (int j = 0; j < i; ++j) crowd[j]->SetActive(true);
+    }
+    std::ranges::sort(each);
+    EXPECT_EQ(PosedTriangles(), each);
 }
 
 TEST_F(FrameTest, ASkinIsCulledWhereItsBonesAre) {
