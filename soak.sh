@@ -78,7 +78,7 @@ fuzz() {
 suite() {
     build sanitize -j "$jobs"
     logged sanitize ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
-    build threads -j "$jobs" framework_tests data_profile_tests services_tests
+    build threads -j "$jobs" engine_core_tests framework_tests data_profile_tests services_tests
     logged threads ctest --test-dir build-threads -j "$jobs" --output-on-failure -E _NOT_BUILT
 }
 
