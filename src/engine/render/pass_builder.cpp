@@ -208,7 +208,7 @@ void PassBuilder::AddShadow(MeshWork& work, const Shadow& shadow) {
     work.shadowPiece = {&shadows, shadows.size() - 1};
 }
 
-void PassBuilder::Do(MeshWork& work) {
+void PassBuilder::Do(const MeshWork& work) {
     if (work.firstVertex) Pose(work);
     if (work.shadowVertex) CastShadow(work);
     if (work.parts.empty()) return;
@@ -304,7 +304,7 @@ PassBuilder::Shadow PassBuilder::ShadowOf(const MeshInstance& instance) const {
     return shadow;
 }
 
-void PassBuilder::CastShadow(MeshWork& work) {
+void PassBuilder::CastShadow(const MeshWork& work) {
     const Mesh& mesh = *work.instance.mesh;
     const Shadow& shadow = work.shadow;
     const Bounds& box = work.box;
@@ -356,7 +356,7 @@ void PassBuilder::FinishMeshes() {
     if (meshes.size() > 1 && vertices >= kVerticesWorthHelpers) {
         InParallel(meshes.size(), [&](std::size_t i) { Do(meshes[i]); });
     } else {
-        for (MeshWork& work : meshes) Do(work);
+        for (const MeshWork& work : meshes) Do(work);
     }
 
     meshes.clear();

@@ -95,9 +95,9 @@ private:
     Shadow ShadowOf(const MeshInstance& instance) const;
     void AddShadow(MeshWork& work, const Shadow& shadow);
 
-    void Do(MeshWork& work);
+    void Do(const MeshWork& work);
     void Pose(const MeshWork& work);
-    void CastShadow(MeshWork& work);
+    void CastShadow(const MeshWork& work);
     void ChooseTriangles(const MeshWork& work, const PartWork& part, std::span<const std::uint8_t> beyond);
     /// Does the work of every mesh added.
     void FinishMeshes();
