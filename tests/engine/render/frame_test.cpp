@@ -72,22 +72,27 @@ TEST_F(FrameTest, ACrowdCostsNoMoreCallsThanOneMonster) {
     EXPECT_EQ(MeasureFrame().triangles, one.triangles * 20);
 }
 
-/// The corners of each posed triangle and each shadow's, in no order.
-std::vector<std::array<float, 9>> PosedTriangles() {
+/// The corners of each solid triangle and each shadow's, in the world, in no order.
+std::vector<std::array<float, 9>> SolidTriangles() {
     Frame frame;
     BuildFrame(frame);
     std::vector<std::array<float, 9>> triangles;
     for (const Pass& pass : frame.passes) {
         for (const DrawCall& call : pass.calls) {
             const Geometry geometry = call.state.geometry;
-            if (geometry != Geometry::Solid && geometry != Geometry::Shadow) continue;
+            const auto corner = [&](std::uint32_t at) {
+                switch (geometry) {
+                    case Geometry::Mesh: return call.toWorld.Point(call.mesh->Vertices()[at].position);
+                    case Geometry::Solid: return frame.solidVertices[at].position;
+                    default: return frame.flatVertices[at].position;
+                }
+            };
+            if (geometry == Geometry::Flat || geometry == Geometry::Sky) continue;
             for (std::uint32_t i = call.firstIndex; i < call.firstIndex + call.indexCount; i += 3) {
                 std::array<float, 9>& corners = triangles.emplace_back();
-                for (int corner = 0; corner < 3; ++corner) {
-                    const std::uint32_t at = frame.indices[i + corner];
-                    const Vec3 p = geometry == Geometry::Solid ? frame.solidVertices[at].position
-                                                               : frame.flatVertices[at].position;
-                    std::copy_n(&p.x, 3, &corners[corner * 3]);
+                for (int k = 0; k < 3; ++k) {
+                    const Vec3 p = corner(frame.indices[i + k]);
+                    std::copy_n(&p.x, 3, &corners[k * 3]);
                 }
             }
         }
@@ -96,23 +101,30 @@ std::vector<std::array<float, 9>> PosedTriangles() {
     return triangles;
 }
 
-TEST_F(FrameTest, ACrowdPosedOnSeveralThreadsHasTheTrianglesOfEachAlone) {
+TEST_F(FrameTest, ACrowdBuiltOnSeveralThreadsHasTheTrianglesOfEachAlone) {
     SpawnCamera("", "position: [0, 8, -60]");
     std::vector<std::array<float, 9>> each;
     std::vector<Ref<Object>> crowd;
     for (int i = 0; i < 12; ++i) {
         const std::string place = fmt::format("[{}, 0, {}]", i % 4 * 6 - 9, i / 4 * 5);
-        crowd.push_back(SpawnYaml("{extends: Models/Monsters/Skeleton, position: " + place +
-                                  ", patch: {Skin: {components: {SkinnedMeshRenderer: {castShadow: true}}}}}"));
-        // One alone is posed on one thread.
+        if (i % 3 == 0) {
+            // Too many corners to be posed here: the driver keeps it.
+            const Ref<MeshRenderer> square = SpawnSquare("position: " + place + ", scale: 3");
+            square->SetMesh(Square(5000));
+            crowd.push_back(square->GetObject());
+        } else {
+            crowd.push_back(SpawnYaml("{extends: Models/Monsters/Skeleton, position: " + place +
+                                      ", patch: {Skin: {components: {SkinnedMeshRenderer: {castShadow: true}}}}}"));
+        }
+        // One alone is built on one thread.
         for (int j = 0; j < i; ++j) crowd[j]->SetActive(false);
-        const auto alone = PosedTriangles();
-        ASSERT_FALSE(alone.empty());
+        const auto alone = SolidTriangles();
+        ASSERT_FALSE(alone.empty()) << i;
         each.insert(each.end(), alone.begin(), alone.end());
         for (int j = 0; j < i; ++j) crowd[j]->SetActive(true);
     }
     std::ranges::sort(each);
-    EXPECT_EQ(PosedTriangles(), each);
+    EXPECT_EQ(SolidTriangles(), each);
 }
 
 TEST_F(FrameTest, ASkinIsCulledWhereItsBonesAre) {
