@@ -353,7 +353,7 @@ void PassBuilder::CastShadow(const MeshWork& work) {
 void PassBuilder::FinishMeshes() {
     std::size_t vertices = 0;
     for (const MeshWork& work : meshes) vertices += work.instance.mesh->Vertices().size();
-    if (meshes.size() > 1 && vertices >= kVerticesWorthHelpers) {
+    if (vertices >= kVerticesWorthHelpers) {
         InParallel(meshes.size(), [&](std::size_t i) { Do(meshes[i]); });
     } else {
         for (const MeshWork& work : meshes) Do(work);
