@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "bench/figures.h"
+
 /// Each prints its figures, and needs a process of its own, because the game keeps much static state.
 namespace bench {
 
@@ -38,15 +40,37 @@ Fights MeasureBattles();
 void MeasureCrowds();
 
 // floor_bench.cpp
-/// The least frame that fills the screen, a clear and one textured quad with the depth test drawn to its end: the
-/// median milliseconds of many. Every frame figure is also given as a multiple of it, which means the same on any
-/// machine. It needs a process without another window.
+/// The least frame that fills the screen: a clear and one textured quad with the depth test, drawn to its end. Every
+/// frame figure is also given as a multiple of it, which means the same on any machine.
+class Floor {
+public:
+    /// Makes what it draws with in the current context, whose window has that size.
+    explicit Floor(Size size);
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    ~Floor();
+
+    /// Draws one such frame into the window, after what was drawn before it is done, and gives its milliseconds.
+    /// Drawn among the game's own frames, it weighs the machine as they find it.
+    Cost Draw() const;
+
+private:
+    Size size;
+    unsigned program = 0;
+    unsigned vertexShader = 0;
+    unsigned fragmentShader = 0;
+    unsigned texture = 0;
+    unsigned vertices = 0;
+};
+
+/// The median milliseconds of many floors, drawn in a window of their own. It needs a process without another window.
 double MeasureFloor(Size size);
 
 // drawing_bench.cpp
 /// Draws each step of the ten seconds around that place three times: with edges smoothed and without, at full size,
-/// and as the governor chooses, which learns from each such frame as in the game. Prints the median frame of each, in
-/// ms and in floors, then "governed G floors" and, on its last line, "ratio R" for the smoothed over the unsmoothed.
+/// and as the governor chooses, which learns from each such frame as in the game, and then draws a floor. Prints the
+/// median frame of each, in ms and in floors of the median floor, then "governed G floors" and, on its last line,
+/// "ratio R" for the smoothed over the unsmoothed.
 void MeasureSmoothing(Place place, Size size);
 /// Writes the picture at that place with edges smoothed and without, and with the world smoothed at half size, as
 /// PREFIX-smoothed.png, PREFIX-unsmoothed.png and PREFIX-half.png.

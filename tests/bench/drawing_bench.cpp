@@ -48,13 +48,13 @@ std::string Looks(const std::vector<engine::WorldLook>& looks) {
 void MeasureSmoothing(Place place, Size size) {
     constexpr int kStepsEitherSide = 300;
     using enum engine::Smoothing;
-    const double floor = MeasureFloor(size);
     Game game(/*draws=*/true, size);
-    std::vector<Cost> smoothed, plain, governed;
+    const Floor least(size);
+    std::vector<Cost> smoothed, plain, governed, floors;
     std::vector<engine::WorldLook> looks;
     game.Enter(place.stage);
-    // Each step is drawn in all three ways, the first by turns, so that what the rest of the machine does weighs on
-    // each alike. The governor learns only from the frames that it chose.
+    // Each step is drawn in all three ways, the first by turns, and then as the floor, so that what the rest of the
+    // machine does weighs on each alike. The governor learns only from the frames that it chose.
     game.Fight([&](const Game::Moment& moment) {
         if (moment.step >= place.step - kStepsEitherSide) {
             for (int turn = 0; turn < 3; ++turn) {
@@ -69,11 +69,13 @@ void MeasureSmoothing(Place place, Size size) {
                     }
                 }
             }
+            floors.push_back(least.Draw());
         }
         return moment.step < place.step + kStepsEitherSide;
     });
 
     const Cost withEdges = Percentile(smoothed, 50), without = Percentile(plain, 50), chosen = Percentile(governed, 50);
+    const double floor = Percentile(floors, 50).wall;
     const double ratio = withEdges.wall / without.wall;
     const std::string where =
         fmt::format("stage {} at {:.1f} s, {}x{}", place.stage, place.step / 60.0, size.width, size.height);

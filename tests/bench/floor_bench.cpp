@@ -1,6 +1,5 @@
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -42,54 +41,71 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-double MeasureFloor(Size size) {
-    constexpr int kWarmUp = 30;
-    constexpr int kFrames = 301;
-    const engine::Window window({.width = size.width, .height = size.height, .offscreen = true});
-
-    const GLuint program = glCreateProgram();
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
+Floor::Floor(Size size) : size(size) {
+    program = glCreateProgram();
+    vertexShader = Compile(GL_VERTEX_SHADER, kVertexShader);
+    fragmentShader = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
     glLinkProgram(program);
 
     constexpr int kSide = 256;
     std::vector<std::uint8_t> pixels(4 * kSide * kSide);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
-    GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    GLuint vertices = 0;
     glGenVertexArrays(1, &vertices);
-    glBindVertexArray(vertices);
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.width, size.height);
-    glUseProgram(program);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    std::vector<double> frames;
-    for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
-        const Cost cost = CostOf([] {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            glDrawArrays(GL_TRIANGLES, 0, 6);
-            glFinish();
-        });
-        if (frame >= kWarmUp) frames.push_back(cost.wall);
-    }
-
+Floor::~Floor() {
     glDeleteVertexArrays(1, &vertices);
     glDeleteTextures(1, &texture);
     glDeleteProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    std::ranges::nth_element(frames, frames.begin() + kFrames / 2);
-    return frames[kFrames / 2];
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+}
+
+Cost Floor::Draw() const {
+    // Whatever else draws in this context may have left any state; the depth test's function is the one it keeps.
+    GLint depthFunction = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.width, size.height);
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(capability);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vertices);
+    const Cost cost = CostOf([] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glFinish();
+    });
+    glDepthFunc(static_cast<GLenum>(depthFunction));
+    return cost;
+}
+
+double MeasureFloor(Size size) {
+    constexpr int kWarmUp = 30;
+    constexpr int kFrames = 301;
+    const engine::Window window({.width = size.width, .height = size.height, .offscreen = true});
+    const Floor floor(size);
+    std::vector<Cost> frames;
+    for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+        const Cost cost = floor.Draw();
+        if (frame >= kWarmUp) frames.push_back(cost);
+    }
+    return Percentile(frames, 50).wall;
 }
 
 }  // namespace bench

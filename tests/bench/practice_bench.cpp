@@ -53,8 +53,9 @@ void MeasurePractice(int level, Size size) {
     fmt::print("The machine's load is {:.1f}.\n", load);
     // The way the launch option takes: the start goes past the login to the level's own scene.
     LaunchOptions::practiceLevel = level;
-    const double floor = MeasureFloor(size);
     Game game(/*draws=*/true, size);
+    const Floor least(size);
+    std::vector<Cost> floors;
     drive::Bot bot(1, false);
 
     std::array<std::vector<Cost>, kViewNames.size()> frames;
@@ -100,6 +101,7 @@ void MeasurePractice(int level, Size size) {
         if (shooter && !battle->MatchEnded()) {
             frames[static_cast<int>(ViewOf(*shooter))].push_back(frame);
             if (step % kStepsBetweenCounts == 0) {
+                floors.push_back(least.Draw());
                 const engine::FrameStats counted = engine::MeasureFrame();
                 drawCalls = std::max(drawCalls, counted.drawCalls);
                 triangles = std::max(triangles, counted.triangles);
@@ -107,6 +109,8 @@ void MeasurePractice(int level, Size size) {
         }
     }
 
+    if (floors.empty()) throw std::runtime_error("no frame of the level itself");
+    const double floor = Percentile(floors, 50).wall;
     const std::string where = fmt::format("level {}, {}x{}, {}", level, size.width, size.height, DriverName());
     std::vector<Cost> all;
     for (std::size_t view = 0; view < frames.size(); ++view) {
