@@ -50,15 +50,13 @@ public:
     Floor& operator=(const Floor&) = delete;
     ~Floor();
 
-    /// Draws one such frame into the window, after what was drawn before it is done, and gives its milliseconds.
+    /// Draws one such frame into the window, after what was drawn before it is done, and gives what it took.
     /// Drawn among the game's own frames, it weighs the machine as they find it.
     Cost Draw() const;
 
 private:
     Size size;
     unsigned program = 0;
-    unsigned vertexShader = 0;
-    unsigned fragmentShader = 0;
     unsigned texture = 0;
     unsigned vertices = 0;
 };

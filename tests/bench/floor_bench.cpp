@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "bench/benchmarks.h"
@@ -43,10 +44,13 @@ GLuint Compile(GLenum kind, const char* source) {
 
 Floor::Floor(Size size) : size(size) {
     program = glCreateProgram();
-    vertexShader = Compile(GL_VERTEX_SHADER, kVertexShader);
-    fragmentShader = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    glAttachShader(program, vertexShader);
-    glAttachShader(program, fragmentShader);
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = Compile(kind, source);
+        glAttachShader(program, shader);
+        // It goes with the program.
+        glDeleteShader(shader);
+    }
     glLinkProgram(program);
 
     constexpr int kSide = 256;
@@ -64,8 +68,6 @@ Floor::~Floor() {
     glDeleteVertexArrays(1, &vertices);
     glDeleteTextures(1, &texture);
     glDeleteProgram(program);
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
 }
 
 Cost Floor::Draw() const {
