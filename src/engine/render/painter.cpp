@@ -23,8 +23,12 @@ namespace engine {
 namespace {
 
 /// A software driver's threads draw none of a framebuffer's triangles until they are flushed to them, and until then
-/// they wait: sent in parts, the first are drawn while the rest are still on their way.
+/// they wait: sent in parts, the first are drawn while the rest are still on their way. Each flush wakes every one of
+/// them, at a cost to the sending thread; in a picture no larger than the usual window they draw each part so soon
+/// that parts twice as large do better.
 constexpr std::uint32_t kIndicesBetweenFlushes = 3000;
+constexpr std::uint32_t kIndicesBetweenFlushesWhenSmall = 6000;
+constexpr int kMostSmallPixels = 540 * 960;
 
 /// Whether the window's framebuffer can take a picture straight, which spares copying one in.
 bool WindowHasDepthAndStencil() {
@@ -225,6 +229,8 @@ void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
         for (int column = 0; column < 4; ++column) worldToClip[column * 4 + 1] *= -1;
     }
 
+    const std::uint32_t betweenFlushes =
+        width * height <= kMostSmallPixels ? kIndicesBetweenFlushesWhenSmall : kIndicesBetweenFlushes;
     std::uint32_t unsent = 0;
     for (const DrawCall& call : pass.calls) {
         const Material& material = call.state.material ? *call.state.material : plain;
@@ -233,7 +239,7 @@ void Painter::State::Draw(const Pass& pass, const GlSurface* screen) {
         SetClip(call.state.clip, width, height, upsideDown);
         geometry.Draw(call);
         unsent += call.indexCount;
-        if (software && unsent >= kIndicesBetweenFlushes) {
+        if (software && unsent >= betweenFlushes) {
             glFlush();
             unsent = 0;
         }
