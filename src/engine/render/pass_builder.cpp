@@ -212,7 +212,8 @@ void PassBuilder::Do(const MeshWork& work) {
     if (work.firstVertex) Pose(work);
     if (work.shadowVertex) CastShadow(work);
     if (work.parts.empty()) return;
-    std::vector<std::uint8_t> beyond;
+    // Kept by each thread from mesh to mesh, so that the marks cost no allocation.
+    thread_local std::vector<std::uint8_t> beyond;
     if (!work.firstVertex) {
         // The driver would shade every corner of what lies out of sight or faces away before dropping it.
         MarkBeyond(ToClip(pass.view.Matrix(), work.instance.toWorld), work.instance.mesh->Vertices(), beyond);
