@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "campaign/run_options.h"
 #include "support/game/campaigner.h"
 
 namespace {
@@ -108,7 +109,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Seed, Campaign, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, Campaign, testing::ValuesIn(campaign::Seeds()), testing::PrintToStringParamName());
 
 TEST_P(Campaign, IsFinishedWithWhatItPays) {
     const Record& record = WithoutAds(GetParam());
@@ -147,3 +148,7 @@ TEST(Miser, IsStoppedBeforeStageFifteen) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return campaign::Main(argc, argv, "*.IsFinishedWithWhatItPays/*:Miser.*");
+}

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "campaign/run_options.h"
 #include "support/game/practice_campaigner.h"
 
 namespace {
@@ -90,7 +91,8 @@ private:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Seed, PracticeCampaign, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, PracticeCampaign, testing::ValuesIn(campaign::Seeds()),
+                         testing::PrintToStringParamName());
 
 TEST_P(PracticeCampaign, IsWonLevelByLevelWithAFewSecondTriesNoWaitAndABoughtWeaponByTheMiddle) {
     const Record& record = WithoutAds(GetParam());
@@ -126,3 +128,7 @@ TEST_P(PracticeCampaign, NeedsNoMoreAttemptsWithEveryAdvertisement) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return campaign::Main(argc, argv, "*.IsWonLevelByLevel*");
+}
