@@ -23,7 +23,8 @@ int WindowSide(const std::vector<std::string>& sides, std::size_t index) {
 }
 
 std::string DigitsOnly(const std::string& text) {
-    return text.find_first_not_of("0123456789") == std::string::npos ? "" : "takes a whole number from 0 up";
+    const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return number ? "" : "takes a whole number from 0 up";
 }
 
 }  // namespace

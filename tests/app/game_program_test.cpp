@@ -27,13 +27,18 @@ TEST(GameProgram, AWrongOptionGetsAUsageLineAndExitCode2) {
                             {"--practice-level", "1"},
                             {"--practice-level", "0"},
                             {"--practice-level", "2147483648"},
-                            {"--practice-level", "4294967397"}}) {
+                            {"--practice-level", "4294967397"},
+                            {"--practice-level", ""},
+                            {"--practice-level", "1x"}}) {
         arguments.insert(arguments.begin(), Built("marrowvane"));
         const Finished run = support::Run(arguments, kNoDisplay);
         EXPECT_EQ(run.exitCode, 2) << arguments[1];
         EXPECT_THAT(run.errors, HasSubstr("\nUsage: marrowvane [--help] [--version] [--data-dir DIR] [--window WxH]"));
         if (arguments[1] == "--practice-level") {
-            EXPECT_THAT(run.errors, HasSubstr("--practice-level takes a target-practice level: 101 to "))
+            const bool number =
+                !arguments[2].empty() && arguments[2].find_first_not_of("0123456789") == std::string::npos;
+            EXPECT_THAT(run.errors, HasSubstr(number ? "--practice-level takes a target-practice level: 101 to "
+                                                     : "--practice-level: takes a whole number from 0 up"))
                 << arguments[2];
         }
     }
