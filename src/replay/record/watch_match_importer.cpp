@@ -43,16 +43,14 @@ std::optional<RecSimpleInfo> RecSimpleInfo::FromPath(const std::string& path) {
     const std::size_t hash = stem.find('#');
     if (hash == std::string_view::npos) return std::nullopt;
 
+    // A name whose time is no count of ticks, or one too large for them, would list its raw text as the time.
+    const std::optional<std::int64_t> ticks = Parse<std::int64_t>(stem.substr(0, hash));
+    std::optional<std::string> listed = ticks ? ListedTime(*ticks) : std::nullopt;
+    if (!listed) return std::nullopt;
+
     RecSimpleInfo info;
     info.file_name = path;
-    const std::string_view time = stem.substr(0, hash);
-    if (const auto ticks = Parse<std::int64_t>(time)) {
-        const std::optional<std::string> listed = ListedTime(*ticks);
-        if (!listed) return std::nullopt;
-        info.name = *listed;
-    } else {
-        info.name = time;
-    }
+    info.name = std::move(*listed);
     const std::string_view rest = stem.substr(hash + 1);
     info.field_ID = Parse<int>(rest.substr(0, rest.find('#'))).value_or(0);
     return info;

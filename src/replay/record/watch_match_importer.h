@@ -13,10 +13,10 @@ namespace QV::Record {
 
 /// One record file of the "Rec" folder.
 struct RecSimpleInfo {
-    /// Nothing for a name without "#" or whose tick count is no date.
+    /// Nothing for a name without "#", or whose text before it is no tick count of a date.
     static std::optional<RecSimpleInfo> FromPath(const std::string& path);
 
-    /// The recording time as the list shows it, or the name's text before "#" when that is not a number.
+    /// The recording time as the list shows it.
     std::string name;
     std::string file_name;
     /// The level played; 0 when the name does not say.

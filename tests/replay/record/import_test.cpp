@@ -50,7 +50,6 @@ TEST_F(Importing, TheListHoldsTheRecordsOfTheFolderAndLeavesOutWhatIsNone) {
     EXPECT_EQ(listener->heard, "");
 
     dataFolder.Write("Rec/639340992000000000#12.so", Record(12));
-    dataFolder.Write("Rec/abc#5.so", Record(5));
     dataFolder.Write("Rec/123#x.so", Record(1));
     dataFolder.Write("Rec/notes.txt", Record(1));
     dataFolder.Write("Rec/x#3.SO", Record(3));
@@ -58,6 +57,8 @@ TEST_F(Importing, TheListHoldsTheRecordsOfTheFolderAndLeavesOutWhatIsNone) {
     const support::LogCapture log;
     dataFolder.Write("Rec/nohash.so", Record(1));
     dataFolder.Write("Rec/-5#1.so", Record(1));
+    dataFolder.Write("Rec/abc#5.so", Record(5));
+    dataFolder.Write("Rec/99999999999999999999#5.so", Record(5));
     dataFolder.Write("Rec/7#1.so", "\x0a\xff\xff");
     dataFolder.Write("Rec/8#1.so", "");
     dataFolder.Write("Rec/9#1.so", "a text that is no record\n");
@@ -73,9 +74,9 @@ TEST_F(Importing, TheListHoldsTheRecordsOfTheFolderAndLeavesOutWhatIsNone) {
         importer.allSnap(),
         ElementsAre(AllOf(Field(&RecSimpleInfo::name, "0001-01-01 09:00:00"), Field(&RecSimpleInfo::field_ID, 0)),
                     AllOf(Field(&RecSimpleInfo::name, "2026-12-29 09:00:00"), Field(&RecSimpleInfo::field_ID, 12),
-                          Field(&RecSimpleInfo::file_name, dataFolder / "Rec/639340992000000000#12.so")),
-                    AllOf(Field(&RecSimpleInfo::name, "abc"), Field(&RecSimpleInfo::field_ID, 5))));
-    for (const char* left : {"nohash.so", "-5#1.so", "7#1.so", "8#1.so", "9#1.so"}) {
+                          Field(&RecSimpleInfo::file_name, dataFolder / "Rec/639340992000000000#12.so"))));
+    for (const char* left :
+         {"nohash.so", "-5#1.so", "abc#5.so", "99999999999999999999#5.so", "7#1.so", "8#1.so", "9#1.so"}) {
         EXPECT_TRUE(log.Contains(left)) << left;
     }
     EXPECT_EQ(log.Errors(), 0);
