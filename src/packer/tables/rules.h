@@ -62,6 +62,7 @@ private:
     void CheckEnemyPlan(const kestrix::data::StageData& stage);
     void CheckBuild(const kestrix::data::RoomBuildData& build);
     void CheckLevel(const kestrix::data::Level& level);
+    void CheckRewards(const kestrix::data::Level& level);
 
     void CheckMonster(const kestrix::data::MonsterData& monster);
     void CheckSkill(const kestrix::data::MonsterSkillData& skill);

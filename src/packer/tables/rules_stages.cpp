@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/core/text.h"
 #include "packer/tables/rules.h"
@@ -27,7 +29,13 @@ void Rules::CheckStages() {
         for (const int target : room->forevertargets()) FollowIfSet(*room, set.targets, target, "target");
     }
     for (const auto& [id, build] : game.roomBuildDatas) CheckBuild(*build);
-    for (const auto& [id, level] : game.levels) CheckLevel(*level);
+    std::map<int, int> realIds;
+    for (const auto& [id, level] : game.levels) {
+        CheckLevel(*level);
+        const auto [first, added] = realIds.try_emplace(level->realid(), id);
+        Require(added, *level, "realID {} is also level {}'s: on the map one would hide the other", level->realid(),
+                first->second);
+    }
 
     for (const auto& [id, field] : set.fields) Follow(*field, set.fieldShapes, field->FieldShapeID, "field shape");
     for (const auto& [id, challenge] : set.challenges) {
@@ -139,12 +147,46 @@ void Rules::CheckBuild(const RoomBuildData& build) {
 }
 
 void Rules::CheckLevel(const Level& level) {
-    Follow(level, set.fields, level.id(), "FieldData row");
-    Follow(level, set.challenges, level.id(), "ChallengeData row");
-    for (const auto& round : level.roundtargetids()) Follow(level, set.targets, round.key(), "target");
+    const int id = level.id();
+    if (const auto* field = Follow(level, set.fields, id, "FieldData row")) {
+        Require(field->RoundFactorGroupID == id, *field,
+                "the RoundFactorGroupID of a practice level's field is the level's own id, {}", id);
+    }
+    Follow(level, set.challenges, id, "ChallengeData row");
+
+    // The level's targets are the TargetGroup of its id; its round plan can only place those.
+    std::set<int> group;
+    for (const auto& [key, member] : set.targetGroups) {
+        if (member->GroupID == id) group.insert(member->TargetID);
+    }
+    Require(!group.empty(), level, "level {} has no TargetGroup rows: it would play empty", id);
+    const auto ofLevel = [id](const auto& entry) { return entry.second->GroupID == id; };
+    Require(std::ranges::any_of(set.roundFactors, ofLevel), level,
+            "level {} has no RoundFactorGroup row with its id as GroupID", id);
+    for (const auto& round : level.roundtargetids()) {
+        Follow(level, set.targets, round.key(), "target");
+        Require(group.empty() || group.contains(round.key()), level,
+                "target {} of roundTargetIds is not in TargetGroup {}: it never comes", round.key(), id);
+    }
     for (const auto& price : level.timetargetprice()) Follow(level, set.targets, price.key(), "target");
+    CheckRewards(level);
+}
+
+void Rules::CheckRewards(const Level& level) {
+    // The game reads the whole list as the kind of its first reward.
+    if (level.rewardeditems().empty()) return;
+    const RewardedItemType kind = level.rewardeditems(0).type();
     for (const RewardedItem& reward : level.rewardeditems()) {
-        if (level.rewardeditems(0).type() == WeaponItem) Follow(level, game.weapons, reward.subtype(), "weapon");
+        if (reward.type() != kind) {
+            Require(false, level,
+                    "the first reward is {}, and the game reads every reward of a level as the kind of the first",
+                    kind == CurrencyItem ? "currency" : "a weapon");
+        } else if (kind == WeaponItem) {
+            Follow(level, game.weapons, reward.subtype(), "weapon");
+        } else {
+            Require(reward.subtype() == Dollar || reward.subtype() == Diamond, level,
+                    "a currency reward's subType is 1 (Dollar) or 2 (Diamond), not {}", reward.subtype());
+        }
     }
 }
 

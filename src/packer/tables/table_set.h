@@ -16,6 +16,7 @@ struct TableSet {
     kestrix::data::GameTables game;
 
     RowTable<ProFieldDataCfg> fields;
+    RowTable<ProRoundFactorGCfg> roundFactors;
     RowTable<ProFieldShapeDataCfg> fieldShapes;
     RowTable<ProChallengeData> challenges;
     RowTable<ProTargetDataCfg> targets;

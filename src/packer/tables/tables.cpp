@@ -161,7 +161,7 @@ private:
         Index(set.arrows, CompileFamily<ProArrowCfgFamilly>("Arrow"));
         Index(set.itemEffects, CompileFamily<ProItemEffFamilly>("ItemEffect"));
         Index(set.strings, CompileJsonLines<StringConfigData>("String"));
-        CompileFamily<ProRoundFactorGFamliy>("RoundFactorGroup");
+        Index(set.roundFactors, CompileFamily<ProRoundFactorGFamliy>("RoundFactorGroup"));
         CompileFamily<ProTargetShapeFamily>("TargetShapeData");
         CompileFamily<ProTargetEffectFamily>("TargetEffectData");
         CompileFamily<ProTargetScoreFamily>("TargetScore");

@@ -24,7 +24,7 @@ namespace {
 using namespace kestrix::data;
 using Tables = std::map<std::string, std::string>;
 
-/// The smallest sound battle, on top of the game's own weapons and start-up rows.
+/// The smallest sound battle and practice level, on top of the game's own weapons and start-up rows.
 const Tables kBattle = {
     {"StageDatas", R"(
 shared:
@@ -39,10 +39,20 @@ rows:
     commonEnemyWaves: {1: 100}
     dropGroups: {Boss: 6, Enemy: 6})"},
     {"RoomDatas", "[{id: 4, resName: Crypt}]"},
-    {"FieldData", "[{ID: 1, FieldShapeID: 8}]"},
+    {"FieldData", "[{ID: 1, FieldShapeID: 8}, {ID: 101, RoundFactorGroupID: 101, FieldShapeID: 8}]"},
     {"FieldShapeData", "[{ID: 8}]"},
-    {"ChallengeData", "[{ID: 1, FieldID: 1, ConstraintType: Count, Condition: '1#2#3'}]"},
-    {"TargetData", "[{ID: 101, Life: 5, Scale: 1}, {ID: 102, Life: 1}, {ID: 103, Life: 2}]"},
+    {"ChallengeData", R"(
+- {ID: 1, FieldID: 1, ConstraintType: Count, Condition: '1#2#3'}
+- {ID: 101, FieldID: 101, ConstraintType: Count, Condition: '1#2#3'})"},
+    {"TargetData", "[{ID: 101, Life: 5, Scale: 1}, {ID: 102, Life: 1}, {ID: 103, Life: 2}, {ID: 5101, Life: 1}]"},
+    {"levels/practice", R"(
+- id: 101
+  realID: 1
+  fittedWeapon: Riflt
+  roundTargetIds: {5101: 1}
+  rewardedItems: [{type: CurrencyItem, subType: 1, num: 20}, {type: CurrencyItem, subType: 2, num: 1}])"},
+    {"RoundFactorGroup", "[{ID: 101, GroupID: 101, Round: 1, TargetGroupID: '101'}]"},
+    {"TargetGroup", "[{ID: 10101, GroupID: 101, TargetID: 5101}]"},
     {"monsterDatas", R"(
 - {ID: 101, monsterFaceTo: FaceLeft, monsterSkills: [1], dropTargetID: 103}
 - {ID: 102, monsterType: Normal, deadEvent: UIAward, dropGroupID: 6}
@@ -207,9 +217,19 @@ TEST(Tables, AMistakeIsNamedWithItsPlace) {
         {"StageDatas", "id: 1", "id: 1\n    assignEnemys: 101;x|101", "'x' in assignEnemys"},
         {"StageDatas", "waveStepTime: 9", "waveStepTime: 0", "waveStepTime must"},
         {"ChallengeData", "Count", "Time", "the constraint Count"},
-        {"ChallengeData", "Count", "Cnt", "ChallengeData:1: 'Cnt' is no Enum_ConstraintType"},
+        {"ChallengeData", "Count", "Cnt", "ChallengeData:2: 'Cnt' is no Enum_ConstraintType"},
         {"ChallengeData", "1#2#3", "1#2", "three whole numbers"},
         {"TargetData", "ID: 103", "ID: 102", "the id 102 is already used at TargetData:1"},
+        {"TargetGroup", "GroupID: 101", "GroupID: 102", "levels/practice:2: level 101 has no TargetGroup rows"},
+        {"RoundFactorGroup", "GroupID: 101", "GroupID: 102", "levels/practice:2: level 101 has no RoundFactorGroup"},
+        {"FieldData", "RoundFactorGroupID: 101", "RoundFactorGroupID: 1", "FieldData:1: the RoundFactorGroupID"},
+        {"levels/practice", "{5101: 1}", "{5101: 1, 102: 2}", "target 102 of roundTargetIds is not in TargetGroup"},
+        {"levels/practice", "num: 1}]", "num: 1}]\n- {id: 102, realID: 1}", "levels/practice:7: realID 1 is"},
+        {"levels/practice", "subType: 2, num: 1", "subType: 0, num: 1", "a currency reward's subType"},
+        {"levels/practice", "{type: CurrencyItem, subType: 2, num: 1}", "{type: WeaponItem, subType: 999}",
+         "levels/practice:2: the first reward is currency"},
+        {"levels/practice", "CurrencyItem, subType: 1, num: 20}, {type: CurrencyItem, subType: 2, num: 1",
+         "WeaponItem, subType: 40}, {type: WeaponItem, subType: 999", "there is no weapon 999"},
         {"TargetData", "Life: 2", "Life: 0", "a Life of at least 1"},
         {"TargetData", "Scale: 1", "Scale: 2", "keeps Scale 1"},
         {"monsterDatas", "Blast", "Blast, pathType: 1", "monsterDatas:4: a dropped bomb"},
