@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_event.h"
 #include "target_practice/menus/practice_rating_prompt.h"
+#include "ui/menus/map_page_item.h"
 #include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/scrollable_cell.h"
 
@@ -63,19 +64,6 @@ private:
     engine::Ref<engine::Object> go_Common, go_Time, go_Crown;
     engine::Ref<engine::ClipPlayer> ani;
     int place = 0;
-};
-
-/// One cell of the target-practice map's place on a page.
-struct ChallengeItemData {
-    engine::Vec2 Pos;
-    const ProChallengeData* Cfg = nullptr;
-};
-
-/// A page of the target-practice map.
-struct ChallengePageData {
-    bool ShowRoad = false;
-    std::shared_ptr<engine::Sprite> Bg;
-    std::vector<ChallengeItemData> ItemsData;
 };
 
 /// A page of the target-practice map: a picture with its level buttons. It ignores all data but a `ChallengePageData`.

@@ -10,7 +10,6 @@
 #include "target_practice/menus/game_enter_ctrl.h"
 #include "target_practice/menus/game_view.h"
 #include "target_practice/menus/giving_weapons_panel.h"
-#include "target_practice/menus/map_view.h"
 #include "target_practice/menus/setting_panel.h"
 #include "target_practice/menus/setting_view.h"
 #include "target_practice/menus/to_evaluate.h"
@@ -18,7 +17,6 @@
 
 void RegisterPracticeMenusComponents() {
     engine::RegisterComponents<GameBGView>();
-    engine::RegisterComponents<MapView>();
     engine::RegisterComponents<ToEvaluate, EvaluationPanel>();
     engine::RegisterComponents<GameView, GameEnterCtrl, BtnEnterEvent, SettingView, SettingPanel, ChallengeItem,
                                MapPage>();

@@ -6,6 +6,7 @@
 #include "ui/widgets/scrollable_cell.h"
 
 class LevelItem;
+struct ProChallengeData;
 
 namespace engine {
 class Image;
@@ -25,6 +26,19 @@ struct PageItemData {
     bool ShowRoad = false;
     std::shared_ptr<engine::Sprite> Bg;
     std::vector<MapItemData> ItemsData;
+};
+
+/// One cell of the target-practice map's place on a page.
+struct ChallengeItemData {
+    engine::Vec2 Pos;
+    const ProChallengeData* Cfg = nullptr;
+};
+
+/// A page of the target-practice map.
+struct ChallengePageData {
+    bool ShowRoad = false;
+    std::shared_ptr<engine::Sprite> Bg;
+    std::vector<ChallengeItemData> ItemsData;
 };
 
 /// A page of the campaign map: a picture with its stages. It ignores all data but a `PageItemData`.

@@ -9,9 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "gameplay/battle/level_start.h"
-#include "target_practice/menus/map_view.h"
 #include "ui/menus/level_item.h"
 #include "ui/menus/map_page_item.h"
+#include "ui/menus/map_view.h"
 #include "ui/menus/menu_test.h"
 #include "ui/widgets/fly_icon_anim.h"
 

@@ -1,4 +1,4 @@
-#include "target_practice/menus/map_view.h"
+#include "ui/menus/map_view.h"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "framework/global.h"
-#include "target_practice/menus/challenge_item.h"
 #include "ui/menus/challenge_manager.h"
 #include "ui/menus/map_page_item.h"
 #include "ui/widgets/currency_ani_ctrl.h"
