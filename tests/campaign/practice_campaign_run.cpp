@@ -9,12 +9,12 @@
 
 #include "campaign/run_options.h"
 #include "support/game/practice_campaigner.h"
+#include "support/game/shipped_tables.h"
 
 namespace {
 
 using support::PracticeCampaigner;
 
-constexpr int kLevels = 40;
 constexpr int kMostAttempts = 3;
 /// Of the levels, those that take a second try: a few, and never more than a full meter of stamina pays for in one
 /// sitting, so that a player who watches no video never waits for it.
@@ -57,7 +57,7 @@ Record Play(std::uint64_t seed, PracticeCampaigner::Ads ads) {
             attempts.push_back(player.PlayNext());
         } while (!attempts.back().won && std::ssize(attempts) < kMostAttempts);
         Print(attempts);
-    } while (record.back().back().won && std::ssize(record) < kLevels);
+    } while (record.back().back().won && std::ssize(record) < std::ssize(support::PracticeLevelIds()));
     fmt::print("{:.1f} minutes on the game's clock, menus and waits for stamina included\n",
                game.Step()["time"].get<double>() / 60);
 
@@ -73,7 +73,7 @@ int Attempts(const Record& record) {
 
 void ExpectFinished(const Record& record) {
     for (const auto& attempts : record) EXPECT_TRUE(attempts.back().won) << "level " << attempts.back().level;
-    EXPECT_EQ(std::ssize(record), kLevels);
+    EXPECT_EQ(std::ssize(record), std::ssize(support::PracticeLevelIds()));
 }
 
 class PracticeCampaign : public testing::TestWithParam<int> {

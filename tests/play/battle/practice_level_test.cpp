@@ -6,6 +6,7 @@
 
 #include "support/game/driver.h"
 #include "support/game/practice_profile.h"
+#include "support/game/shipped_tables.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(PracticeLaunch, GivesTheGameOfTheMenusWithItsPauseDialogAndItsStamina) {
 }
 
 TEST_F(PracticeLaunch, LoadsTheFieldAndFirstRoundOfEveryShippedLevelWithoutAnError) {
-    for (int level = 101; level <= 140; ++level) {
+    for (const int level : support::PracticeLevelIds()) {
         SCOPED_TRACE(level);
         support::Driver game = Launch(level);
         const auto state = game.Step(420);

@@ -9,6 +9,7 @@
 #include "data/records/GamePredata.pb.h"
 #include "data/ui_manager.h"
 #include "support/game/game_test.h"
+#include "support/game/shipped_tables.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(PracticeTables, EveryWeaponOfTheShopUnlocksOnALevelOfTheMapThatGivesItAndNoLevelGivesOneThatVideosUnlock) {
-    ASSERT_GE(places.size(), 40u);
+    ASSERT_EQ(places.size(), support::PracticeLevelIds().size()) << "the game reads every level of the tables";
     EXPECT_EQ(places.rbegin()->first, static_cast<int>(places.size())) << "places run from 1 without gaps";
     for (const auto& [id, weapon] : kestrix::DataService::Instance().weapons()) {
         const bool practice = weapon->weapontype() == data::Riflt || weapon->weapontype() == data::Shotgun;
