@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
+#include "framework/settings/game_settings.h"
 #include "framework/timers.h"
 #include "framework/util/utils.h"
 #include "services/http/json_requests.h"
@@ -34,11 +35,21 @@ std::string Rounded(float seconds) {
     return Text(std::lrint(seconds));
 }
 
+/// The token of a declared event; another has none.
+std::string EventToken(std::string_view event) {
+    for (const engine::Setting<std::string_view>& token : GameSettings::kAttributionEventTokens) {
+        if (token.key.ends_with(event) && token.key[token.key.size() - event.size() - 1] == '.') {
+            return engine::Settings::Get(token);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void AttributionHelper::Init() {
     AttributionSdk::Instance().Start({
-        .appToken = engine::Settings::GetString("attribution.appToken"),
+        .appToken = engine::Settings::Get(GameSettings::kAttributionAppToken),
         .environment = "production",
         .logLevel = "Info",
         .startDelaySeconds = kStartDelaySeconds,
@@ -124,7 +135,8 @@ void AttributionHelper::LogDuration(float duration) {
 }
 
 void AttributionHelper::DeferredDeeplinkCallback(const std::string& deeplinkURL) {
-    const std::string url = http::ServerUrl("deeplink", "/deeplink", {{"key", http::PercentDecode(deeplinkURL)}});
+    const std::string url =
+        http::ServerUrl(GameSettings::kHostDeeplink, "/deeplink", {{"key", http::PercentDecode(deeplinkURL)}});
     PostJson<std::string>(url, nullptr, [](int code, const std::string& result, const std::string& data) {
         engine::Log::Info("Record DeferredDeeplinkCallback: {} {} {}", code, http::Excerpt(result),
                           http::Excerpt(data));
@@ -147,8 +159,7 @@ std::string AttributionHelper::GetUserId() {
 }
 
 void AttributionHelper::LogAttributionEvent(const std::string& event, AttributionSdk::Parameters parameters) {
-    AttributionSdk::Instance().Track(
-        {event, engine::Settings::GetString("attribution.eventTokens." + event), std::move(parameters)});
+    AttributionSdk::Instance().Track({event, EventToken(event), std::move(parameters)});
 }
 
 }  // namespace kestrix

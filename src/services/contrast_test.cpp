@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "framework/global.h"
+#include "framework/settings/game_settings.h"
 #include "framework/timers.h"
 #include "services/ad_manager.h"
 #include "services/cs_ad_manager.h"
@@ -122,7 +123,7 @@ void ContrastTest::SignUpOnce() {
 
 void ContrastTest::SignupWithAttr(const std::string& adid) {
     const std::string url =
-        http::ServerUrl("signup", "/signup.php",
+        http::ServerUrl(GameSettings::kHostSignup, "/signup.php",
                         {{"adid", adid}, {"andmd5", ""}, {"taid", "1"}, {"gameid", std::to_string(GMS::GAME_ID)}});
 
     HttpClient::instance()->Get(url, [adid](const std::string& reply) {

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "framework/global.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/utils.h"
 #include "services/contrast_test.h"
 #include "services/http/http_client.h"
@@ -33,7 +34,7 @@ void GMS::Init() {
 
 void GMS::InitStatsSdk() {
     GameStatisticsSdk& sdk = GameStatisticsSdk::Instance();
-    sdk.Start(engine::Settings::GetString("gameStatistics.appId"), Geo());
+    sdk.Start(engine::Settings::Get(GameSettings::kGameStatisticsAppId), Geo());
     const auto account = sdk.SetAccount(sdk.DeviceId());
     Global::account = account;
     account->SetAccountType(GameStatisticsAccount::Type::Anonymous);
@@ -63,7 +64,7 @@ void GMS::SetGeo(const std::string& country) {
 }
 
 void GMS::RequestDatetime() {
-    HttpClient::instance()->Get(http::ServerUrl("time", "/dt"), &Utils::SyncTime);
+    HttpClient::instance()->Get(http::ServerUrl(GameSettings::kHostTime, "/dt"), &Utils::SyncTime);
 }
 
 int GMS::LastTickTime() {

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/utils.h"
 #include "services/gms.h"
 #include "services/http/http_client.h"
@@ -36,7 +37,7 @@ void AppendTo(const char* key, const std::string& text) {
 }
 
 std::string LogUrl(const http::Fields& query = {}) {
-    return http::ServerUrl("eventLog", "/gmsse", query);
+    return http::ServerUrl(GameSettings::kHostEventLog, "/gmsse", query);
 }
 
 }  // namespace

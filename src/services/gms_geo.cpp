@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "framework/settings/game_settings.h"
 #include "services/gms.h"
 #include "services/http/json_requests.h"
 #include "services/http/url.h"
@@ -24,7 +25,8 @@ std::string CountryOfService2(const nlohmann::json& reply) {
 
 void AskPublicService(int number, std::string (*countryOf)(const nlohmann::json&), GMS::OnCountry onSuccess,
                       std::function<void()> onFail) {
-    const std::string url = http::ServerUrl(fmt::format("publicGeo{}", number), "/json");
+    const std::string url =
+        http::ServerUrl(number == 1 ? GameSettings::kHostPublicGeo1 : GameSettings::kHostPublicGeo2, "/json");
     if (url.empty()) return onFail();
 
     HttpClient::instance()->Get(url, [=](const std::string& reply) {
@@ -58,9 +60,10 @@ void GMS::TryGeo2(OnCountry onSuccess, std::function<void()> onFail) {
 }
 
 void GMS::TryGeoPage() {
-    HttpClient::instance()->Send({.url = http::ServerUrl("geo", "/geo.php")}, [this](const http::Reply& reply) {
-        if (reply.ok && !reply.text.empty()) UpdateGeo(reply.text);
-    });
+    HttpClient::instance()->Send({.url = http::ServerUrl(GameSettings::kHostGeo, "/geo.php")},
+                                 [this](const http::Reply& reply) {
+                                     if (reply.ok && !reply.text.empty()) UpdateGeo(reply.text);
+                                 });
 }
 
 void GMS::UpdateGeo(const std::string& country) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 #include "framework/timers.h"
 #include "services/sdk/ad_mediation_sdk.h"
 #include "services/sdk/attribution_sdk.h"
@@ -11,7 +12,7 @@ namespace kestrix {
 
 MediationAdProvider::MediationAdProvider(AdMediationSdk& sdk) : sdk(sdk) {
     sdk.SetUserId(AttributionSdk::Instance().DeviceId());
-    sdk.Init(engine::Settings::GetString("ads.appKey"),
+    sdk.Init(engine::Settings::Get(GameSettings::kAdsAppKey),
              {AdMediationSdk::Unit::Interstitial, AdMediationSdk::Unit::RewardedVideo});
     sdk.ValidateIntegration();
     sdk.TrackNetworkState(false);

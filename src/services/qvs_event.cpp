@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/utils.h"
 #include "services/gms.h"
 #include "services/http/http_client.h"
@@ -15,10 +16,11 @@ void QVSEvent::LogLogin() {
 }
 
 void QVSEvent::Report(const QVSEventLoginEntity& evt) {
-    HttpClient::instance()->Put(http::ServerUrl("loginEvent", "/event/"), Evt2Json(evt), [](const std::string& reply) {
-        if (reply == "1") return engine::Log::Info("QVSEvent Report success");
-        engine::Log::Error("QVSEvent Report error: {}", http::Excerpt(reply));
-    });
+    HttpClient::instance()->Put(http::ServerUrl(GameSettings::kHostLoginEvent, "/event/"), Evt2Json(evt),
+                                [](const std::string& reply) {
+                                    if (reply == "1") return engine::Log::Info("QVSEvent Report success");
+                                    engine::Log::Error("QVSEvent Report error: {}", http::Excerpt(reply));
+                                });
 }
 
 std::string QVSEvent::Evt2Json(const QVSEventLoginEntity& evt) {

@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 #include "services/attribution_helper.h"
 #include "services/contrast_test.h"
 #include "services/gms.h"
@@ -117,7 +118,7 @@ void InitEventService() {
 }
 
 void InitStatisticsSdk() {
-    StatisticsSdk::Instance().Start(engine::Settings::GetString("statistics.appKey"), "AppMarket");
+    StatisticsSdk::Instance().Start(engine::Settings::Get(GameSettings::kStatisticsAppKey), "AppMarket");
     StatisticsSdk::Instance().SetLogEnabled(false);
 }
 

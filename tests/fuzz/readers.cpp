@@ -27,6 +27,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/compression.h"
 #include "replay/format/match_record.h"
 #include "replay/format/record_data.h"
@@ -137,10 +138,14 @@ void ReadPreferences(const std::string& bytes) {
 void ReadSettings(const std::string& bytes) {
     Put("settings.json", bytes);
     engine::Settings::Reload();
-    engine::Settings::GetInt("ads.fill");
-    engine::Settings::GetFloat("ads.fill");
-    engine::Settings::GetBool("ads.fill");
-    http::ServerUrl("geo", "/geo.php");
+    for (const GameSettings::Any& setting : GameSettings::All()) {
+        std::visit([](const auto& each) { engine::Settings::Get(each); }, setting);
+    }
+    // Each kind read from one key.
+    engine::Settings::Get(engine::Setting<int>{"ads.fill", 0, 1, 9});
+    engine::Settings::Get(engine::Setting<float>{"ads.fill", 0.5f, 0, 1});
+    engine::Settings::Get(engine::Setting<std::string_view>{"ads.fill"});
+    http::ServerUrl(GameSettings::kHostGeo, "/geo.php");
 }
 
 // The first byte chooses the file.

@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/utils.h"
 #include "services/attribution_helper.h"
 #include "services/contrast_test.h"
@@ -209,12 +210,14 @@ TEST_F(Online, AHangingServerHoldsUpNeitherStepsNorQuitting) {
 }
 
 TEST_F(ServicesTest, NoServerIsSetOutOfTheBox) {
-    for (const char* name :
-         {"signup", "loginEvent", "publicGeo1", "publicGeo2", "geo", "eventLog", "time", "deeplink"}) {
-        EXPECT_EQ(engine::Settings::GetString(std::string("hosts.") + name, "missing"), "") << name;
+    for (const GameSettings::Any& setting : GameSettings::All()) {
+        const auto* host = std::get_if<GameSettings::Text>(&setting);
+        if (!host || !host->key.starts_with("hosts.")) continue;
+        EXPECT_EQ(engine::Settings::Get(*host), "") << host->key;
+        EXPECT_EQ(http::ServerUrl(*host, "/path"), "") << host->key;
     }
     Configure({{"hosts", {{"geo", "geo.example/"}}}});
-    EXPECT_EQ(http::ServerUrl("geo", "/geo.php"), "https://geo.example/geo.php");
+    EXPECT_EQ(http::ServerUrl(GameSettings::kHostGeo, "/geo.php"), "https://geo.example/geo.php");
 }
 
 TEST(JsonReply, AlwaysCallsBackOnce) {

@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "framework/core.h"
+#include "framework/settings/game_settings.h"
 #include "services/ad_manager.h"
 #include "services/attribution_helper.h"
 #include "services/contrast_test.h"
@@ -161,9 +162,10 @@ TEST_F(Reporting, NoKeyReachesTheJournalOrTheLog) {
     Step();
 
     const std::string written = dataFolder.Read(EventJournal::kFile) + log.Text();
-    for (const char* setting : {"ads.appKey", "statistics.appKey", "gameStatistics.appId", "attribution.appToken",
-                                "attribution.eventTokens.open"}) {
-        EXPECT_EQ(written.find(engine::Settings::GetString(setting)), std::string::npos) << setting;
+    for (const GameSettings::Text& setting :
+         {GameSettings::kAdsAppKey, GameSettings::kStatisticsAppKey, GameSettings::kGameStatisticsAppId,
+          GameSettings::kAttributionAppToken, GameSettings::kAttributionEventTokens[0]}) {
+        EXPECT_EQ(written.find(engine::Settings::Get(setting)), std::string::npos) << setting.key;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/facade/app_facade.h"
 #include "framework/scene_name.h"
+#include "framework/settings/game_settings.h"
 #include "gameplay/shooting/drag_processor.h"
 #include "replay/harness/socket_engine.h"
 #include "replay/record/record_names.h"
@@ -44,13 +45,8 @@ GameVideoReceiver::GameVideoReceiver() = default;
 GameVideoReceiver::~GameVideoReceiver() = default;
 
 void GameVideoReceiver::Start() {
-    if (socket || !engine::Settings::GetBool("harness.enabled")) return;
-    int port = engine::Settings::GetInt("harness.port", kDefaultPort);
-    if (port <= 0 || port > 65535) {
-        engine::Log::Warning("The setting \"harness.port\" is {}, which is no port; {} is used in its place", port,
-                             kDefaultPort);
-        port = kDefaultPort;
-    }
+    if (socket || !engine::Settings::Get(GameSettings::kHarnessEnabled)) return;
+    const int port = engine::Settings::Get(GameSettings::kHarnessPort);
     socket = std::make_unique<QV::Record::SocketEngine>();
     socket->Socket_OnReceive = [this](const std::string& fileName) { receiver(fileName); };
     socket->OnLogin({static_cast<std::uint16_t>(port)});

@@ -24,7 +24,6 @@ class GameVideoReceiver : public engine::Component {
 public:
     static void Describe(engine::Schema<GameVideoReceiver>& schema);
 
-    static constexpr int kDefaultPort = 8088;
     static constexpr std::string_view kFinished = "Game Video Finished";
     static constexpr std::string_view kRefused = "Game Video Refused";
     /// Paths that may wait while a record plays; one more is refused with a warning.

@@ -9,6 +9,7 @@
 
 #include "data/length_prefix.h"
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/compression.h"
 
 namespace QV::Data {
@@ -35,7 +36,7 @@ void RequireText(std::string_view text, const char* name) {
 class Key {
 public:
     explicit Key(std::string_view secret) {
-        const std::string salt = Crypto::_salt.value_or(engine::Settings::GetString("localStore.defaultSalt"));
+        const std::string salt = Crypto::_salt.value_or(engine::Settings::Get(GameSettings::kLocalStoreDefaultSalt));
         if (!PKCS5_PBKDF2_HMAC_SHA1(secret.data(), Size(secret), Bytes(salt), Size(salt), kIterations, Size(bytes),
                                     bytes.data())) {
             throw std::runtime_error("The key cannot be derived");

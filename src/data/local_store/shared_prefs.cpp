@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 
 namespace QV::Data {
 namespace {
@@ -29,7 +30,7 @@ std::string TextToExtend(const std::string& path, bool encrypt) {
 
 }  // namespace
 
-SharedPrefs::SharedPrefs() : SharedSecret(engine::Settings::GetString("localStore.passPhrase")) {
+SharedPrefs::SharedPrefs() : SharedSecret(engine::Settings::Get(GameSettings::kLocalStorePassPhrase)) {
     Crypto::_salt = salt().getSalt();
 }
 

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdint>
-#include <limits>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
@@ -16,13 +17,22 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// By dotted key.
-Json entries = Json::object();
+/// One file's entries by dotted key. A group is an empty object beside the entries of its members, so that a key
+/// that names a group can be told from a missing one.
+struct Layer {
+    Json entries = Json::object();
+};
 
-void Overlay(const Json& group, const std::string& prefix) {
+/// The writable root's file first: its entries hide the package's.
+std::array<Layer, 2> layers;
+constexpr std::size_t kInstalled = 0;
+constexpr std::size_t kPackage = 1;
+
+void Overlay(Json& entries, const Json& group, const std::string& prefix) {
     for (const auto& [name, value] : group.items()) {
         if (value.is_object()) {
-            Overlay(value, prefix + name + '.');
+            entries[prefix + name] = Json::object();
+            Overlay(entries, value, prefix + name + '.');
         } else {
             entries[prefix + name] = value;
         }
@@ -47,79 +57,146 @@ std::string_view KindOf(const Json& value) {
     }
 }
 
+/// Why a value cannot serve: "what it is, not what it should be".
+struct Fault {
+    std::string what;
+    std::string wanted;
+};
+
+/// The entry of the key in one file, or why that file's word on it is unusable; nothing when the file is silent.
+struct Look {
+    const Json* entry = nullptr;
+    std::optional<Fault> fault = std::nullopt;
+};
+
+Look Find(const Json& entries, std::string_view key) {
+    const auto entry = entries.find(key);
+    if (entry != entries.end()) return {.entry = &*entry};
+    // A group on the key's way that is set to something else, as "record": null for "record.enabled".
+    for (std::size_t dot = key.find('.'); dot != std::string_view::npos; dot = key.find('.', dot + 1)) {
+        const auto group = entries.find(key.substr(0, dot));
+        if (group != entries.end() && !group->is_object()) {
+            return {.fault = Fault{fmt::format("missing, as \"{}\" is {}", key.substr(0, dot), KindOf(*group)), "set"}};
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> Accept(const Setting<std::string_view>&, const Json& value, Fault& fault) {
+    if (value.is_string()) return value.get<std::string>();
+    fault = {std::string(KindOf(value)), "a text"};
+    return std::nullopt;
+}
+
+std::optional<bool> Accept(const Setting<bool>&, const Json& value, Fault& fault) {
+    if (value.is_boolean()) return value.get<bool>();
+    fault = {std::string(KindOf(value)), "true or false"};
+    return std::nullopt;
+}
+
+std::optional<int> Accept(const Setting<int>& setting, const Json& value, Fault& fault) {
+    if (!value.is_number_integer()) {
+        fault = {std::string(KindOf(value)), "a whole number"};
+        return std::nullopt;
+    }
+    // A number beyond an int would wrap; the unsigned ones above the signed range read as negative as signed.
+    const bool tooLarge = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<int>::max()}
+                              : value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                    value.get<std::int64_t>() > std::numeric_limits<int>::max();
+    if (tooLarge) {
+        fault = {"too large a whole number", "one within ±2147483647"};
+        return std::nullopt;
+    }
+    const int whole = value.get<int>();
+    if (whole < setting.least || whole > setting.most) {
+        fault = {fmt::format("{}", whole), fmt::format("a whole number from {} to {}", setting.least, setting.most)};
+        return std::nullopt;
+    }
+    return whole;
+}
+
+std::optional<float> Accept(const Setting<float>& setting, const Json& value, Fault& fault) {
+    if (!value.is_number()) {
+        fault = {std::string(KindOf(value)), "a number"};
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (!(number >= setting.least && number <= setting.most)) {
+        fault = {value.dump(), fmt::format("a number from {} to {}", setting.least, setting.most)};
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
+/// How the warning names the value used in place of a faulty one: a text only by where it comes from.
 template <class T>
-T Refuse(std::string_view key, std::string_view what, std::string_view wanted, T fallback) {
+std::string Shown(const T& used, bool fromPackage) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (fromPackage) return "the package's value";
+    }
+    return Json(used).dump();
+}
+
+void Warn(std::string_view key, const Fault& fault, std::string_view used) {
     const std::lock_guard lock(warnedMutex);
     if (warned.emplace(key).second) {
-        Log::Warning("The setting \"{}\" is {}, not {}; {} is used in its place", key, what, wanted,
-                     Json(fallback).dump());
+        Log::Warning("The setting \"{}\" is {}, not {}; {} is used in its place", key, fault.what, fault.wanted, used);
     }
+}
+
+template <class Declared>
+auto Get(const Declared& setting) {
+    using Value = std::remove_cvref_t<decltype(*Accept(setting, Json(), std::declval<Fault&>()))>;
+    std::optional<Fault> first;
+    for (const std::size_t layer : {kInstalled, kPackage}) {
+        const Look look = Find(layers[layer].entries, setting.key);
+        Fault fault = look.fault.value_or(Fault{});
+        if (look.entry) {
+            if (std::optional<Value> value = Accept(setting, *look.entry, fault)) {
+                if (first) Warn(setting.key, *first, Shown(*value, layer == kPackage));
+                return *value;
+            }
+        } else if (!look.fault) {
+            continue;
+        }
+        if (!first) first = fault;
+    }
+    const Value fallback(setting.fallback);
+    if (first) Warn(setting.key, *first, Shown(fallback, false));
     return fallback;
-}
-
-/// A group on the key's way that is set to something else, as "record": "yes" for "record.enabled".
-const Json* GroupThatIsNone(std::string_view key, std::string& group) {
-    for (std::size_t dot = key.find('.'); dot != std::string_view::npos; dot = key.find('.', dot + 1)) {
-        const auto entry = entries.find(key.substr(0, dot));
-        if (entry != entries.end()) {
-            group = key.substr(0, dot);
-            return &*entry;
-        }
-    }
-    return nullptr;
-}
-
-/// The entry of the key, or the fallback after a warning when the entry is of another kind.
-template <class T>
-T Get(std::string_view key, bool (Json::*isRightKind)() const noexcept, std::string_view kind, T fallback) {
-    const auto entry = entries.find(key);
-    if (entry == entries.end()) {
-        std::string group;
-        if (const Json* none = GroupThatIsNone(key, group)) {
-            return Refuse(key, fmt::format("missing, as \"{}\" is {}", group, KindOf(*none)), "set", fallback);
-        }
-        return fallback;
-    }
-    if (!((*entry).*isRightKind)()) return Refuse(key, KindOf(*entry), kind, fallback);
-    return entry->get<T>();
 }
 
 }  // namespace
 
-std::string Settings::GetString(std::string_view key, std::string_view fallback) {
-    return Get(key, &Json::is_string, "a text", std::string(fallback));
+std::string Settings::Get(const Setting<std::string_view>& setting) {
+    return engine::Get(setting);
 }
 
-int Settings::GetInt(std::string_view key, int fallback) {
-    const auto whole = Get<std::int64_t>(key, &Json::is_number_integer, "a whole number", fallback);
-    // A number beyond an int would wrap; the unsigned ones above the signed range read as negative here.
-    const auto entry = entries.find(key);
-    const bool tooLarge = entry != entries.end() && entry->is_number_unsigned() &&
-                          entry->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (tooLarge || whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
-        return Refuse(key, "too large a whole number", "one within ±2147483647", fallback);
-    }
-    return static_cast<int>(whole);
+bool Settings::Get(const Setting<bool>& setting) {
+    return engine::Get(setting);
 }
 
-float Settings::GetFloat(std::string_view key, float fallback) {
-    return Get(key, &Json::is_number, "a number", fallback);
+int Settings::Get(const Setting<int>& setting) {
+    return engine::Get(setting);
 }
 
-bool Settings::GetBool(std::string_view key, bool fallback) {
-    return Get(key, &Json::is_boolean, "true or false", fallback);
+float Settings::Get(const Setting<float>& setting) {
+    return engine::Get(setting);
 }
 
 void Settings::Reload() {
-    entries.clear();
+    for (Layer& layer : layers) layer.entries = Json::object();
     {
         const std::lock_guard lock(warnedMutex);
         warned.clear();
     }
-    for (const std::string& folder : {Paths::Package(), Paths::Writable()}) {
+    const std::array<std::pair<std::size_t, std::string>, 2> files = {
+        {{kPackage, Paths::Package()}, {kInstalled, Paths::Writable()}}};
+    for (const auto& [layer, folder] : files) {
         const std::string path = folder + "/settings.json";
         if (const std::optional<Json> file = ReadJsonObject(path)) {
-            Overlay(*file, "");
+            Overlay(layers[layer].entries, *file, "");
         } else {
             Log::Warning("{} is not a JSON object, and is ignored", path);
         }

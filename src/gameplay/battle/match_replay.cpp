@@ -5,6 +5,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/scene_utils.h"
+#include "framework/settings/game_settings.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/shooting/drag_processor.h"
@@ -79,7 +80,7 @@ bool MatchReplay::RecordGoesOn(const ShootMediator& battle) {
 }
 
 bool MatchReplay::RecordingOn() {
-    return engine::Settings::GetBool("record.enabled");
+    return engine::Settings::Get(GameSettings::kRecordEnabled);
 }
 
 void MatchReplay::OnBattleMade(ShootMediator& battle) {

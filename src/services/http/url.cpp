@@ -44,8 +44,9 @@ std::string EncodeFields(const Fields& fields) {
     return text;
 }
 
-std::string ServerUrl(std::string_view server, std::string_view path, const Fields& query) {
-    std::string host = engine::Settings::GetString(fmt::format("hosts.{}", server));
+std::string ServerUrl(const engine::Setting<std::string_view>& hostSetting, std::string_view path,
+                      const Fields& query) {
+    std::string host = engine::Settings::Get(hostSetting);
     while (host.ends_with('/')) host.pop_back();
     if (host.empty()) return {};
 

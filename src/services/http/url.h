@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/settings.h"
+
 namespace http {
 
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
@@ -18,6 +20,6 @@ std::string EncodeFields(const Fields& fields);
 
 /// An address on the server that the setting "hosts.<server>" names, by HTTPS unless that gives a scheme.
 /// Empty when the setting is.
-std::string ServerUrl(std::string_view server, std::string_view path, const Fields& query = {});
+std::string ServerUrl(const engine::Setting<std::string_view>& host, std::string_view path, const Fields& query = {});
 
 }  // namespace http

@@ -4,6 +4,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
+#include "framework/settings/game_settings.h"
 #include "framework/timers.h"
 #include "services/sdk/ad_card.h"
 #include "services/sdk/ad_mediation_sdk.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kBannerTemplate = "Ads/Banner";
 constexpr std::string_view kCardTemplate = "Ads/Card";
 
 bool Fills() {
-    return engine::Settings::GetBool("ads.fill", true);
+    return engine::Settings::Get(GameSettings::kAdsFill);
 }
 
 /// Loads take a step, as they would take a while on a phone.

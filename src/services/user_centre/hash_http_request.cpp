@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/message_digest_algorithm.h"
 
 namespace QV::Network::HashHttpRequest {
@@ -23,7 +24,7 @@ std::uint16_t WordAt(const std::string& digits, std::size_t position) {
 }
 
 std::string TableEntry(int index) {
-    const std::string key = engine::Settings::GetString("userCentre.signatureKey");
+    const std::string key = engine::Settings::Get(GameSettings::kUserCentreSignatureKey);
     return MessageDigest_Algorithm::getMd5Hash(key + std::to_string(index)).substr(0, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 #include "services/http/transfer.h"
 #include "services/user_centre/http_request.h"
 
@@ -20,11 +21,11 @@ std::string WithoutByteOrderMark(std::string text) {
 }  // namespace
 
 std::string HttpClient::USER_CENTER() {
-    return engine::Settings::GetString("userCentre.address");
+    return engine::Settings::Get(GameSettings::kUserCentreAddress);
 }
 
 std::string HttpClient::USERAGENT() {
-    return engine::Settings::GetString("userCentre.userAgent");
+    return engine::Settings::Get(GameSettings::kUserCentreUserAgent);
 }
 
 std::optional<std::string> HttpClient::doRequest(const HttpRequest& req, HttpData_Completeness* completeness) const {

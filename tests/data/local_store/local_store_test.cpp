@@ -3,6 +3,7 @@
 #include "data/local_store/local_user.h"
 #include "data/local_store/salt.h"
 #include "engine/platform/settings.h"
+#include "framework/settings/game_settings.h"
 #include "framework/util/compression.h"
 #include "support/game/game_test.h"
 #include "support/log_capture.h"
@@ -31,7 +32,7 @@ protected:
     std::string OpenSsl(const std::string& direction, const std::string& input, const std::string& iv) {
         const auto key = support::Run({"openssl", "kdf", "-binary", "-keylen", "32", "-kdfopt", "digest:SHA1",
                                        "-kdfopt", "iter:1000", "-kdfopt", "hexsalt:" + Hex(dataFolder.Read("salt.bin")),
-                                       "-kdfopt", "pass:" + engine::Settings::GetString("localStore.passPhrase"),
+                                       "-kdfopt", "pass:" + engine::Settings::Get(GameSettings::kLocalStorePassPhrase),
                                        "-out", dataFolder / "key", "PBKDF2"});
         dataFolder.Write("in", input);
         const auto cipher =
@@ -85,10 +86,12 @@ TEST_F(LocalStore, ADamagedFileIsLoggedAndReadsAsNoRecord) {
         {Base64::Encode("\xff\xff\xff\xffiv"), "Did not read byte array properly"},
         {Base64::Encode("\x02\0\0\0iv"s + std::string(16, 'x')), "cipher failed"},
         {Base64::Encode(kIvLength + std::string(21, 'x')), "cipher failed"},
-        {Crypto::EncryptStringAES("[1]", engine::Settings::GetString("localStore.passPhrase")), "no such record"},
-        {Crypto::EncryptStringAES(R"({"user":{"level":3e32}})", engine::Settings::GetString("localStore.passPhrase")),
+        {Crypto::EncryptStringAES("[1]", engine::Settings::Get(GameSettings::kLocalStorePassPhrase)), "no such record"},
+        {Crypto::EncryptStringAES(R"({"user":{"level":3e32}})",
+                                  engine::Settings::Get(GameSettings::kLocalStorePassPhrase)),
          "no such record"},
-        {Crypto::EncryptStringAES(R"({"user":{"mute":40000}})", engine::Settings::GetString("localStore.passPhrase")),
+        {Crypto::EncryptStringAES(R"({"user":{"mute":40000}})",
+                                  engine::Settings::Get(GameSettings::kLocalStorePassPhrase)),
          "no such record"},
     };
     for (const auto& [file, message] : cases) {

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <variant>
 
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -19,8 +21,11 @@
 namespace engine {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 struct PlatformTest : testing::Test {
     PlatformTest() {
@@ -156,49 +161,99 @@ TEST_F(PlatformTest, APathCannotLeaveItsRoot) {
 }
 
 TEST_F(PlatformTest, InstalledSettingsOverrideThePackagesKeyByKey) {
+    constexpr Setting<bool> fill{"ads.fill", true};
+    constexpr Setting<float> seconds{"ads.seconds", 1, 0, 10};
+    constexpr Setting<std::string_view> host{"host", "fallback.org"};
+    constexpr Setting<int> missing{"missing", 5};
     folder.Write("package/settings.json", R"({"ads": {"fill": true, "seconds": 2}, "host": ""})");
     folder.Write("data/settings.json", R"({"ads": {"fill": false}, "host": "example.org"})");
     const Platform platform(options);
-    EXPECT_FALSE(Settings::GetBool("ads.fill", true));
-    EXPECT_EQ(Settings::GetFloat("ads.seconds"), 2.0f);
-    EXPECT_EQ(Settings::GetString("host"), "example.org");
-    EXPECT_EQ(Settings::GetInt("host", 5), 5);
+    EXPECT_FALSE(Settings::Get(fill));
+    EXPECT_EQ(Settings::Get(seconds), 2.0f);
+    EXPECT_EQ(Settings::Get(host), "example.org");
+    EXPECT_EQ(Settings::Get(missing), 5);
 
     folder.Write("data/settings.json", R"({"key": "s3cret" oops)");
     Settings::Reload();
-    EXPECT_TRUE(Settings::GetBool("ads.fill"));
+    EXPECT_TRUE(Settings::Get(fill));
+    EXPECT_EQ(Settings::Get(host), "");
     EXPECT_TRUE(log.Contains("settings.json"));
     EXPECT_FALSE(log.Contains("s3cret"));
 }
 
-TEST_F(PlatformTest, ASettingOfTheWrongKindGivesTheFallbackAfterAWarningThatShowsNoValue) {
-    folder.Write("data/settings.json", R"({"harness": {"port": "s3cret", "size": 8088.5, "on": true,
-        "far": 4294975384, "low": -4294967296}, "record": "yes", "list": []})");
-    const Platform platform(options);
+TEST_F(PlatformTest, AFaultySettingGivesWayAfterAWarningThatShowsNoText) {
+    // The package's values differ from the fallbacks, to tell which one took the faulty value's place.
+    folder.Write("package/settings.json", R"({"record": {"enabled": true}, "harness": {"enabled": true, "port": 8088},
+        "ads": {"fill": false, "appKey": "pk3y", "rate": 0.5}})");
+    using Any = std::variant<Setting<std::string_view>, Setting<bool>, Setting<int>, Setting<float>>;
+    constexpr Setting<bool> record{"record.enabled", false};
+    constexpr Setting<bool> fill{"ads.fill", true};
+    constexpr Setting<int> port{"harness.port", 7, 1, 65535};
+    constexpr Setting<int> size{"harness.size", 7, 1, 9};
+    constexpr Setting<std::string_view> appKey{"ads.appKey"};
+    constexpr Setting<std::string_view> host{"hosts.geo", "geo.example"};
+    constexpr Setting<float> rate{"ads.rate", 0.25f, 0, 1};
     const struct {
-        int got;
-        int fallback;
+        std::string_view installed;
+        Any setting;
+        std::string_view used;  // as JSON
         std::string_view warning;
     } cases[] = {
-        {Settings::GetInt("harness.port", 7), 7, R"("harness.port" is a text, not a whole number; 7 is used)"},
-        {Settings::GetInt("harness.size", 7), 7, R"("harness.size" is a number with a fraction, not a whole number)"},
-        {Settings::GetInt("harness.on", 7), 7, R"("harness.on" is true or false, not a whole number)"},
-        {Settings::GetInt("harness.far", 7), 7, R"("harness.far" is too large a whole number)"},
-        {Settings::GetInt("harness.low", 7), 7, R"("harness.low" is too large a whole number)"},
-        {Settings::GetBool("record.enabled", true), 1, R"("record.enabled" is missing, as "record" is a text)"},
-        {Settings::GetBool("list.enabled"), 0, R"("list.enabled" is missing, as "list" is a list)"},
+        // A group that hides the package's keys.
+        {R"({"record": null})", record, "true", R"("record.enabled" is missing, as "record" is empty, not set; true)"},
+        {R"({"record": [true]})", record, "true", R"("record.enabled" is missing, as "record" is a list, not set)"},
+        {R"({"harness": []})", port, "8088", R"("harness.port" is missing, as "harness" is a list, not set; 8088)"},
+        {R"({"ads": null})", appKey, R"("pk3y")",
+         R"("ads.appKey" is missing, as "ads" is empty, not set; the package's value is used in its place)"},
+        {R"({"ads": "yes"})", fill, "false", R"("ads.fill" is missing, as "ads" is a text, not set; false)"},
+        // Null.
+        {R"({"record": {"enabled": null}})", record, "true", R"("record.enabled" is empty, not true or false)"},
+        {R"({"harness": {"port": null}})", port, "8088", R"("harness.port" is empty, not a whole number)"},
+        {R"({"ads": {"appKey": null}})", appKey, R"("pk3y")", R"("ads.appKey" is empty, not a text)"},
+        {R"({"ads": {"rate": null}})", rate, "0.5", R"("ads.rate" is empty, not a number; 0.5 is used)"},
+        // Another kind.
+        {R"({"record": {"enabled": "yes"}})", record, "true", R"("record.enabled" is a text, not true or false)"},
+        {R"({"harness": {"port": "s3cret"}})", port, "8088", R"("harness.port" is a text, not a whole number; 8088)"},
+        {R"({"harness": {"port": 8088.5}})", port, "8088",
+         R"("harness.port" is a number with a fraction, not a whole)"},
+        {R"({"harness": {"port": {"at": 1}}})", port, "8088", R"("harness.port" is a group, not a whole number)"},
+        {R"({"ads": {"appKey": 5}})", appKey, R"("pk3y")",
+         R"("ads.appKey" is a whole number, not a text; the package)"},
+        {R"({"ads": {"rate": true}})", rate, "0.5", R"("ads.rate" is true or false, not a number)"},
+        // Out of range.
+        {R"({"harness": {"port": 70000}})", port, "8088",
+         R"("harness.port" is 70000, not a whole number from 1 to 65535; 8088 is used in its place)"},
+        {R"({"harness": {"port": 0}})", port, "8088", R"("harness.port" is 0, not a whole number from 1 to 65535)"},
+        {R"({"harness": {"port": 4294975384}})", port, "8088", R"("harness.port" is too large a whole number)"},
+        {R"({"harness": {"port": -4294967296}})", port, "8088", R"("harness.port" is too large a whole number)"},
+        {R"({"ads": {"rate": 1.5}})", rate, "0.5", R"("ads.rate" is 1.5, not a number from 0 to 1; 0.5 is used)"},
+        // Where the package has nothing, the fallback.
+        {R"({"harness": {"size": 10}})", size, "7", R"("harness.size" is 10, not a whole number from 1 to 9; 7 is)"},
+        {R"({"hosts": {"geo": 5}})", host, R"("geo.example")", R"("hosts.geo" is a whole number, not a text; "geo.)"},
+        // Sound values, quietly.
+        {R"({"harness": {"port": 65535}})", port, "65535", ""},
+        {R"({"ads": {"rate": 0}, "record": {}})", rate, "0.0", ""},
+        {R"({"record": {}})", record, "true", ""},
+        {"{}", size, "7", ""},
     };
+    const Platform platform(options);
     for (const auto& each : cases) {
-        EXPECT_EQ(each.got, each.fallback) << each.warning;
-        EXPECT_TRUE(log.Contains(each.warning)) << each.warning << '\n' << log.Text();
+        folder.Write("data/settings.json", std::string(each.installed));
+        Settings::Reload();
+        const std::string before = log.Text();
+        const auto read = [](const auto& setting) { return nlohmann::json(Settings::Get(setting)).dump(); };
+        EXPECT_EQ(std::visit(read, each.setting), each.used) << each.installed;
+        const std::string warned = log.Text().substr(before.size());
+        if (each.warning.empty()) {
+            EXPECT_EQ(warned, "") << each.installed;
+        } else {
+            EXPECT_THAT(warned, HasSubstr(each.warning)) << each.installed;
+        }
+        EXPECT_THAT(warned, Not(AnyOf(HasSubstr("s3cret"), HasSubstr("pk3y"))));
+        // Once a key.
+        std::visit(read, each.setting);
+        EXPECT_EQ(log.Text().size(), before.size() + warned.size()) << each.installed;
     }
-    EXPECT_FALSE(log.Contains("s3cret"));
-    // Once a key.
-    const std::string before = log.Text();
-    Settings::GetInt("harness.port", 7);
-    EXPECT_EQ(log.Text(), before);
-    EXPECT_EQ(Settings::GetInt("missing", 7), 7);
-    EXPECT_EQ(log.Text(), before);
 }
 
 TEST_F(PlatformTest, IdsAreDrawnOnceForEachInstallation) {
