@@ -2,6 +2,7 @@
 
 #include "packer/json.h"
 #include "packer/package.h"
+#include "packer/settings_rules.h"
 
 namespace packer {
 namespace {
@@ -39,7 +40,11 @@ void PackDocuments(Build& build) {
         }
     }
     if (const std::optional<Source> source = build.FindFile("settings.yaml")) {
-        build.Add(*source, [source](Output& out) { out.File("settings.json", ToJson(ReadMap(*source)) + '\n'); });
+        build.Add(*source, [source](Output& out) {
+            const engine::Value settings = ReadMap(*source);
+            CheckSettings(*source, settings);
+            out.File("settings.json", ToJson(settings) + '\n');
+        });
     }
     if (const std::optional<Source> source = build.FindFile("engine.yaml")) {
         build.Add(*source, [source](Output& out) { PackEngineSettings(*source, out); });

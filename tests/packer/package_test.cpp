@@ -1,11 +1,16 @@
 #include "packer/package.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <zip.h>
+
+#include <set>
+#include <variant>
 
 #include "data/install/install_manifest.h"
 #include "data/records/engine_cfg.h"
 #include "engine/platform/files.h"
+#include "framework/settings/game_settings.h"
 #include "packer/compile.h"
 #include "packer/documents.h"
 #include "packer/yaml.h"
@@ -137,6 +142,55 @@ TEST_F(PackageTest, EveryFailureIsListedOnEveryRun) {
     for (int run = 0; run < 2; ++run) {
         EXPECT_THAT(Pack().errors, ElementsAre(HasSubstr("Game.yaml:2: "), HasSubstr("bar.template' is made by"),
                                                HasSubstr("engine.yaml:2: ")));
+    }
+}
+
+/// A sound value for every declared setting but `left`, a line each.
+std::string SettingsWithout(std::string_view left) {
+    std::string yaml;
+    for (const GameSettings::Any& setting : GameSettings::All()) {
+        std::visit(
+            [&](const auto& each) {
+                if (each.key == left) return;
+                using Declared = std::remove_cvref_t<decltype(each)>;
+                if constexpr (std::is_same_v<Declared, GameSettings::Text>) {
+                    yaml += fmt::format("{}: \"x\"\n", each.key);
+                } else if constexpr (std::is_same_v<Declared, GameSettings::Switch>) {
+                    yaml += fmt::format("{}: true\n", each.key);
+                } else {
+                    yaml += fmt::format("{}: {}\n", each.key, each.most);
+                }
+            },
+            setting);
+    }
+    return yaml;
+}
+
+TEST_F(PackageTest, SettingsHoldEveryDeclaredKeyWithAValueOfItsKindAndRangeAndNoOther) {
+    std::set<std::string_view> keys;
+    for (const GameSettings::Any& setting : GameSettings::All()) {
+        const std::string_view key = std::visit([](const auto& each) { return each.key; }, setting);
+        EXPECT_TRUE(keys.insert(key).second) << key << " is declared twice";
+    }
+    folder.Write("content/settings.yaml", SettingsWithout(""));
+    EXPECT_THAT(Pack().errors, ElementsAre());
+    const struct {
+        std::string yaml;
+        std::string_view error;
+    } cases[] = {
+        {"ads:\n  fill: true\n  seconds: 2", R"(settings.yaml:3: "ads.seconds" is no setting of the game; declare it)"},
+        {"record: null", R"(settings.yaml:1: "record" is no setting)"},
+        {"ads:\n  fill: 1", R"(settings.yaml:2: "ads.fill" is not true or false)"},
+        {"ads:\n  appKey: 5c0f2b93\n  fill: yes", R"(settings.yaml:3: "ads.fill" is not true or false)"},
+        {"statistics:\n  appKey: 123456", R"(settings.yaml:2: "statistics.appKey" is not a text)"},
+        {"harness:\n  port: \"8088\"", R"(settings.yaml:2: "harness.port" is not a whole number from 1 to 65535)"},
+        {"harness:\n  port: 80.5", R"(settings.yaml:2: "harness.port" is not a whole number from 1 to 65535)"},
+        {"harness:\n  port: 70000", R"(settings.yaml:2: "harness.port" is 70000, not a whole number from 1 to 65535)"},
+        {SettingsWithout("harness.port"), R"(settings.yaml: the setting "harness.port" has no value)"},
+    };
+    for (const auto& each : cases) {
+        folder.Write("content/settings.yaml", each.yaml);
+        EXPECT_THAT(Pack().errors, ElementsAre(HasSubstr(each.error))) << each.yaml;
     }
 }
 

@@ -9,9 +9,9 @@
 
 /// Every setting of the game, declared here once: its key, its kind, the value it falls back on and, for a number,
 /// its range. Read one with `engine::Settings::Get(GameSettings::kHarnessPort)`, which warns of a faulty value
-/// itself. The package's values are in content/settings.yaml, which must hold each of these keys and no other
-/// (tests/framework/settings checks it). Keys, tokens and pass phrases fall back on nothing: their only value is
-/// the package's.
+/// itself. The package's values are in content/settings.yaml, which must hold each of these keys, with a value of
+/// its kind and range, and no other: the packer refuses it otherwise. Keys, tokens and pass phrases fall back on
+/// nothing: their only value is the package's.
 namespace GameSettings {
 
 using Text = engine::Setting<std::string_view>;
