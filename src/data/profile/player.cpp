@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "data/data_service.h"
 #include "data/profile/kept_file.h"
@@ -66,6 +67,23 @@ std::optional<std::string_view> Unsealed(std::string_view bytes) {
         return std::nullopt;
     }
     return rest;
+}
+
+/// The number of the last field that the message holds; fields with no value are left out of it.
+int LastField(const google::protobuf::Message& message) {
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    message.GetReflection()->ListFields(message, &fields);
+    return fields.empty() ? 0 : fields.back()->number();
+}
+
+/// Whether a bare message, as an earlier game wrote, was cut short between two fields: a sealed previous profile
+/// beside it holds fields past its last one, which a cut takes away with every field after it. Without such a file
+/// nothing can tell the cut from a sound one, since the fields it took may as well have held no value.
+bool EndsBeforeSealedPrevious(const data::PlayerInfo& bare, const std::string& previousPath) {
+    const std::optional<std::string> bytes = engine::Files::Read(previousPath, engine::Files::kRecordLimit);
+    const std::optional<std::string_view> sealed = bytes ? Unsealed(*bytes) : std::nullopt;
+    data::PlayerInfo previous;
+    return sealed && data::ParseRecord(previous, *sealed) && LastField(previous) > LastField(bare);
 }
 
 /// Below 0 is none.
@@ -156,9 +174,14 @@ bool Player::ReadInfo(const std::string& bytes) {
     const std::optional<std::string_view> sealed = Unsealed(bytes);
     data::PlayerInfo read;
     // An earlier game wrote the bare message, in which nothing is unknown.
-    const bool whole = sealed ? data::ParseRecord(read, *sealed)
-                              : !bytes.empty() && data::ParseRecord(read, bytes) &&
-                                    read.GetReflection()->GetUnknownFields(read).empty();
+    bool whole = sealed ? data::ParseRecord(read, *sealed)
+                        : !bytes.empty() && data::ParseRecord(read, bytes) &&
+                              read.GetReflection()->GetUnknownFields(read).empty();
+    if (whole && !sealed && EndsBeforeSealedPrevious(read, _persistFile + ".previous")) {
+        engine::Log::Warning("{} ends before fields that the profile before it holds, as a file cut short does",
+                             _persistFile);
+        whole = false;
+    }
     if (whole) {
         *_info = std::move(read);
     } else {

@@ -467,6 +467,41 @@ TEST_F(PracticeWeapons, ADamagedProfileGivesWayToTheOneBeforeItOrIsKeptAsideAndT
     EXPECT_EQ(dataFolder.Read("player.bin.previous.damaged"), previous.substr(0, 20));
 }
 
+TEST_F(PracticeWeapons, ABareProfileCutBetweenFieldsGivesWayToASealedOneBeforeItThatHoldsMore) {
+    Launch();
+    player.SetDollars(5000);
+    player.SetKeys(3);
+    player.SetPracticeMaxLevel(6);
+    const std::string previous = dataFolder.Read("player.bin");
+    player.SetDollars(4000);
+    player.SetKeys(2);
+    // As an earlier game wrote it, after the sealed one.
+    const std::string bare = player.info().SerializeAsString();
+
+    int cuts = 0;
+    for (std::size_t length = 1; length <= bare.size(); ++length) {
+        // Any other cut does not read as a profile at all.
+        if (data::PlayerInfo part; !part.ParseFromString(bare.substr(0, length))) continue;
+        SCOPED_TRACE(fmt::format("cut after {} of {} bytes", length, bare.size()));
+        cuts += length < bare.size();
+        engine::Files::Remove(dataFolder / "player.bin.damaged");
+        dataFolder.Write("player.bin.previous", previous);
+        dataFolder.Write("player.bin", bare.substr(0, length));
+        Restart();
+        const bool before = player.dollars() == 5000;
+        EXPECT_EQ(player.dollars(), before ? 5000 : 4000);
+        EXPECT_EQ(player.Keys(), before ? 3 : 2);
+        EXPECT_EQ(player.practiceMaxLevel(), 6);
+        EXPECT_EQ(save.TakeTrouble(), SaveTrouble::None);
+        if (length == bare.size()) {
+            EXPECT_FALSE(before) << "the whole file is read";
+        } else if (before) {
+            EXPECT_EQ(dataFolder.Read("player.bin.damaged"), bare.substr(0, length));
+        }
+    }
+    EXPECT_GT(cuts, 0);
+}
+
 TEST_F(PracticeWeapons, AbsurdStoredValuesReadAsPlayableOnes) {
     data::PlayerInfo stored = support::PracticeProfile(1, 23, -5);
     stored.set_keys(INT_MIN);
