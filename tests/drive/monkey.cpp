@@ -1,5 +1,8 @@
 #include "drive/monkey.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "drive/inspection.h"
@@ -7,7 +10,9 @@
 #include "engine/platform/screen.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
+#include "gameplay/battle/player_info.h"
 #include "gameplay/battle/shoot_mediator.h"
 
 namespace drive {
@@ -20,6 +25,8 @@ using engine::Vec2;
 
 constexpr int kSecond = 60;
 constexpr int kTrialSteps = 10 * 60 * kSecond;
+/// Play that changes nothing of what shows the game going on for this long is a stall.
+constexpr int kStallSteps = 60 * kSecond;
 constexpr int kFingers = 3;
 constexpr std::string_view kExits[] = {"GameQuit/Panel/Yes", "Choices/Home", "Choices/Replay"};
 
@@ -27,10 +34,30 @@ bool IsOutOfReach(const Pressable& button) {
     return button.covered || !button.interactable;
 }
 
+/// The scene, the screens whose buttons can be pressed and, in a battle, the player's state: a game that goes on
+/// changes one of them within a minute of play, whatever it is played with.
+std::string ShowsOfProgress() {
+    std::set<std::string> reachable;
+    for (const Pressable& button : Buttons()) {
+        const std::string path = button.object->Path();
+        if (!IsOutOfReach(button)) reachable.insert(path.substr(0, path.find('/')));
+    }
+    std::string shows =
+        fmt::format("the screens {} of the scene \"{}\"", fmt::join(reachable, ", "), engine::Scenes::ActiveName());
+    if (const ShootMediator* battle = ShootMediator::Current(); battle && battle->CurPlayer) {
+        const PlayerInfo& player = *battle->CurPlayer;
+        shows += fmt::format(", in a battle on field {} (round {}, shots {}, score {}, life {}, kills {}, clip {})",
+                             player.choosenFieldID, player.curRound, player.curArrow, player.curScore, player.curHp,
+                             player.kill, player.bulletsInClip);
+    }
+    return shows;
+}
+
 }  // namespace
 
 void Monkey::Think() {
     WatchBattle();
+    WatchProgress();
     if (spell == Spell::Trial && crossings >= 2) {
         BeginSpell();
     } else if (--stepsLeft <= 0) {
@@ -47,6 +74,18 @@ void Monkey::WatchBattle() {
     ++crossings;
     // Scenes are changing, which is when mischief does most harm.
     if (spell == Spell::Earnest && OneIn(2)) stepsLeft = 0;
+}
+
+void Monkey::WatchProgress() {
+    if (++steps % kSecond != 0) return;
+    std::string now = ShowsOfProgress();
+    if (now != progress) {
+        progress = std::move(now);
+        stillSteps = 0;
+    } else if ((stillSteps += kSecond) >= kStallSteps) {
+        throw std::runtime_error(fmt::format("the game has stood still for a minute of play, up to step {}, on {}",
+                                             engine::Time::Frame(), progress));
+    }
 }
 
 void Monkey::BeginSpell() {

@@ -23,7 +23,8 @@ public:
     Monkey(engine::Runtime& runtime, std::uint64_t seed) : runtime(runtime), random(seed) {}
     ~Monkey() { Calm(); }
 
-    /// Queues the input for the next step. Throws when a trial has not seen one battle end and another begin in time.
+    /// Queues the input for the next step. Throws when a trial has not seen one battle end and another begin in time,
+    /// and when a minute of play has changed nothing that shows the game going on, naming the screen it stands on.
     void Think();
 
     int Battles() const { return battles; }
@@ -34,6 +35,7 @@ private:
     enum class Spell { Mischief, Earnest, Trial };
 
     void WatchBattle();
+    void WatchProgress();
     void BeginSpell();
     void Calm();
 
@@ -63,6 +65,11 @@ private:
     int crossings = 0;
     int battles = 0;
     std::set<std::string> screens;
+
+    int steps = 0;
+    /// What showed the game going on when it last moved, and the steps since then.
+    std::string progress;
+    int stillSteps = 0;
 };
 
 }  // namespace drive
