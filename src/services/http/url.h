@@ -18,7 +18,7 @@ std::string PercentDecode(std::string_view text);
 /// "a=1&b=2", in order and with the values escaped: a query, or the body of a form.
 std::string EncodeFields(const Fields& fields);
 
-/// An address on the server that the setting "hosts.<server>" names, by HTTPS unless that gives a scheme.
+/// An address on the server that a host setting (`GameSettings::kHostGeo`) names, by HTTPS unless that gives a scheme.
 /// Empty when the setting is.
 std::string ServerUrl(const engine::Setting<std::string_view>& host, std::string_view path, const Fields& query = {});
 
