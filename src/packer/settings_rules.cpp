@@ -54,7 +54,7 @@ void Check(const engine::Value& group, const std::string& prefix, std::set<std::
         }
         const std::string fault = std::visit([&](const auto& each) { return Fault(each, entry); }, *declared);
         if (!fault.empty()) entry.Fail(fmt::format("\"{}\" is {}", key, fault));
-        found.insert(key);
+        if (!found.insert(key).second) entry.Fail(fmt::format("\"{}\" is given twice", key));
     }
 }
 

@@ -186,6 +186,7 @@ TEST_F(PackageTest, SettingsHoldEveryDeclaredKeyWithAValueOfItsKindAndRangeAndNo
         {"harness:\n  port: \"8088\"", R"(settings.yaml:2: "harness.port" is not a whole number from 1 to 65535)"},
         {"harness:\n  port: 80.5", R"(settings.yaml:2: "harness.port" is not a whole number from 1 to 65535)"},
         {"harness:\n  port: 70000", R"(settings.yaml:2: "harness.port" is 70000, not a whole number from 1 to 65535)"},
+        {"hosts:\n  geo: \"\"\nhosts.geo: \"\"", R"(settings.yaml:3: "hosts.geo" is given twice)"},
         {SettingsWithout("harness.port"), R"(settings.yaml: the setting "harness.port" has no value)"},
     };
     for (const auto& each : cases) {
