@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "bench/figures.h"
+#include "engine/render/smoothing.h"
 
 /// Each prints its figures, and needs a process of its own, because the game keeps much static state.
 namespace bench {
@@ -67,17 +69,20 @@ double MeasureFloor(Size size);
 // drawing_bench.cpp
 /// Draws each step of the ten seconds around that place three times: with edges smoothed and without, at full size,
 /// and as the governor chooses, which learns from each such frame as in the game, and then draws a floor. Prints the
-/// median frame of each, in ms and in floors of the median floor, then "governed G floors" and, on its last line,
-/// "ratio R" for the smoothed over the unsmoothed.
+/// median frame of each, in ms and in floors of the median floor, and what smoothing adds in floors; then "governed G
+/// floors" and, on its last line, "ratio R" for the smoothed over the unsmoothed.
 void MeasureSmoothing(Place place, Size size);
+/// How many of those frames took each look, as "full size smoothed 95 %, ...".
+std::string Looks(const std::vector<engine::WorldLook>& looks);
 /// Writes the picture at that place with edges smoothed and without, and with the world smoothed at half size, as
 /// PREFIX-smoothed.png, PREFIX-unsmoothed.png and PREFIX-half.png.
 void TakePictures(Place place, Size size, const std::string& prefix);
 
 // practice_bench.cpp
-/// Has the bot play that target-practice level to its end, drawing every step, and prints the frames a second on the
-/// ground, through the scope and after the shot, the slowest step as a field, a round or the projectile camera starts,
-/// and the most draw calls, triangles and memory.
+/// Has the bot play that target-practice level to its end, drawing every step as the game does, the governor choosing
+/// from what each frame took, and a floor after each as `MeasureSmoothing` does. Prints the frames a second on the
+/// ground, through the scope and after the shot, the looks that the governor chose, the slowest step as a field, a
+/// round or the projectile camera starts, and the most draw calls, triangles and memory.
 void MeasurePractice(int level, Size size);
 
 }  // namespace bench

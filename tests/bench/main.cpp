@@ -22,6 +22,12 @@ constexpr std::string_view kAnswer = "= ";
 /// A moment of that level, ten seconds in, with the bot aiming at its targets.
 constexpr bench::Place kPracticeField{kPracticeLevel, 600};
 
+constexpr std::string_view kUsage =
+    "Without arguments it runs them all but floor, pictures and practice. The benchmarks are: scene, size, crowds, "
+    "battles, "
+    "start MS FOLDER drawing|blind (one start, MS being the wall clock in ms when it was spawned), floor [WxH], "
+    "smoothing [STAGE STEP [WxH]], pictures STAGE STEP PREFIX [WxH], practice [LEVEL [WxH]]";
+
 /// The costs of smoothing at the typical and the busiest fight that `battles` names, and at a shooting ground, at
 /// both sizes, each in a process of its own.
 void MeasureSmoothingEverywhere();
@@ -58,10 +64,10 @@ void Measure(const Words& words) {
         bench::TakePictures(place(), size(4), words.at(3));
     } else if (name == "practice") {
         bench::MeasurePractice(words.size() > 1 ? std::stoi(words[1]) : kPracticeLevel, size(2));
+    } else if (name == "--help") {
+        fmt::print("{}\n", kUsage);
     } else {
-        throw std::runtime_error(
-            "the benchmarks are: scene, size, crowds, battles, floor [WxH], smoothing STAGE STEP [WxH], pictures STAGE "
-            "STEP PREFIX [WxH], practice [LEVEL [WxH]]");
+        throw std::runtime_error(fmt::format("{} is no benchmark. {}", name, kUsage));
     }
     if (engine::Log::ErrorCount() > 0) throw std::runtime_error("the game logged an error");
 }

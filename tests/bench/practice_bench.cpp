@@ -56,6 +56,7 @@ void MeasurePractice(int level, Size size) {
     Game game(/*draws=*/true, size);
     const Floor least(size);
     std::vector<Cost> floors;
+    std::vector<engine::WorldLook> looks;
     drive::Bot bot(1, false);
 
     std::array<std::vector<Cost>, kViewNames.size()> frames;
@@ -97,11 +98,14 @@ void MeasurePractice(int level, Size size) {
             if (stepCost.wall > slowest.wall) slowest = stepCost;
         }
         const Cost frame = stepCost + game.Draw();
+        // The governor learns from every frame, as in the game.
+        game.FrameTook(frame.wall);
         // The frames of the level itself: the loading screen before it and its result after it are not counted.
         if (shooter && !battle->MatchEnded()) {
             frames[static_cast<int>(ViewOf(*shooter))].push_back(frame);
+            looks.push_back(game.LastLook());
+            floors.push_back(least.Draw());
             if (step % kStepsBetweenCounts == 0) {
-                floors.push_back(least.Draw());
                 const engine::FrameStats counted = engine::MeasureFrame();
                 drawCalls = std::max(drawCalls, counted.drawCalls);
                 triangles = std::max(triangles, counted.triangles);
@@ -125,6 +129,7 @@ void MeasurePractice(int level, Size size) {
     AtLeast("Frames a second over the level", 1000 / median.wall, kFramesASecond, "",
             fmt::format("median {:.1f} floors, 99th percentile {:.1f} ms; the floor {:.2f} ms; {}", median.wall / floor,
                         Percentile(all, 99).wall, floor, where));
+    fmt::print("The world drawn {}\n", Looks(looks));
     for (std::size_t what = 0; what < kStartNames.size(); ++what) {
         AtMost(fmt::format("Slowest step as {} starts", kStartNames[what]), slowestStart[what], kStepMilliseconds,
                fmt::format("{} starts", starts[what]));

@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <ranges>
 
 #include "app/start.h"
 #include "app/startup/splash_mediator.h"
@@ -53,14 +58,30 @@ double StartUntilConfigRead(double spawned, const std::string& dataFolder, bool 
 void MeasureInstalledSize() {
     const support::TempFolder prefix;
     const std::string build = fs::read_symlink("/proc/self/exe").parent_path();
-    const support::Finished installed = support::Run({"cmake", "--install", build, "--prefix", prefix.Path()});
+    // Stripped, as the package installs it.
+    const support::Finished installed =
+        support::Run({"cmake", "--install", build, "--strip", "--prefix", prefix.Path()});
     if (installed.exitCode != 0) throw std::runtime_error(installed.errors);
 
+    // What takes the room: the program, and each folder of the resources.
+    const fs::path resources = fs::path(prefix.Path()) / "share/marrowvane/resources";
+    std::map<std::string, std::uintmax_t> parts;
     std::uintmax_t bytes = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix.Path())) {
-        if (entry.is_regular_file()) bytes += entry.file_size();
+        if (!entry.is_regular_file()) continue;
+        bytes += entry.file_size();
+        const fs::path inside = entry.path().lexically_relative(resources);
+        const bool resource = !inside.empty() && *inside.begin() != "..";
+        parts[resource ? inside.begin()->string() : entry.path().filename().string()] += entry.file_size();
     }
-    AtMost("Installed size", static_cast<double>(bytes) / 1e6, 50, "MB");
+    std::vector<std::pair<std::uintmax_t, std::string>> largest;
+    for (const auto& [name, size] : parts) largest.emplace_back(size, name);
+    std::ranges::sort(largest, std::greater{});
+    std::string note;
+    for (const auto& [size, name] : largest | std::views::take(4)) {
+        note += fmt::format("{}{} {:.1f}", note.empty() ? "" : ", ", name, static_cast<double>(size) / 1e6);
+    }
+    AtMost("Installed size", static_cast<double>(bytes) / 1e6, 50, "MB", note);
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "support/log_capture.h"
@@ -10,22 +11,28 @@ namespace engine {
 namespace {
 
 constexpr float kBudget = 1000.0f / 60;
+constexpr auto& kLooks = SmoothingGovernor::kLooks;
 
-/// What a whole frame costs, by the world's look: the steps, what is drawn at full size, and the world's pixels.
-struct Machine {
-    float fixed;
-    float world;
-    float smoothing;
-
-    float Cost(WorldLook look) const {
-        const float pixels = look.scale * look.scale;
-        return fixed + (world + (look.smooth ? smoothing : 0)) * pixels;
-    }
-};
-
+constexpr WorldLook kFull{true, 1};
+constexpr WorldLook kFullPlain{false, 1};
 constexpr WorldLook kThreeQuarters{true, 0.75f};
 constexpr WorldLook kHalf{true, 0.5f};
 constexpr WorldLook kHalfPlain{false, 0.5f};
+
+/// What a whole frame costs on some machine, in ms, by look: full size smoothed and unsmoothed, three quarters
+/// smoothed, half size smoothed and unsmoothed.
+struct Machine {
+    std::array<float, kLooks.size()> costs;
+
+    float Cost(WorldLook look) const {
+        return costs.at(static_cast<std::size_t>(std::ranges::find(kLooks, look) - kLooks.begin()));
+    }
+};
+
+std::string Name(WorldLook look) {
+    return (look.scale == 1 ? "full size" : std::to_string(static_cast<int>(look.scale * 100)) + " %") +
+           (look.smooth ? " smoothed" : " unsmoothed");
+}
 
 /// Plays so many frames as the governor says, one in seven slower by far; gives the look of most of the last 60.
 WorldLook Play(SmoothingGovernor& governor, Machine machine, int frames) {
@@ -52,53 +59,79 @@ int Changes(const support::LogCapture& log) {
     return changes;
 }
 
-TEST(SmoothingGovernorTest, DrawsTheWorldAsWellAsTheWholeFrameAffordsAndBetterOnceItFitsWithRoomToSpare) {
+TEST(SmoothingGovernorTest, DrawsTheSharpestLookThatFitsAndBetterOnceItFitsWithRoomToSpare) {
     const struct {
         Machine machine;
         WorldLook look;
     } stretches[] = {
-        {{4, 6, 4}, SmoothingGovernor::kBest},  // fits
-        {{5, 7, 4}, SmoothingGovernor::kBest},  // tight, but fits
-        {{5, 12, 6}, kThreeQuarters},           // full size does not fit, three quarters do
-        {{6, 24, 14}, kHalf},                   // smoothed at half size, the only size at which it fits
-        {{14, 24, 14}, kHalfPlain},             // nothing smoothed fits
-        {{3, 24, 14}, kHalf},                   // smoothed again, with room to spare
-        {{5, 7, 4}, kThreeQuarters},            // full size would fit, but too tightly to come back
-        {{3, 5, 3}, SmoothingGovernor::kBest},  // fits again with room to spare
+        {{{10, 7, 9, 6, 5}}, kFull},                  // fits
+        {{{16, 12, 14, 9, 8}}, kFull},                // tight, but fits
+        {{{20, 14, 15, 11, 9}}, kFullPlain},          // smaller smoothed looks fit too, but are softer
+        {{{26, 19, 18, 13, 10}}, kHalf},              // three quarters saves too little over full size unsmoothed
+        {{{28, 22, 21, 20, 14}}, kHalfPlain},         // half size smoothed saves too little as well
+        {{{25, 18, 18, 18, 17.5f}}, kFullPlain},      // nothing fits, and nothing smaller saves enough to be worth it
+        {{{15, 11, 12, 9, 8}}, kFullPlain},           // full size smoothed would fit, but too tightly to come back
+        {{{5, 4, 4, 3, 3}}, kFull},                   // fits again with room to spare
+        {{{24, 17.5f, 15, 12, 10}}, kThreeQuarters},  // three quarters saves enough, and fits
     };
     const support::LogCapture log;
     SmoothingGovernor governor;
     for (const auto& [machine, look] : stretches) {
         Play(governor, machine, 900);
         const WorldLook shown = Play(governor, machine, 60);
-        EXPECT_EQ(shown, look) << machine.Cost(SmoothingGovernor::kBest) << " ms at best: drawn at " << shown.scale
-                               << (shown.smooth ? " smoothed" : " unsmoothed");
+        EXPECT_EQ(shown, look) << machine.Cost(kFull) << " ms at best: drawn " << Name(shown) << "\n" << log.Text();
     }
-    EXPECT_LE(Changes(log), 8) << log.Text();
+    EXPECT_LE(Changes(log), 10) << log.Text();
+}
+
+TEST(SmoothingGovernorTest, StepsDownStraightToTheLookThatFits) {
+    // A step at a time, the median of each look's frames in turn would take 45 frames a look.
+    for (const auto& [machine, look] :
+         {std::pair{Machine{{25, 20, 19, 14, 11}}, kHalf}, std::pair{Machine{{25, 21, 20, 19.5f, 11}}, kHalfPlain}}) {
+        SmoothingGovernor governor;
+        int frame = 0;
+        for (; frame < 200 && governor.Next() != look; ++frame) {
+            governor.Record(machine.Cost(governor.Next()), governor.Next(), kBudget);
+        }
+        EXPECT_LE(frame, 45 + 3 * 7) << Name(look);
+        for (int more = 0; more < 20; ++more) {
+            const WorldLook next = governor.Next();
+            EXPECT_EQ(next, look) << Name(next);
+            governor.Record(machine.Cost(next), next, kBudget);
+        }
+    }
 }
 
 TEST(SmoothingGovernorTest, AMachineThatKeepsChangingDoesNotMakeItFlipBackAndForth) {
     const support::LogCapture log;
     SmoothingGovernor governor;
     for (int stretch = 0; stretch < 60; ++stretch) {
-        for (const Machine machine : {Machine{3, 5, 3}, Machine{5, 12, 6}}) Play(governor, machine, 300);
+        for (const Machine machine : {Machine{{8, 6, 7, 5, 4}}, Machine{{20, 14, 15, 11, 9}}}) {
+            Play(governor, machine, 300);
+        }
     }
     // The machine changes every five seconds for ten minutes.
     EXPECT_GE(Changes(log), 2);
     EXPECT_LE(Changes(log), 30) << Changes(log);
 }
 
-TEST(SmoothingGovernorTest, SaysWhatItChoseAndWhy) {
+TEST(SmoothingGovernorTest, SaysWhatItChoseAndWhyWithFiguresThatDiffer) {
     const support::LogCapture log;
     SmoothingGovernor governor;
-    Play(governor, {5, 12, 6}, 100);
+    Play(governor, {{16.72f, 12, 12, 9, 8}}, 100);
     EXPECT_TRUE(
-        log.Contains("The world is now drawn at 75 % with smoothed edges: a frame takes 23.0 ms, more than 16.7"))
+        log.Contains("The world is now drawn at full size with its edges unsmoothed, where a frame takes 12.0 ms: "
+                     "drawn at full size with smoothed edges, it took 16.72, more than 16.67"))
         << log.Text();
-    Play(governor, {3, 5, 3}, 600);
+    Play(governor, {{5, 4, 4, 3, 3}}, 600);
     EXPECT_TRUE(log.Contains(
-        "The world is drawn at full size with smoothed edges again: such a frame takes 11.0 ms now, within "
-        "13.3"))
+        "The world is drawn at full size with smoothed edges again: such a frame takes 5.0 ms now, within 13.3"))
+        << log.Text();
+    Play(governor, {{28, 22, 21, 20, 14}}, 100);
+    Play(governor, {{25, 18, 18, 18, 17.5f}}, 900);
+    EXPECT_TRUE(
+        log.Contains("The world is drawn at full size with its edges unsmoothed again: such a frame takes 18.0 ms now, "
+                     "and one drawn at 50 % with its edges unsmoothed saves less than a tenth of that"))
         << log.Text();
 }
 
