@@ -121,8 +121,10 @@ Fights MeasureBattles() {
 
     PrintWorst(stages);
     AtMost("Memory without drawing, at its highest", Megabytes("VmHWM"), 100, "MB");
-    AtMost("Its growth from the 10th battle to the 100th", (late / early - 1) * 100, 5, "%",
-           fmt::format("{:.1f} to {:.1f} MB; {:.1f} once every stage is played", early, late, allSeen));
+    // The first battle of each stage loads what it shows, and that stays for the next: what grows after every stage has
+    // been played is what a battle leaves behind.
+    AtMost("Growth once every stage is played, to the 100th", (late / allSeen - 1) * 100, 3, "%",
+           fmt::format("{:.1f} to {:.1f} MB; {:.1f} at the 10th battle", allSeen, late, early));
 
     std::ranges::sort(stages, {}, [](const StageFigures& stage) { return stage.triangles.figure; });
     return {stages.back().triangles.place, stages[stages.size() / 2].triangles.place};
