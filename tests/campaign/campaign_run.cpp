@@ -9,12 +9,12 @@
 
 #include "campaign/run_options.h"
 #include "support/game/campaigner.h"
+#include "support/game/shipped_tables.h"
 
 namespace {
 
 using support::Campaigner;
 
-constexpr int kStages = 50;
 constexpr int kEasyStages = 5;
 constexpr int kMostAttempts = 5;
 constexpr int kFewestBattles = 60;
@@ -54,7 +54,7 @@ Record Play(std::uint64_t seed, Campaigner::Spending spending, Campaigner::Ads a
             attempts.push_back(player.FightNext());
         } while (!attempts.back().won && std::ssize(attempts) < kMostAttempts);
         Print(attempts);
-    } while (record.back().back().won && std::ssize(record) < kStages);
+    } while (record.back().back().won && std::ssize(record) < support::CombatStageCount());
 
     EXPECT_EQ(record.back().back().errors, 0);
     return record;
@@ -86,7 +86,7 @@ void ExpectFinished(const Record& record) {
         EXPECT_TRUE(attempts.back().won) << "stage " << stage;
         EXPECT_TRUE(stage > kEasyStages || attempts.size() == 1) << "stage " << stage << " should be won at once";
     }
-    EXPECT_EQ(std::ssize(record), kStages);
+    EXPECT_EQ(std::ssize(record), support::CombatStageCount());
 }
 
 /// The first stage fought with each gun.

@@ -8,6 +8,7 @@
 #include "data/records/table_rows.h"
 #include "engine/core/text.h"
 #include "support/game/game_test.h"
+#include "support/game/shipped_tables.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ protected:
 };
 
 TEST_F(StageTables, SomethingNewComesAtLeastEveryThirdStage) {
+    ASSERT_EQ(tables.stageDatas().size(), support::CombatStageCount()) << "the game reads every stage of the tables";
     Ids met;
     int lastNews = 0;
     for (const auto& [id, stage] : tables.stageDatas()) {

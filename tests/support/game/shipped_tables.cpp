@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-kestrix::data::GameTables CompileShippedTables() {
+kestrix::data::GameTables Compile() {
     std::vector<packer::TableDocument> documents;
     for (const std::string folder : {"tables", "texts"}) {
         // As the packer reads them: by name, which is the path below the folder without the extension.
@@ -41,12 +41,21 @@ kestrix::data::GameTables CompileShippedTables() {
     return kestrix::data::GameTables::Index(predata);
 }
 
+const kestrix::data::GameTables& ShippedTables() {
+    static const kestrix::data::GameTables tables = Compile();
+    return tables;
+}
+
 }  // namespace
+
+int CombatStageCount() {
+    return ShippedTables().stageDatas.size();
+}
 
 const std::vector<int>& PracticeLevelIds() {
     static const std::vector<int> ids = [] {
         std::map<int, int> byPlace;
-        for (const auto& [id, level] : CompileShippedTables().levels) byPlace[level->realid()] = id;
+        for (const auto& [id, level] : ShippedTables().levels) byPlace[level->realid()] = id;
         std::vector<int> ordered;
         for (const auto& [place, id] : byPlace) ordered.push_back(id);
         return ordered;
