@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "data/records/PlayerInfo.pb.h"
@@ -42,6 +43,8 @@ protected:
         profile.set_maxlevel(levels);
         profile.set_keys(keys);
         data.Write("player.bin", profile.SerializeAsString());
+        // A profile laid down anew has no past: the sealed copy of an earlier pass would take it for one cut short.
+        std::filesystem::remove(data / "player.bin.previous");
     }
     data::PlayerInfo Kept() const { return support::KeptProfile(data); }
     /// The saved dollars and the winnings of settlements that are yet to be added to them.
