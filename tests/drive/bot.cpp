@@ -258,6 +258,11 @@ Recollection& Recalled() {
     return recollection;
 }
 
+/// The view's fire button, which the other thumb holds while the aim lies so near the target, in pixels.
+constexpr std::string_view kFireButton = "Fire";
+constexpr int kFireFinger = 1;
+constexpr float kFireButtonPixels = 60;
+
 /// The panels that settle a level on a shooting ground, won or lost, with or without its crown.
 constexpr std::string_view kSettlement = "SettlePanelOf";
 
@@ -283,15 +288,21 @@ void Bot::Think() {
         score = battle->CurPlayer->curScore;
         shots = battle->CurPlayer->curArrow;
     }
-    if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) return Lift();
-    if (AnswerPanel(VideosWatched(*battle))) return;
+    if (!battle || !battle->baseView || !battle->baseView->targetMgr || !Camera::Main()) {
+        HoldFireButton(false);
+        return Lift();
+    }
+    if (AnswerPanel(VideosWatched(*battle))) return HoldFireButton(false);
     if (battle->gameType == GameType::TargetPractice) return PlayPractice(*battle);
 
-    if (const auto sighting = ChooseTarget()) {
+    const auto sighting = ChooseTarget();
+    if (sighting) {
         Attack(*sighting);
     } else {
         LookAround();
     }
+    HoldFireButton(sighting && finger && Distance(sighting->point, Crosshair()) < kFireButtonPixels &&
+                   battle->baseView->HasFireButton());
 }
 
 bool Bot::AnswerPanel(std::set<std::string>& videosWatched) {
@@ -551,6 +562,19 @@ void Bot::Steer(Vec2 point) {
     *finger += wanted.Normalized() * std::min(wanted.Length(), kHandSpeed * engine::Time::kStepSeconds);
     Input::QueueTouchMove(*finger);
     if (Distance(*finger, kRest) > kReach) Lift();
+}
+
+void Bot::HoldFireButton(bool onTarget) {
+    if (!onTarget) {
+        if (fireFinger) Input::QueueTouchUp(*std::exchange(fireFinger, std::nullopt), kFireFinger);
+        return;
+    }
+    if (fireFinger) return;
+    for (const engine::Pressable& button : engine::Interface::Pressables()) {
+        if (button.object->Name() != kFireButton || !button.interactable || button.covered) continue;
+        fireFinger = button.position;
+        return Input::QueueTouchDown(*fireFinger, kFireFinger);
+    }
 }
 
 void Bot::Lift() {

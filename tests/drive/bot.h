@@ -30,7 +30,10 @@ class Bot {
 public:
     Bot(std::uint64_t seed, bool watchesAds, bool goesForKeys = false)
         : random(seed), watchesAds(watchesAds), goesForKeys(goesForKeys) {}
-    ~Bot() { Lift(); }
+    ~Bot() {
+        Lift();
+        HoldFireButton(false);
+    }
 
     /// Looks at the screen and queues the touches for the next step.
     void Think();
@@ -80,6 +83,8 @@ private:
     /// Moves the finger so as to bring that point of the screen towards the crosshair.
     void Steer(engine::Vec2 point);
     void Lift();
+    /// Where the battle's view has a fire button, the other thumb holds it while the aim is on a target.
+    void HoldFireButton(bool onTarget);
 
     engine::RandomSource random;
     const bool watchesAds;
@@ -115,6 +120,8 @@ private:
     float heldSince = 0;
     std::optional<engine::Vec2> finger;
     float liftedAt = 0;
+    /// The other thumb, on the fire button.
+    std::optional<engine::Vec2> fireFinger;
     engine::Vec2 tremor;
     float nextTremor = 0;
 };

@@ -44,6 +44,7 @@ public:
     int GetMaxRound(int challengeID) override;
     void JoinBattle(ShootMediator& battle) override;
     bool IsCombat() const override { return true; }
+    bool HasFireButton() const override { return UsesFireButton(); }
     /// Shows the ammunition and the hit points.
     void Init();
     /// Always true.

@@ -54,6 +54,8 @@ public:
     // What the shooter and the shoot scene ask of the combat view; any other view does nothing.
     /// The view walks the player from room to room, and is the one that `Shoot` keeps.
     virtual bool IsCombat() const { return false; }
+    /// The view shows a fire button, from which machine guns fire while the finger only aims.
+    virtual bool HasFireButton() const { return false; }
     virtual void InitFireAnimLength() {}
     virtual void OnModifyShootSpeed(float /*rate*/) {}
     virtual void ShowCurBullets() {}

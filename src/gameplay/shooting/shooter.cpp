@@ -4,6 +4,7 @@
 #include "data/records/GamePredata.pb.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/battle/player_info.h"
 #include "gameplay/shooting/aim_controller.h"
 #include "gameplay/shooting/arm_controller.h"
@@ -15,7 +16,6 @@
 #include "gameplay/shooting/input_manager.h"
 #include "gameplay/shooting/local_move_camera.h"
 #include "gameplay/targets/target_manager.h"
-#include "services/contrast_test.h"
 
 using namespace engine;
 using kestrix::data::WeaponType;
@@ -202,6 +202,6 @@ int Shooter::Round() const {
     return mCurPlayer->curRound;
 }
 
-bool Shooter::HasFireButton() {
-    return kestrix::ContrastTest::touchBtnShoot() || kestrix::ContrastTest::hengTouchBtnShoot();
+bool Shooter::HasFireButton() const {
+    return baseView && baseView->HasFireButton();
 }

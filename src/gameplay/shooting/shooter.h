@@ -193,8 +193,9 @@ private:
     bool IsMachinegun() const;
     bool IsLive() const;
     int Round() const;
-    /// Machine guns then fire from a button, and the finger only aims.
-    static bool HasFireButton();
+    /// The battle's view shows a fire button: machine guns then fire from it, and the finger only aims. Where the
+    /// view has none, as on a shooting ground, every weapon takes the drag scheme whatever the A/B features.
+    bool HasFireButton() const;
 
     // Touches: shooter_touch.cpp.
     void ListenToTouches();
@@ -329,6 +330,8 @@ private:
     /// The finger that is down came while the gate was closed, or on the loading screen.
     bool fingerWaits = true;
     bool btnScreenInit = true;
+    /// Which handlers the input has: those of the button scheme or of the drag scheme.
+    bool listening = false, buttonScheme = false;
 
     /// It carries on from one touch to the next.
     Burst burst;

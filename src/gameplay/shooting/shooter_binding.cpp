@@ -47,6 +47,8 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, s
     mCurPlayer = std::move(player);
     mFm = std::move(fm);
     baseView = view;
+    // The scheme follows the view's fire button, which is known only now.
+    ListenToTouches();
     OnAttendAnimEnd = std::move(done);
     if (IsLive()) DragProcessor::IsWatchMode = false;
     fDetector = std::make_shared<FingerDetect>(eyeCamera, mCurPlayer->curHand);

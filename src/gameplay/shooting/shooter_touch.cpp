@@ -24,7 +24,12 @@ constexpr float kBreathDragPixels = 8;
 }  // namespace
 
 void Shooter::ListenToTouches() {
-    if (HasFireButton() || UIManager::IsSniperRifle()) {
+    // Listening anew would forget a finger that is down already.
+    const bool buttons = HasFireButton() || UIManager::IsSniperRifle();
+    if (listening && buttonScheme == buttons) return;
+    listening = true;
+    buttonScheme = buttons;
+    if (buttons) {
         input->SetEvent(WhileAlive(&Shooter::OnInput1), nullptr, [this](Vec3 pos) { return OnInputEnd1(pos); });
     } else {
         input->SetEvent(WhileAlive(&Shooter::OnInput), WhileAlive(&Shooter::OnInputIng),
