@@ -97,6 +97,8 @@ void SplashMediator::ShowLogin() {
         if (LaunchPracticeLevel(std::exchange(LaunchOptions::practiceLevel, 0))) return;
     }
     if (std::exchange(LaunchOptions::records, false)) {
+        // The back key leaves the list through the same panel as elsewhere.
+        splash->InitQuitView();
         Player::instance().InItData();
         Core::ResLoader->LoadSceneAsync(std::string(SceneName::RecScene));
         return;

@@ -18,6 +18,7 @@
 #include "gameplay/battle/shoot_mediator.h"
 #include "gameplay/battle/static_object_manager.h"
 #include "gameplay/targets/target_manager.h"
+#include "ui/widgets/back_key.h"
 
 using engine::Ref;
 using engine::Tween;
@@ -67,9 +68,15 @@ void QuitView::Start() {
 }
 
 void QuitView::Update() {
-    if (engine::Input::KeyDown(engine::Key::Back) && !UIManager::isEnterShop) showQuit_View();
+    if (engine::Input::KeyDown(engine::Key::Back)) AnswerBackKey();
     // A countdown that was under way would start the timer.
     if (view) SetTimerEnabled(false);
+}
+
+void QuitView::AnswerBackKey() {
+    if (Status == QuitStatus::FadeIn_End) return ShootQuit->ActiveSelf() ? CanelShootQuit() : CanelGameQuit();
+    if (!IsClosed() || BackKey::PressFrontmost()) return;
+    if (TargetPracticeBattle() || (!UIManager::isEnterShop && BackKey::QuitsHere())) showQuit_View();
 }
 
 void QuitView::showQuit_View() {

@@ -14,9 +14,11 @@ class ClipPlayer;
 class Text;
 }  // namespace engine
 
-/// Answers the back key, for the whole run. During a target-practice battle it pauses and offers to resume, replay or
-/// go home; anywhere else, combat included, it pauses nothing and asks whether to quit the game. It fades on the real
-/// clock, so it works over a paused battle too.
+/// Answers the back key, for the whole run, as a phone's back key goes: it closes this dialog when it is open, else
+/// presses the way back of the screen in front (`BackKey`). With no way back, during a target-practice battle it
+/// pauses and offers to resume, replay or go home, and on a map it asks whether to quit the game; anywhere else it
+/// does nothing. The "quit" notification opens it anywhere. It fades on the real clock, so it works over a paused
+/// battle too.
 class QuitView : public engine::Component {
 public:
     enum class QuitStatus { None, FadeIn_Begin, FadeIn_End, FadeOut_Begin, FadeOut_End };
@@ -41,6 +43,7 @@ public:
     void Update() override;
 
 private:
+    void AnswerBackKey();
     bool IsClosed() const { return Status == QuitStatus::None || Status == QuitStatus::FadeOut_End; }
     void ShowForm(bool battleForm);
     void ShowChildren(bool shown);

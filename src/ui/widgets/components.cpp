@@ -1,6 +1,7 @@
 #include "ui/widgets/components.h"
 
 #include "engine/scene/object.h"
+#include "ui/widgets/back_key.h"
 #include "ui/widgets/camera_pose.h"
 #include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/fly_icon_anim.h"
@@ -19,5 +20,5 @@ void RegisterWidgetComponents() {
     engine::RegisterComponents<FlyIconAnim, PurchaseTip, QuitVoiceSet, SoundCue>();
     engine::RegisterComponents<ScrollableAreaController, ScrollableCell, PageView, CurrencyAniCtrl, TableLabel>();
     engine::RegisterComponents<CameraPose, ScrollView3DUtil, SequentialFrameAnimation, TouchHelp>();
-    engine::RegisterComponents<ScrollCue>();
+    engine::RegisterComponents<ScrollCue, BackKey>();
 }

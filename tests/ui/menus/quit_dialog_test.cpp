@@ -32,6 +32,12 @@ protected:
         StepSeconds(0.3f);
     }
 
+    /// As the quit button of a shooting ground's HUD does.
+    void AskToQuit() {
+        AppFacade::Instance().SendNotification(EventsEnum::kQuit);
+        StepSeconds(0.3f);
+    }
+
     void EnterCombat() {
         ASSERT_TRUE(LevelStart::Combat(1));
         StepSeconds(10);
@@ -39,13 +45,20 @@ protected:
     }
 };
 
-TEST_F(QuitDialog, OpensAndClosesWhileTimeStandsStillButNotInTheShop) {
+TEST_F(QuitDialog, TheBackKeyAsksFromTheMapAndClosesItAgainWhileTimeStandsStillButNotInTheShop) {
+    PressBack();
+    EXPECT_FALSE(Shows("GameQuit")) << "with no map in front it asks nothing";
+    OpenPracticeMenus();
     UIManager::isEnterShop = true;
     PressBack();
     EXPECT_FALSE(Shows("GameQuit"));
     UIManager::isEnterShop = false;
 
     engine::Time::SetScale(0);
+    PressBack();
+    ASSERT_TRUE(Shows("GameQuit"));
+    PressBack();
+    EXPECT_FALSE(Shows("GameQuit")) << "the key closes what it opened";
     PressBack();
     Press("No");
     PressBack();
@@ -67,11 +80,14 @@ TEST_F(QuitDialog, WithThePlainFadeASecondCallClosesWhatTheFirstOpened) {
     }
 }
 
-TEST_F(QuitDialog, AsksToQuitInCombatWithoutPausing) {
+TEST_F(QuitDialog, TheBackKeyPausesACombatStageAndResumesItWithoutAskingToQuit) {
     EnterCombat();
     PressBack();
-    EXPECT_EQ(TextOf("GameQuit/Panel/Question"), "QUIT?");
-    EXPECT_FALSE(Shows("ShootQuit"));
+    EXPECT_FALSE(Shows("GameQuit"));
+    EXPECT_TRUE(Shows("PausePanelCS/Point"));
+    PressBack();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Shows("PausePanelCS/Point"));
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
@@ -84,7 +100,7 @@ TEST_F(QuitDialog, HoldsATimedPracticeLevelUntilItHasFadedAndCanLeaveIt) {
     battle.baseView->proChallengData = &timed;
     const auto level = battle.baseView->GetObject()->AddComponent<FakeLevel>();
 
-    PressBack();
+    AskToQuit();
     level->timerRuns = true;
     Press("ShootQuit/Panel/Resume");
     EXPECT_TRUE(level->signsPaused);
@@ -95,13 +111,13 @@ TEST_F(QuitDialog, HoldsATimedPracticeLevelUntilItHasFadedAndCanLeaveIt) {
 
     // Opened during the start countdown, it leaves the clock for the countdown's end to start.
     level->timerRuns = false;
-    PressBack();
+    AskToQuit();
     Press("ShootQuit/Panel/Resume");
     StepSeconds(0.3f);
     EXPECT_FALSE(level->signsPaused);
     EXPECT_FALSE(level->timerRuns);
 
-    PressBack();
+    AskToQuit();
     Press("ShootQuit/Panel/Choices/Home");
     ASSERT_TRUE(StepUntil([] { return Shows("MainMapPanel"); }));
     PressBack();
