@@ -103,6 +103,20 @@ void MediationAdProvider::CancelRewardedAdLoadAndPlay() {
     Game::CancelCall(std::exchange(rewardedCor, {}));
 }
 
+void MediationAdProvider::LoadAndShowFakeRwdAd(std::function<void(bool)> fakeRwdCallback, float timeout) {
+    Game::CancelCall(fakeRewardedCor);
+    const double deadline = engine::Time::PreciseNow() + timeout;
+    fakeRewardedCor = Game::WaitCallUntil([deadline] { return engine::Time::PreciseNow() > deadline; },
+                                          [fakeRwdCallback = std::move(fakeRwdCallback)] {
+                                              engine::Log::Info("MediationAdProvider LoadAndShowFakeRwdAd: no video");
+                                              if (fakeRwdCallback) fakeRwdCallback(false);
+                                          });
+}
+
+void MediationAdProvider::CancelFakeRwdAdLoadAndPlay() {
+    Game::CancelCall(std::exchange(fakeRewardedCor, {}));
+}
+
 void MediationAdProvider::OnRewardedPaid() {
     rewardedState = AdState::Shown;
     if (rewardedCallback) rewardedCallback(true, "someitem", 1);

@@ -41,8 +41,10 @@ public:
 
     bool HasLoadedFakeRwdAd() const override { return false; }
     void LoadFakeRwdAd() override {}
-    void LoadAndShowFakeRwdAd(std::function<void(bool)>, float) override {}
-    void CancelFakeRwdAdLoadAndPlay() override {}
+    /// The service never has such a video: once `timeout` seconds have passed, the callback hears that none came.
+    /// A new request takes the place of one that is still waiting.
+    void LoadAndShowFakeRwdAd(std::function<void(bool)> fakeRwdCallback, float timeout) override;
+    void CancelFakeRwdAdLoadAndPlay() override;
 
 private:
     void Listen(engine::Event<>& event, std::string name, void (MediationAdProvider::*handler)());
@@ -69,6 +71,7 @@ private:
     AdState rewardedState = AdState::Nil;
     engine::RoutineHandle rewardedCor;
     RewardCallback rewardedCallback;
+    engine::RoutineHandle fakeRewardedCor;
 };
 
 }  // namespace kestrix

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "services/ad_manager.h"
 #include "services/gms_ext.h"
+#include "ui/hud/ui_tips.h"
 
 namespace {
 
@@ -67,10 +68,14 @@ void StrengthGainPanel::OnWatched(bool success) {
     // Full stamina, and the interval of the next point begins now.
     if (success) PhysicalContrl::Refill();
     Close();
+    if (!success) ShowNoAdsTip();
     kestrix::GMSExt::LogRewardedAd("HP");
 }
 
 void StrengthGainPanel::Close() {
-    if (kestrix::AdManager::IsInitialized()) kestrix::AdManager::Instance().CancelRewardedAdLoadAndPlay();
+    if (kestrix::AdManager::IsInitialized()) {
+        kestrix::AdManager::Instance().CancelRewardedAdLoadAndPlay();
+        kestrix::AdManager::Instance().CancelFakeRwdAdLoadAndPlay();
+    }
     engine::Destroy(GetTransform()->Root()->GetObject());
 }

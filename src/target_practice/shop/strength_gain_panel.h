@@ -12,7 +12,8 @@ class Text;
 }  // namespace engine
 
 /// The energy panel, opened in place of a level when the stamina is spent: the stamina, the time to its next point,
-/// and a video that fills it. It closes itself as soon as there is stamina again, by time or by the video.
+/// and a video that fills it. It closes itself as soon as there is stamina again, by time or by the video, and when no
+/// video comes within ten seconds, saying so.
 class StrengthGainPanel : public engine::Component {
 public:
     static void Describe(engine::Schema<StrengthGainPanel>& schema);

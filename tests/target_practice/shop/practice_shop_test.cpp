@@ -17,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "framework/global.h"
 #include "framework/util/utils.h"
 #include "support/game/layout.h"
@@ -388,9 +389,9 @@ class EnergyPanel : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // A point is due in ten seconds, on a stamina that starts afresh.
+        // A point is due so soon, on a stamina that starts afresh.
         Player::instance().SetHp(0);
-        const int stamp = QV::Util::Utils::GetCurrentTimeUnix() - PhysicalContrl::intervals + 10;
+        const int stamp = QV::Util::Utils::GetCurrentTimeUnix() - PhysicalContrl::intervals + SecondsToAPoint();
         engine::Preferences::SetInt(Global::timeStampChange, stamp);
         const auto global = FindObject("Global");
         engine::DestroyNow(global->GetComponent<PhysicalContrl>());
@@ -399,6 +400,13 @@ protected:
         Spawn("UnPack/PhysicalVauleCountDownNew");
         Step(2);
     }
+    virtual int SecondsToAPoint() const { return 10; }
+};
+
+/// The same with the next point a minute away.
+class EnergyPanelAMinuteFromAPoint : public EnergyPanel {
+protected:
+    int SecondsToAPoint() const override { return 60; }
 };
 
 TEST_F(EnergyPanel, ShowsTheStaminaAndTheTimeToAPointAndGoesAsSoonAsThePointComes) {
@@ -597,6 +605,18 @@ TEST_F(UnlockStrip, PlaysEachPrizeClipOnItsOwnObjectAndNothingForAnUnknownOne) {
         EXPECT_TRUE(holder->GetComponent<engine::ClipPlayer>()->IsPlaying(each.name)) << each.name;
     }
     EXPECT_EQ(strip->PlayAni(static_cast<TreasureBoxAni>(4)), 0);
+}
+
+// No video of the kind comes here: the wait gives up at its time-out, as any wait for one would.
+TEST_F(EnergyPanelAMinuteFromAPoint, GivesUpTheVideoAfterTenSecondsClosesAndSaysWhy) {
+    Press("Content/Play");
+    StepSeconds(9);
+    EXPECT_TRUE(Shows("Content/Play/Spinner"));
+    StepSeconds(2);
+    EXPECT_FALSE(FindObject("PhysicalVauleCountDownNew"));
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 0);
+    const auto texts = engine::Interface::VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& text) { return text.text == "PLEASE TRY AGAIN LATER"; }));
 }
 
 }  // namespace
