@@ -17,9 +17,8 @@ namespace data = kestrix::data;
 
 /// A new player holds these, and the shop shows no level for them.
 const std::set<int> kStarting = {1, 23};
-/// The map gives these on the way into their levels, and the boxes of levels 5 and 10 the fragments of 11, so that no
-/// win needs to unlock them.
-const std::set<int> kGifts = {2, 16, 11};
+/// The map gives these on the way into their levels, so that no win needs to unlock them.
+const std::set<int> kGifts = {2, 16};
 
 bool UnlockedByVideos(int weapon) {
     return std::ranges::count(UIManager::RewardWeaponDic, weapon, &std::pair<int, int>::first) > 0;
