@@ -48,6 +48,12 @@ void ShootView::WhenArmIdle(Job job) {
 
 void ShootView::RoundStart() {
     const int round = CurPlayer().curRound;
+    // A target that went down in a round that is over can score no more, and so no longer stands in the next.
+    for (int earlier = 0; earlier < round; ++earlier) {
+        for (const auto& target : targetMgr->GetRoundTargets(earlier)) {
+            if (target && target->IsDead) target->Show(false);
+        }
+    }
     targetMgr->showRoundTarget(round);
     if (CurPlayer().curArrow != 0) return;
     for (const auto& target : targetMgr->GetRoundTargets(round)) {

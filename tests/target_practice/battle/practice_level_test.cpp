@@ -365,6 +365,30 @@ TEST_F(PracticeLevel, TheBeesOfAShotHiveBringDownThePersonOfTheRound) {
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+// Its boards go down with one hit and stand until the next round: a board still standing there would take shots and
+// score nothing.
+TEST_F(PracticeLevel, ABoardOfARoundThatIsOverNoLongerStandsInTheNext) {
+    Enter(101);
+    const auto startRound = [&] {
+        battle->shootView->OnShooterAimStatusChanged(Aiming_Status::Aim_Start);
+        battle->shootView->OnShooterAimStatusChanged(Aiming_Status::Aim_End);
+        Step();
+    };
+    startRound();
+    const auto board = RoundTarget(5101);
+    ASSERT_TRUE(board);
+    Hit(*board, 100);
+    Shoot({5});
+    ASSERT_TRUE(StepUntil([&] { return battle->CurPlayer->curRound == 1; }));
+    startRound();
+    EXPECT_TRUE(board->IsDead);
+    EXPECT_FALSE(board->m_objShape->ActiveInHierarchy());
+    for (const int id : {5150, 5151}) {
+        ASSERT_TRUE(RoundTarget(id)) << id;
+        EXPECT_TRUE(RoundTarget(id)->m_objShape->ActiveInHierarchy()) << id;
+    }
+}
+
 TEST_F(PracticeLevel, GreysTheDistanceSignsThatItsFieldDoesNotMark) {
     // The field marks 50 and 70: the nearer sign stands grey.
     Enter(110);
