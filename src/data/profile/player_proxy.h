@@ -50,6 +50,11 @@ struct PlayerShootParam {
     int targetId = 0;
     bool dropKey = false;
     int stageId = 0;
+    /// The mark of the last reward of the practice result bar as it stood before this result's settlement paid; -1
+    /// until then.
+    int rewardMarkBefore = -1;
+    /// The settlement has paid the key that the result bar grants.
+    bool keyPaid = false;
 };
 
 struct MedalData {

@@ -9,6 +9,7 @@
 #include "data/records/Levels.pb.h"
 #include "data/records/Weapons.pb.h"
 #include "data/shared/practice_values.h"
+#include "data/shared/result_bar.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -119,7 +120,9 @@ void UIManager::AddTempCurrency(int coins, int diamonds, bool won) {
     const Player::SaveTogether together(Player::instance());
     if (coins != 0) SetTempCoins(engine::SaturatingAdd(TempCoins(), coins));
     if (diamonds != 0) SetTempDiamonds(engine::SaturatingAdd(TempDiamonds(), diamonds));
-    if (won) PlayerProxy::Instance().PassPracticeLevel();
+    if (!won) return;
+    PlayerProxy::Instance().PassPracticeLevel();
+    ResultBar::PayWithSettlement();
 }
 
 void UIManager::HandleTempCurrency() {

@@ -8,6 +8,7 @@
 #include "data/profile/player.h"
 #include "data/records/table_rows.h"
 #include "data/shared/practice_values.h"
+#include "data/shared/result_bar.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
@@ -128,8 +129,6 @@ void BattleResultPanel::OnCreate() {
     MaxLevel = PlayerProxy::Instance().maxlevel();
     IndexLevel = DecadePosition(MaxLevel);
     ItemOffsetY = 0;
-    const int place = ChallengeManager::instance().GetRealID(CurrLevel);
-    IsNewRewardLevel = PracticeValues::Get(Global::rewardMaxLevel, 0) < MaxLevel && MaxLevel == place;
     const ProChallengeData* row = kestrix::DataService::Instance().challengeDataCfgs().Find(CurrLevel);
     if (row && row->ConstraintType == Enum_ConstraintType::Time) {
         BtnNext->GetObject()->SetActive(false);
@@ -144,6 +143,11 @@ void BattleResultPanel::OnCreate() {
 void BattleResultPanel::ShowWinOrLose(const PlayerShootParam& param, std::function<void()> tryMore) {
     ShootParam = param;
     DoJob = std::move(tryMore);
+    // The settlement may have paid this result's key and moved the mark with it: the bar shows the result as it came.
+    const int mark =
+        ShootParam.rewardMarkBefore >= 0 ? ShootParam.rewardMarkBefore : PracticeValues::Get(Global::rewardMaxLevel, 0);
+    IsNewRewardLevel = ResultBar::IsNewRewardLevel(
+        {.rewardMark = mark, .maxLevel = MaxLevel, .placePlayed = ChallengeManager::instance().GetRealID(CurrLevel)});
     TxtDollar->SetText(Global::CurrencyScaleConversion(Player::instance().dollars()));
     const bool win = ShootParam.winLose == WinOrLose::Win;
     PlayMusic(win);
@@ -248,7 +252,7 @@ void BattleResultPanel::PlayParachuteAni(int level) {
 
 void BattleResultPanel::MoveAnim() {
     if (!IsNewRewardLevel) {
-        if (!ShootParam.dropKey) return BtnEnabled(true);
+        if (!ShootParam.dropKey) return FinishWin();
         return KeysAnim(false);
     }
     TweenHandle = Tween::Delay(this, 1.3f, [this] {
@@ -268,7 +272,7 @@ engine::Ref<BattleResultItem> BattleResultPanel::FindRewardItem(int position) co
 void BattleResultPanel::RewardAnim() {
     const auto item = FindRewardItem(IndexLevel);
     if (IsPosition(KeyRewardLevels, IndexLevel) && MaxLevel > 10) {
-        if (!ShootParam.dropKey) return BtnEnabled(true);
+        if (!ShootParam.dropKey) return FinishWin();
         if (item) item->Play();
         Sound(SoundEnum::SE_OPEN_BOX);
         TweenHandle = Tween::Delay(this, 0.5f, [this] { KeysAnim(true); });
@@ -276,20 +280,32 @@ void BattleResultPanel::RewardAnim() {
     }
     if (MaxLevel == 5 || (IsPosition(BoxRewardLevels, IndexLevel) && MaxLevel > 9)) {
         if (item) item->Play();
-        TweenHandle = Tween::Delay(this, 0.5f, [this] { ShowRewardBox(); });
+        TweenHandle = Tween::Delay(
+            this, 0.5f, [this, box = ChallengeManager::instance().GetRealID(CurrLevel)] { ShowRewardBox(box); });
         return BtnEnabled(true);
     }
     if (IndexLevel == 6 && MaxLevel >= 30) {
         if (item) item->Play();
         Sound(SoundEnum::SE_OPEN_BOX);
     }
+    FinishWin();
+}
+
+void BattleResultPanel::FinishWin() {
+    // What a kill kept an earlier result from handing out comes with this one: the box that was due, or else the round
+    // that the keys in hand pay for.
+    if (const int due = PracticeValues::Get(ResultBar::kBoxDue, 0); due > 0) {
+        TweenHandle = Tween::Delay(this, 0.5f, [this, due] { ShowRewardBox(due); });
+        return BtnEnabled(true);
+    }
+    if (Player::instance().Keys() >= ResultBar::kKeysPerRound) return ArrowAnim();
     BtnEnabled(true);
 }
 
 void BattleResultPanel::KeysAnim(bool isNewLvel) {
     Player& player = Player::instance();
-    {
-        // The mark of the reward handed out goes with the key, so that the key is granted once and never lost.
+    if (!ShootParam.keyPaid) {
+        // The mark of the reward handed out goes with the key, so that the key is granted once.
         const Player::SaveTogether together(player);
         player.SetKeys(engine::SaturatingAdd(player.Keys(), 1));
         PracticeValues::Set(Global::rewardMaxLevel, MaxLevel);
@@ -312,8 +328,7 @@ void BattleResultPanel::KeysAnim(bool isNewLvel) {
                 Sound(SoundEnum::SE_GETCURRENCY);
                 engine::Destroy(key);
                 RefreshKeys();
-                if (Player::instance().Keys() > 2) return ArrowAnim();
-                BtnEnabled(true);
+                FinishWin();
             });
         });
     });
@@ -340,12 +355,16 @@ void BattleResultPanel::ArrowAnim() {
     });
 }
 
-void BattleResultPanel::ShowRewardBox() {
+void BattleResultPanel::ShowRewardBox(int boxLevel) {
     UIManager::CancelCurrCoroutine();
+    RewardBoxViwe::BoxLevel = boxLevel;
     if (!SpawnScreen("UnPack/RewardBoxView")) return;
     RewardBoxViwe::OnNextLevelAction = [this] { EnterLevelOnClick(); };
-    // Marked as handed out with the box's payment: a box that never paid comes again when the level is won again.
-    RewardBoxViwe::OnFreeBoxPaid = [maxLevel = MaxLevel] { PracticeValues::Set(Global::rewardMaxLevel, maxLevel); };
+    // Marked as handed out with the box's payment: a box that never paid stays due and comes with the next level won.
+    RewardBoxViwe::OnFreeBoxPaid = [maxLevel = MaxLevel, boxLevel] {
+        PracticeValues::Set(Global::rewardMaxLevel, maxLevel);
+        if (PracticeValues::Get(ResultBar::kBoxDue, 0) == boxLevel) PracticeValues::Set(ResultBar::kBoxDue, 0);
+    };
 }
 
 void BattleResultPanel::ShowSlotMachine() {

@@ -57,7 +57,8 @@ public:
     void Replay();
     void EnterLevelOnClick();
     void OnClickReward();
-    void ShowRewardBox();
+    /// The box of the bar at that level's place.
+    void ShowRewardBox(int boxLevel);
     void ShowSlotMachine();
 
     void OnCreate() override;
@@ -70,6 +71,8 @@ private:
     void PlayParachuteAni(int level);
     void MoveAnim();
     void RewardAnim();
+    /// Binds the buttons, and opens what an earlier result still owes.
+    void FinishWin();
     void KeysAnim(bool isNewLvel);
     void ArrowAnim();
     void RefreshKeys();

@@ -6,8 +6,3 @@ bool OffersParachute(const ParachuteOffer& offer) {
     const int lastDigit = offer.level % 10;
     return lastDigit != 6 && lastDigit != 0 && offer.draw <= 2.5f;
 }
-
-int DecadePosition(int level) {
-    const int place = level % 10;
-    return place == 0 ? 10 : place;
-}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/shared/result_bar.h"
+
+using ResultBar::DecadePosition;
+
 /// What decides whether a won level offers the parachute: a bonus of the level's three stars for a video.
 struct ParachuteOffer {
     int level = 0;
@@ -16,6 +20,3 @@ struct ParachuteOffer {
 /// Never at a key or box, up to level 15, without a video or after six offers in a day; always at level 15 when it
 /// is the highest passed; otherwise at levels ending in neither 6 nor 0, for a draw of at most 2.5.
 bool OffersParachute(const ParachuteOffer& offer);
-
-/// The place of a level on the result bar of its decade: 1 to 10.
-int DecadePosition(int level);

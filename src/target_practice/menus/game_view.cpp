@@ -139,8 +139,12 @@ void GameView::showOrHideFullSettins() {
 void GameView::showWinOrlose(const PlayerShootParam& result, std::function<void()> tryMore) {
     mParam = result;
     const bool combat = PlayerProxy::Instance().param().gameType == GameType::ActualCombat;
-    if (mParam.dropKey && mParam.phase != ShootPhase::Fail) {
-        Player::instance().SetLevelKey(PlayerProxy::Instance().param().choosenFieldID, mParam.targetId);
+    // A won level's settlement has recorded its key already.
+    const int level = PlayerProxy::Instance().param().choosenFieldID;
+    Player& player = Player::instance();
+    if (mParam.dropKey && mParam.phase != ShootPhase::Fail &&
+        !(player.IsGetKey(level) && player.GetLevelKey(level) == mParam.targetId)) {
+        player.SetLevelKey(level, mParam.targetId);
     }
     if (bGView) bGView->showWinOrLoseBg(mParam);
     enterLevelJob = std::move(tryMore);

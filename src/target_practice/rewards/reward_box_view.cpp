@@ -5,7 +5,6 @@
 #include "data/data_service.h"
 #include "data/loading/res_loader_mgr.h"
 #include "data/profile/player.h"
-#include "data/profile/player_proxy.h"
 #include "data/records/Weapons.pb.h"
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
@@ -20,7 +19,6 @@
 #include "target_practice/rewards/reward_box_item.h"
 #include "target_practice/rewards/reward_rules.h"
 #include "target_practice/rewards/reward_tips.h"
-#include "ui/menus/challenge_manager.h"
 #include "ui/widgets/purchase_tip.h"
 
 using engine::Tween;
@@ -30,10 +28,6 @@ namespace {
 
 constexpr std::string_view kEnterClip = "RewardBoxViewAni";
 
-/// The level just played counts by its place on the map, as the highest level passed does.
-int PlayedPlace() {
-    return ChallengeManager::instance().GetRealID(PlayerProxy::Instance().param().choosenFieldID);
-}
 constexpr std::string_view kOpenClip = "RewardBoxOpenAni";
 constexpr engine::Vec3 kRise{0, -350, 1};
 
@@ -72,8 +66,7 @@ void RewardBoxViwe::OnCreate() {
 }
 
 void RewardBoxViwe::Start() {
-    const PlayerProxy& proxy = PlayerProxy::Instance();
-    IsLevel5or10 = ::IsLevel5or10(PlayedPlace(), proxy.maxlevel());
+    IsLevel5or10 = ::IsLevel5or10(BoxLevel, BoxLevel);
     if (IsLevel5or10) {
         BtnAd->GetObject()->SetActive(false);
         BtnLoading->SetActive(false);
@@ -208,6 +201,13 @@ void RewardBoxViwe::GetReward(RewardBoxType kind) {
     if (kind == RewardBoxType::Normal) {
         if (!paid.empty() && paid.front()) return;
         GetWeaponReward(0);
+        if (IsGift()) {
+            for (const int id : MaxRewardWeapon) {
+                const auto* weapon = kestrix::DataService::Instance().weapons().Find(id);
+                Player& player = Player::instance();
+                if (weapon && player.dollars() < weapon->price()) player.SetDollars(weapon->price());
+            }
+        }
         if (const auto paidToo = std::exchange(OnFreeBoxPaid, nullptr)) paidToo();
         return;
     }
@@ -238,11 +238,9 @@ void RewardBoxViwe::OnPurchaseClose() {
 void RewardBoxViwe::OnPurchaseSuccess(int weaponId) {
     const auto* weapon = kestrix::DataService::Instance().weapons().Find(weaponId);
     if (!weapon) return;
-    const PlayerProxy& proxy = PlayerProxy::Instance();
-    const bool gift = proxy.maxlevel() == 10 && PlayedPlace() == 10;
-    Player& player = Player::instance();
-    if (player.dollars() < weapon->price() && !gift) return;
-    if (gift && player.dollars() < weapon->price()) player.SetDollars(weapon->price());
+    // The gift's dollars came with the box.
+    const bool gift = IsGift();
+    if (Player::instance().dollars() < weapon->price() && !gift) return;
     OfferCompletedWeapon(*weapon, gift, [this] { OnPurchaseClose(); });
 }
 

@@ -32,6 +32,9 @@ public:
     static inline std::function<void()> OnNextLevelAction;
     /// Runs once, in the save of the free box's payment: what marks the box as handed out goes with it.
     static inline std::function<void()> OnFreeBoxPaid;
+    /// The level whose box of the result bar this is, which the opener sets: at 5 and 10 the special box, and at 10
+    /// the gift of the weapon that it completes.
+    static inline int BoxLevel = 0;
 
     void OnCreate() override;
     void Start() override;
@@ -49,8 +52,10 @@ private:
     void SetBoxTxt(int count);
     /// Pays that entry unless it has been paid.
     void GetWeaponReward(int index);
-    /// The free box pays the first entry; the video's boxes pay the others, saved once.
+    /// The free box pays the first entry; the video's boxes pay the others, saved once. The free box of the tenth
+    /// level raises the dollars to the price of the weapon that it completes in the same save.
     void GetReward(RewardBoxType kind);
+    bool IsGift() const { return BoxLevel == 10; }
     /// The count of that entry's weapon over the entries up to it.
     int GetAppendCount(int index) const;
     void OnPurchaseClose();

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "data/data_service.h"
@@ -55,6 +56,37 @@ TEST(SettlementRules, PayTheStarsOfTheMedalAndRoundCountsHalfToEven) {
     for (const auto& [value, shown] : rounding) EXPECT_EQ(RoundHalfEven(value), shown) << value;
     const std::pair<int, int> places[] = {{20, 10}, {21, 1}, {1, 1}, {10, 10}, {15, 5}};
     for (const auto& [level, place] : places) EXPECT_EQ(DecadePosition(level), place) << level;
+}
+
+TEST(ResultBarRules, GrantKeysAndBoxesAtTheirPlacesOnlyWhenFirstReached) {
+    using ResultBar::Standing;
+    const struct {
+        Standing standing;
+        bool key, box;
+    } cases[] = {
+        // A key place beyond the first decade, first reached, with or without the key dropped.
+        {{.rewardMark = 10, .maxLevel = 11, .placePlayed = 11, .keyDropped = true}, true, false},
+        {{.rewardMark = 10, .maxLevel = 11, .placePlayed = 11, .keyDropped = false}, false, false},
+        {{.rewardMark = 0, .maxLevel = 4, .placePlayed = 4, .keyDropped = true}, false, false},
+        // A replay grants a dropped key wherever it is.
+        {{.rewardMark = 11, .maxLevel = 11, .placePlayed = 11, .keyDropped = true}, true, false},
+        {{.rewardMark = 14, .maxLevel = 15, .placePlayed = 12, .keyDropped = true}, true, false},
+        // Boxes: 5 and 10 in the first decade, then 3, 8 and 10 of each.
+        {{.rewardMark = 0, .maxLevel = 5, .placePlayed = 5}, false, true},
+        {{.rewardMark = 0, .maxLevel = 3, .placePlayed = 3}, false, false},
+        {{.rewardMark = 5, .maxLevel = 8, .placePlayed = 8}, false, false},
+        {{.rewardMark = 0, .maxLevel = 10, .placePlayed = 10}, false, true},
+        {{.rewardMark = 11, .maxLevel = 13, .placePlayed = 13}, false, true},
+        {{.rewardMark = 11, .maxLevel = 15, .placePlayed = 15}, false, false},
+        {{.rewardMark = 13, .maxLevel = 13, .placePlayed = 13}, false, false},
+        {{.rewardMark = 0, .maxLevel = 13, .placePlayed = 10}, false, false},
+    };
+    for (const auto& [standing, key, box] : cases) {
+        SCOPED_TRACE(fmt::format("mark {}, highest {}, played {}", standing.rewardMark, standing.maxLevel,
+                                 standing.placePlayed));
+        EXPECT_EQ(ResultBar::GrantsKey(standing), key);
+        EXPECT_EQ(ResultBar::OpensBox(standing), box);
+    }
 }
 
 TEST(SettlementRules, LetTheContinueCallbackRunOnce) {
