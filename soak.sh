@@ -39,7 +39,9 @@ play() {
 
 kills() {
     build release -j "$jobs" robustness_tests
-    SOAK_KILLS=${1:-1000} logged kills build/test-bin/robustness_tests --gtest_filter='*ThroughAKill'
+    # The kill trial of target practice runs up to six games at once.
+    SOAK_KILLS=${1:-1000} SOAK_JOBS=$((jobs < 6 ? jobs : 6)) \
+        logged kills build/test-bin/robustness_tests --gtest_filter='*ThroughAKill*'
 }
 
 drawing() {
