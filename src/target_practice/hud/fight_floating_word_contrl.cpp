@@ -23,8 +23,10 @@ namespace {
 /// The pooled currency word, made from "UnPack/TextItem".
 constexpr std::string_view kCurrencyWord = "TextItem";
 constexpr std::string_view kEnergonClip = "EnergonAni";
-/// The energy item pops up this far above the targets' centre, where the combo tip stood.
+/// The energy item pops up over the targets' centre as the combo tip does, and this far above the tip on the screen,
+/// so that the word stays readable while both are up.
 constexpr engine::Vec3 kAbovePoint{0, 1, 0};
+constexpr engine::Vec2 kAboveTip{0, 240};
 
 }  // namespace
 
@@ -98,7 +100,7 @@ void FightFloatingWordContrl::FloatingEnergon(engine::Ref<ShootView> shown, engi
 
     const auto item = engine::Instantiate(energon, GetTransform());
     item->SetActive(false);
-    const ScenePointOnCanvas over{hitPos + kAbovePoint, Camera(), width, height};
+    const ScenePointOnCanvas over{hitPos + kAbovePoint, Camera(), width, height, kAboveTip};
     item->GetTransform()->SetLocalPosition(over.Place(item->GetTransform()->LocalPosition()));
     item->SetActive(true);
     const auto clips = item->GetComponent<engine::ClipPlayer>();

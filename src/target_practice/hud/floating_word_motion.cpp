@@ -18,7 +18,7 @@ constexpr float kLeaveSeconds = 0.4f;
 engine::Vec3 ScenePointOnCanvas::Place(engine::Vec3 fallback) const {
     if (!camera) return fallback;
     const engine::Vec3 view = camera->WorldToViewportPoint(point);
-    return {width * (view.x - 0.5f), height * (view.y - 0.5f), 0};
+    return {width * (view.x - 0.5f) + offset.x, height * (view.y - 0.5f) + offset.y, 0};
 }
 
 engine::Routine HoldOver(engine::Component* owner, engine::Ref<engine::Transform> rect, ScenePointOnCanvas over,

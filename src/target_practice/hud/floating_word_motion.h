@@ -15,6 +15,8 @@ struct ScenePointOnCanvas {
     engine::Vec3 point;
     engine::Ref<engine::Camera> camera;
     float width = 1080, height = 1920;
+    /// Canvas units between the point and the place, for what stands beside another word over the same point.
+    engine::Vec2 offset{0, 0};
 
     /// The local position over the point. Without a camera it is `fallback`.
     engine::Vec3 Place(engine::Vec3 fallback) const;

@@ -49,6 +49,7 @@
 #include "gameplay/targets/target_object.h"
 #include "services/ad_manager.h"
 #include "support/game/game_test.h"
+#include "support/game/layout.h"
 #include "support/log_capture.h"
 #include "target_practice/battle/reward_random_info.h"
 #include "target_practice/battle/shoot_view.h"
@@ -584,6 +585,24 @@ TEST_F(PracticeLevel, AComboTipStandsOverTheTargetsThenRisesAndWaitsForTheNextCo
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
+TEST_F(PracticeLevel, TheEnergyOfACrownComboFlaresClearOfTheComboTip) {
+    kestrix::DataService::Instance().levels().At(104).set_crownpower(5);
+    Enter(104);
+    const engine::Vec3 centre{-2, 0.5f, 21};
+    battle->CurPlayer->combo = 3;
+    battle->shootView->FloatCombo(centre);
+    battle->shootView->FloatEnergon(centre);
+    // Both at their fullest, as the energy's clip swells it and the tip's bursts it open.
+    StepSeconds(0.3f);
+    const auto tip = engine::FindObject("FloatingWords")->GetComponentInChildren<ComboItem>();
+    const auto energy = engine::FindObject("FloatingWords")->GetComponentInChildren<EnergonItem>();
+    ASSERT_TRUE(tip && energy);
+    const engine::Rect word = support::ScreenRect(*engine::FindObject(tip->GetObject()->Name() + "/Tip/Word"));
+    const engine::Rect bolt = support::ScreenRect(*engine::FindObject(energy->GetObject()->Name() + "/Bolt"));
+    EXPECT_FALSE(support::Overlap(word, bolt)) << "the energy hides the word";
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
 TEST_F(PracticeLevel, FliesEnergyToTheCrownOnlyForAComboAboveItsEnergyAndWithinItsPower) {
     kestrix::DataService::Instance().levels().At(104).set_crownpower(5);
     Enter(104);
@@ -771,6 +790,17 @@ TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWh
     EXPECT_TRUE(first->targetObj->IsDead);
     EXPECT_FALSE(first->signSlider->ActiveSelf());
     EXPECT_EQ(Count(), TargetStateContrlUI::CountText(total - 1, total));
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(TargetCounter, TheRibbonOfANewRoundLeavesTheCountInSight) {
+    StartRound();
+    ClearRound();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows("Wave/Ribbon"));
+    ASSERT_TRUE(Shows("TargetCounter/Bar"));
+    EXPECT_FALSE(support::Overlap(support::ScreenRect(*engine::FindObject("Wave/Ribbon")),
+                                  support::ScreenRect(*engine::FindObject("TargetCounter/Bar"))));
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
