@@ -34,6 +34,8 @@ namespace {
 
 constexpr float kFigureSeconds = 1.27f;
 constexpr float kAdSeconds = 3;
+/// Where the dollar and the diamond row stand on the panel when both are paid.
+constexpr float kUpperRowY = 60, kLowerRowY = -70;
 
 int StarCoins(int level) {
     const data::Level* row = kestrix::DataService::Instance().levels().Find(level);
@@ -124,11 +126,25 @@ void CountdownSettlement::OnSettleReward_Currency(int dollarAmount, int diamondA
 
 void CountdownSettlement::ShowButtons(bool shown) {
     clickToReceive->GetObject()->SetActive(shown);
-    doubleReward->GetObject()->SetActive(shown);
+    doubleReward->GetObject()->SetActive(shown && (dollars != 0 || diamonds != 0));
+}
+
+void CountdownSettlement::ArrangeRows() {
+    const auto dollarRow = dollarText->GetTransform()->Parent();
+    const auto diamondRow = diamondText->GetTransform()->Parent();
+    const bool showDollars = dollars != 0 || diamonds == 0, showDiamonds = diamonds != 0;
+    dollarRow->GetObject()->SetActive(showDollars);
+    diamondRow->GetObject()->SetActive(showDiamonds);
+    const bool both = showDollars && showDiamonds;
+    const engine::Vec3 at = dollarRow->LocalPosition();
+    dollarRow->SetLocalPosition({at.x, both ? kUpperRowY : 0, at.z});
+    diamondRow->SetLocalPosition({diamondRow->LocalPosition().x, both ? kLowerRowY : 0, at.z});
 }
 
 void CountdownSettlement::PalyEnterAni() {
     Box->SetEnabled(true);
+    ArrangeRows();
+    if (dollars == 0 && diamonds == 0) doubleReward->GetObject()->SetActive(false);
     dollarText->SetText("");
     diamondText->SetText("");
     const std::string_view clip = UIManager::isOpenBackPack       ? "CountMoneyNewAni"

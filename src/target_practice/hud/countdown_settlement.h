@@ -64,7 +64,10 @@ public:
 
 private:
     void OnRewarded(bool success);
+    /// The video's offer stands only beside something that four times would raise.
     void ShowButtons(bool shown);
+    /// Shows the row of each amount that is paid, dollars alone when nothing is, and the rows one under the other.
+    void ArrangeRows();
     /// Pays the rest of `multiple` times the amounts.
     void PayUpTo(int multiple);
     std::shared_ptr<engine::Sprite> Badge(int factor) const;

@@ -177,6 +177,21 @@ TEST_F(PracticeResults, TheWinSettlementCountsTheStarsCoinsIntoTheWinningsOnceAn
     EXPECT_EQ(continued, 1) << "without an interstitial it went on by itself, and the button adds nothing";
 }
 
+TEST_F(PracticeResults, TheWinSettlementHoldsItsCountedCoinsLongEnoughToBeRead) {
+    PlayerProxy::Instance().create(1, 100, 100, 100, kLevel, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
+    const auto panel = Spawn("UnPack/SettlePanelOfWinNew")->GetComponent<GameWinSettle>();
+    bool continued = false;
+    panel->SettleAniPlay({.score = 90, .winLose = WinOrLose::Win, .phase = ShootPhase::Gold}, [&] { continued = true; });
+    float counted = -1, seconds = 0;
+    for (; !continued && seconds < 20; seconds += 0.1f) {
+        if (counted < 0 && TextOf("SettlePanelOfWinNew/Panel/Coins/Amount") == "70") counted = seconds;
+        StepSeconds(0.1f);
+    }
+    ASSERT_TRUE(continued);
+    ASSERT_GE(counted, 0) << "the coins were counted up";
+    EXPECT_GE(seconds - counted, 2) << "the counted coins stood for " << seconds - counted << " s";
+}
+
 TEST_F(PracticeResults, ALostLevelsSettlementPaysNothing) {
     UIManager::SetTempCoins(0);
     const auto panel = Spawn("UnPack/SettlePanelOfWinNew")->GetComponent<GameWinSettle>();
@@ -200,6 +215,38 @@ TEST_F(PracticeResults, TheCurrencyPanelPaysOnceHoweverOftenItIsPressed) {
     Step(2);
     EXPECT_EQ(Player::instance().dollars(), dollars + 70);
     EXPECT_FALSE(engine::FindComponent<CountdownSettlement>()) << "a result screen's panel goes once paid";
+}
+
+TEST_F(PracticeResults, TheCurrencyPanelShowsWhatItPaysAndOffersTheVideoOnlyForSomething) {
+    const struct {
+        int dollars, diamonds;
+        bool backpack;
+        std::string shownDollars, shownDiamonds;
+        bool video;
+    } cases[] = {
+        {0, 0, false, "0", "(hidden)", false},
+        {0, 0, true, "0", "(hidden)", false},
+        {0, 20, true, "(hidden)", "20", true},
+        {50, 20, true, "50", "20", true},
+        {50, 0, true, "50", "(hidden)", true},
+        {50, 0, false, "50", "(hidden)", true},
+    };
+    for (const auto& [dollars, diamonds, backpack, shownDollars, shownDiamonds, video] : cases) {
+        SCOPED_TRACE(fmt::format("{} dollars, {} diamonds{}", dollars, diamonds, backpack ? " with the backpack" : ""));
+        UIManager::isOpenBackPack = backpack;
+        const auto panel = Spawn("UnPack/CountDowSettle");
+        const auto settle = panel->GetComponent<CountdownSettlement>();
+        settle->isWinPanel = true;
+        settle->OnSettleRewardCurrency(dollars, diamonds);
+        settle->PalyEnterAni();
+        StepSeconds(2);
+        EXPECT_EQ(TextOf("Panel/Dollars/Amount"), shownDollars);
+        EXPECT_EQ(TextOf("Panel/Diamonds/Amount"), shownDiamonds);
+        EXPECT_EQ(Shows("CountDowSettle/Panel/Four"), video);
+        EXPECT_TRUE(Shows("CountDowSettle/Panel/Collect"));
+        engine::Destroy(panel);
+        Step();
+    }
 }
 
 TEST_F(PracticeResults, TheCurrencyPanelSaysInItsOwnNoticeThatAVideoClosedEarlyGaveNothing) {
