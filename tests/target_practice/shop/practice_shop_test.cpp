@@ -508,6 +508,26 @@ TEST_F(BuySuggestion, StandsClearOfTheStepsToTheNextWeaponAndOfTheResultsButtons
     }
 }
 
+/// The won result of the shipped generation, as the panel stands before the level's reward or offers come.
+class ShippedResult : public MenuTest {};
+
+TEST_F(ShippedResult, KeepsItsWaysOnUnderTheStepsToTheNextWeaponWithRoomForTheParachuteAlone) {
+    const auto panel = Spawn("UnPack/WinOrFai_lPanel");
+    for (const char* part : {"Won/ShortSteps", "Won/Buttons/Parachute"})
+        panel->GetTransform()->FindDeep(part)->GetObject()->SetActive(true);
+    Step(2);
+    const engine::Rect steps = support::ScreenRect(*FindObject("Won/ShortSteps"));
+    const engine::Rect parachute = support::ScreenRect(*FindObject("Won/Buttons/Parachute"));
+    EXPECT_FALSE(support::Overlap(parachute, steps));
+    for (const char* way : {"Won/Buttons/Next", "Won/Buttons/Home", "Won/Buttons/Replay"}) {
+        const engine::Rect button = support::ScreenRect(*FindObject(way));
+        const float gap = steps.y - (button.y + button.height);
+        EXPECT_FALSE(support::Overlap(parachute, button)) << way;
+        EXPECT_GT(gap, 0) << way;
+        EXPECT_LE(gap, parachute.height + 80) << way << " leaves an empty band of " << gap;
+    }
+}
+
 TEST_F(BuySuggestion, BuysAtTheTouchOnlyWhatTheBalanceThenStillPays) {
     Price(kLarch, data::Dollar, 1200);
     player.SetDollars(1200);
@@ -583,6 +603,23 @@ TEST_F(UnlockStrip, ShapesEachButtonByItsPracticeLevelAndHidesPlacesPastTheLast)
         }
     }
     EXPECT_GT(strip->PlayAni(TreasureBoxAni::BoxOpen), 0);
+}
+
+TEST_F(UnlockStrip, ThePrizeUnderItsCoverOrInItsBoxStandsClearOfTheLevelsOnTheCard) {
+    const auto screen = SpawnYaml("extends: Kit/Screen");
+    const auto strip = Spawn("Shop/UnlockStrip", screen->GetTransform())->GetComponent<UnlockProgressInfo>();
+    for (const auto& [won, prize] : {std::pair{2, "Prize/Cover/Sheet"}, {85, "Prize/Box/Crate"}}) {
+        SCOPED_TRACE(won);
+        strip->SetButtonInfo(won);
+        Step(2);
+        ASSERT_TRUE(Shows(prize));
+        const engine::Rect picture = support::ScreenRect(*FindObject(prize));
+        EXPECT_TRUE(support::Within(picture, support::ScreenRect(*strip->GetObject())));
+        for (const char* level : {"Levels/First", "Levels/Second", "Levels/Third"}) {
+            if (!Shows(level)) continue;
+            EXPECT_FALSE(support::Overlap(picture, support::ScreenRect(*FindObject(level)))) << level;
+        }
+    }
 }
 
 TEST_F(UnlockStrip, PlaysEachPrizeClipOnItsOwnObjectAndNothingForAnUnknownOne) {
