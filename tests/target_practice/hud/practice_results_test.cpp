@@ -181,7 +181,8 @@ TEST_F(PracticeResults, TheWinSettlementHoldsItsCountedCoinsLongEnoughToBeRead) 
     PlayerProxy::Instance().create(1, 100, 100, 100, kLevel, Hand::RightHand, GameMode::Play, GameType::TargetPractice);
     const auto panel = Spawn("UnPack/SettlePanelOfWinNew")->GetComponent<GameWinSettle>();
     bool continued = false;
-    panel->SettleAniPlay({.score = 90, .winLose = WinOrLose::Win, .phase = ShootPhase::Gold}, [&] { continued = true; });
+    panel->SettleAniPlay({.score = 90, .winLose = WinOrLose::Win, .phase = ShootPhase::Gold},
+                         [&] { continued = true; });
     float counted = -1, seconds = 0;
     for (; !continued && seconds < 20; seconds += 0.1f) {
         if (counted < 0 && TextOf("SettlePanelOfWinNew/Panel/Coins/Amount") == "70") counted = seconds;
@@ -224,12 +225,9 @@ TEST_F(PracticeResults, TheCurrencyPanelShowsWhatItPaysAndOffersTheVideoOnlyForS
         std::string shownDollars, shownDiamonds;
         bool video;
     } cases[] = {
-        {0, 0, false, "0", "(hidden)", false},
-        {0, 0, true, "0", "(hidden)", false},
-        {0, 20, true, "(hidden)", "20", true},
-        {50, 20, true, "50", "20", true},
-        {50, 0, true, "50", "(hidden)", true},
-        {50, 0, false, "50", "(hidden)", true},
+        {0, 0, false, "0", "(hidden)", false}, {0, 0, true, "0", "(hidden)", false},
+        {0, 20, true, "(hidden)", "20", true}, {50, 20, true, "50", "20", true},
+        {50, 0, true, "50", "(hidden)", true}, {50, 0, false, "50", "(hidden)", true},
     };
     for (const auto& [dollars, diamonds, backpack, shownDollars, shownDiamonds, video] : cases) {
         SCOPED_TRACE(fmt::format("{} dollars, {} diamonds{}", dollars, diamonds, backpack ? " with the backpack" : ""));
