@@ -1,5 +1,6 @@
 #include "ui/widgets/currency_ani_ctrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/profile/player.h"
@@ -52,7 +53,9 @@ void CurrencyAniCtrl::Describe(engine::Schema<CurrencyAniCtrl>& schema) {
         .Field("ani", &CurrencyAniCtrl::ani)
         .Field("aniRoot", &CurrencyAniCtrl::aniRoot)
         .Field("coinsTxt", &CurrencyAniCtrl::coinsTxt)
-        .Field("diamondsTxt", &CurrencyAniCtrl::diamondsTxt);
+        .Field("diamondsTxt", &CurrencyAniCtrl::diamondsTxt)
+        .Field("coinGain", &CurrencyAniCtrl::coinGain)
+        .Field("diamondGain", &CurrencyAniCtrl::diamondGain);
 }
 
 void CurrencyAniCtrl::PlayCurrencyAni(Ref<CurrencySource> cell) {
@@ -61,8 +64,10 @@ void CurrencyAniCtrl::PlayCurrencyAni(Ref<CurrencySource> cell) {
     const Gain diamonds{Player::instance().diamonds(), UIManager::TempDiamonds()};
     UIManager::HandleTempCurrency();
 
-    if (dollars.amount != 0) trans_Coin->SetActive(true);
-    if (diamonds.amount != 0) trans_Diamond->SetActive(true);
+    trans_Coin->SetActive(dollars.amount != 0);
+    trans_Diamond->SetActive(diamonds.amount != 0);
+    if (coinGain) coinGain->SetText("+" + Global::CurrencyScaleConversion(dollars.amount));
+    if (diamondGain) diamondGain->SetText("+" + Global::CurrencyScaleConversion(diamonds.amount));
     StartRoutine(PopUp(cell, dollars, diamonds));
 }
 
@@ -79,6 +84,11 @@ engine::Routine CurrencyAniCtrl::PopUp(Ref<CurrencySource> cell, Gain dollars, G
     co_await engine::Seconds(kFlightSeconds);
     CountOn(coinsTxt, dollars.before, dollars.amount);
     CountOn(diamondsTxt, diamonds.before, diamonds.amount);
+    // The last icon has left it: an empty chip would stay over the map.
+    const std::size_t icons =
+        std::max(dollars.amount > 0 ? mCoins.size() : 0, diamonds.amount > 0 ? mDiamonds.size() : 0);
+    co_await engine::Seconds(kSecondsBetweenIcons * static_cast<float>(icons));
+    go->SetActive(false);
 }
 
 void CurrencyAniCtrl::OnFlyCurrency(int dollars, int diamonds) {

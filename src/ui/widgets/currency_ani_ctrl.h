@@ -19,8 +19,8 @@ struct CurrencySource {
     engine::Ref<engine::Transform> startPos;
 };
 
-/// Credits the winnings of the last target-practice level, and shows them: a pop-up at the level's cell, icons that fly
-/// to the counters, and the counters counting up.
+/// Credits the winnings of the last target-practice level, and shows them: a pop-up at the level's cell that says each
+/// amount, icons that fly from it to the counters, and the counters counting up. The pop-up goes with its icons.
 class CurrencyAniCtrl : public engine::Component {
 public:
     using Icons = std::vector<engine::Ref<engine::Object>>;
@@ -56,4 +56,6 @@ private:
     /// Of the pop-up, and of the counters.
     engine::Ref<engine::ClipPlayer> ani, aniRoot;
     engine::Ref<engine::Text> coinsTxt, diamondsTxt;
+    /// The amounts on the pop-up; either may be left out.
+    engine::Ref<engine::Text> coinGain, diamondGain;
 };

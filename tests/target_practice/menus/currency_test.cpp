@@ -20,7 +20,8 @@ TEST_F(Dollars, AreCreditedAtOnceAndCountedUpAfterTheirFlight) {
 extends: Kit/Screen
 components:
   CurrencyAniCtrl: {mCoins: [Note1, Note2], mDiamonds: [Gem], mTransCoin: Counter, mTransDiamond: Counter, go: Popup,
-                    parent: ., trans_Coin: Money, trans_Diamond: Gems, ani: Popup, aniRoot: Counter, coinsTxt: Counter}
+                    parent: ., trans_Coin: Money, trans_Diamond: Gems, ani: Popup, aniRoot: Counter, coinsTxt: Counter,
+                    coinGain: Money/Amount, diamondGain: Gems/Amount}
 children:
   Note1: {}
   Note2: {}
@@ -29,7 +30,7 @@ children:
   Popup:
     active: false
     components: {ClipPlayer: {clips: [{name: CurrencyPopupAni, length: 1}, {name: CurrencyPopupMoneyAni, length: 1}]}}
-    children: {Money: {active: false}, Gems: {active: false}})");
+    children: {Money: {active: false, children: {Amount: {extends: Kit/Figure}}}, Gems: {active: false, children: {Amount: {extends: Kit/Figure}}}})");
     const auto cell = screen->AddComponent<FakeCell>();
     cell->startPos = screen->GetTransform();
     Player::instance().SetDollars(149'880);
@@ -42,9 +43,11 @@ children:
     StepSeconds(0.5f);
     EXPECT_TRUE(engine::FindObject("Popup")->GetComponent<engine::ClipPlayer>()->IsPlaying("CurrencyPopupMoneyAni"));
     EXPECT_TRUE(Shows("Money") && !Shows("Gems"));
+    EXPECT_EQ(TextOf("Money/Amount"), "+120") << "the pop-up says what it brings";
     StepSeconds(2);
     EXPECT_TRUE(!Shows("Note1") && !Shows("Note2") && Shows("Gem"));
     EXPECT_EQ(TextOf("Counter"), "150K");
+    EXPECT_FALSE(Shows("Popup")) << "the pop-up goes once its icons have flown";
 }
 
 TEST_F(Dollars, TheHeaderMarksAWeaponInStockThatCostsThemAllOrMore) {
