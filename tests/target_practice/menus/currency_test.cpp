@@ -4,6 +4,7 @@
 #include "data/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "framework/sound/sound_manager.h"
+#include "support/game/layout.h"
 #include "target_practice/menus/game_bg_view.h"
 #include "target_practice/menus/ui_settle.h"
 #include "ui/menus/menu_test.h"
@@ -82,6 +83,27 @@ TEST_F(Dollars, AGiftsPayoutCountsThemUpAndItsCollectClicksAndPaysThem) {
     EXPECT_TRUE(QV::Sound::SoundManager::Instance().IsPlaying("UI_BUTTON"));
     EXPECT_EQ(Player::instance().dollars(), 1120);
     EXPECT_FALSE(payout);
+}
+
+TEST_F(Dollars, AGiftsPayoutShowsItsAmountsClearOfItsBox) {
+    const struct {
+        int dollars, diamonds;
+        bool backpack;
+    } cases[] = {{1000, 20, false}, {1000, 0, false}, {0, 20, false}, {1000, 0, true}};
+    for (const auto& [dollars, diamonds, backpack] : cases) {
+        SCOPED_TRACE(testing::Message() << dollars << " dollars, " << diamonds << " diamonds, backpack " << backpack);
+        UIManager::isOpenBackPack = backpack;
+        const auto screen = SpawnYaml("{extends: Kit/Screen, children: {Payout: {extends: UnPack/GiftPayout}}}");
+        const auto settle = engine::FindObject("Payout")->GetComponent<UISettle>();
+        settle->OnSettleRewardCurrency(dollars, diamonds);
+        StepSeconds(settle->PalyEnterAni() + 1.5f);
+        const engine::Rect box = support::ScreenRect(*engine::FindObject("Payout/Panel/Box"));
+        for (const char* row : {"Payout/Panel/Dollars", "Payout/Panel/Diamonds", "Payout/Panel/Collect"}) {
+            if (!Shows(row)) continue;
+            EXPECT_FALSE(support::Overlap(box, support::ScreenRect(*engine::FindObject(row)))) << row;
+        }
+        engine::DestroyNow(screen);
+    }
 }
 
 }  // namespace
