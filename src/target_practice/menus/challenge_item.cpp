@@ -159,6 +159,19 @@ void ChallengeItem::ConfigureCellData(const ProChallengeData* level, engine::Ref
     }
 }
 
+void ChallengeItem::ShowAsRecord() {
+    if (!challengeCfg || go_Crown->ActiveSelf()) return;
+    if (challengeCfg->ConstraintType == Enum_ConstraintType::Time) {
+        text_time_open->SetEnabled(false);
+        text_Time->SetEnabled(true);
+        Bg->SetSprite(btn_curr_time);
+        Bg->SetNativeSize();
+        return;
+    }
+    SetLevelType(*challengeCfg, place);
+    Bg->SetSprite(btn_curr);
+}
+
 int ChallengeItem::LastPlace() {
     return Global::currLevel == 0 ? 0 : ChallengeManager::instance().GetRealID(Global::currLevel);
 }

@@ -36,6 +36,9 @@ public:
     /// `currencyAni` flies the winnings of the level just played from the button after it.
     void ConfigureCellData(const ProChallengeData* level, engine::Ref<CurrencyAniCtrl> currencyAni);
     void SetLevelType(const ProChallengeData& level, int maxLevel);
+    /// A record's card is played whatever the player's progress: it takes the look of the level to play next, in
+    /// light, so that its colour says only that it can be tapped.
+    void ShowAsRecord();
     /// A few levels first offer a gift or the rating prompt.
     void OnClick();
     void OnLevelEnter() override;

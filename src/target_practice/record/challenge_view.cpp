@@ -51,6 +51,7 @@ void ChallengePage::ConfigureCellData() {
         const auto* recorded = dynamic_cast<const ProChallengeDataEx*>(row);
         if (!recorded || !recorded->recSample) continue;
         // A record is played, not entered: it can be tapped whatever the player's progress.
+        item->ShowAsRecord();
         if (const auto time = buttons[i]->GetTransform()->FindDeep(kRecordTime)) {
             if (const auto text = time->GetComponent<engine::Text>()) text->SetText(recorded->recSample->name);
         }

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -8,8 +9,11 @@
 #include "app/startup/game_video_receiver.h"
 #include "data/proto_serializer.h"
 #include "engine/platform/files.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/facade/app_facade.h"
 #include "framework/util/compression.h"
@@ -86,6 +90,19 @@ TEST_F(RecordScreen, ListsTheRecordsOfItsLevelsAndLeavesOutWhatIsNoRecord) {
     EXPECT_EQ(TextOf("Title"), "Recorded matches");
     for (const char* left : {"000001#3", "000002#3", "000003#3", "000004#999"}) EXPECT_TRUE(log.Contains(left)) << left;
     EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(RecordScreen, GivesEveryRecordTheOneLookOfALevelToPlayWhateverTheProgress) {
+    for (const int level : {101, 102, 104}) {
+        dataFolder.Write(fmt::format("Rec/63934099200000000{}#{}.so", level % 10, level), Record(level));
+    }
+    Open();
+    std::vector<std::shared_ptr<engine::Sprite>> looks;
+    for (const auto& image : engine::FindComponents<engine::Image>()) {
+        if (image->GetObject()->Name() == "Plate") looks.push_back(image->GetSprite());
+    }
+    EXPECT_EQ(looks.size(), 3U);
+    EXPECT_THAT(looks, testing::Each(engine::Resources::Load<engine::Sprite>("Practice/TargetNext")));
 }
 
 TEST_F(RecordScreen, TellsOfTheOnlyRecordWhenItCannotBeReadAndClearsWhatACrashLeftUnfinished) {
