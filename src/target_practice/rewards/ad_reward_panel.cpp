@@ -62,6 +62,7 @@ void SetRotate(const engine::Ref<engine::Object>& model, bool on) {
 
 void AdRewardPanel::Describe(engine::Schema<AdRewardPanel>& schema) {
     schema.Field("btnAd", &AdRewardPanel::btnAd)
+        .Field("carouselPlace", &AdRewardPanel::carouselPlace)
         .Field("btnAdLoad", &AdRewardPanel::btnAdLoad)
         .Field("btnBack", &AdRewardPanel::btnBack)
         .Field("btnTip", &AdRewardPanel::btnTip)
@@ -125,6 +126,7 @@ void AdRewardPanel::InitView() {
             Scrol3DContainer = engine::Instantiate(original, camera ? camera->GetTransform() : nullptr)
                                    ->GetComponent<ScrollView3DUtil>();
             Scrol3DContainer->SingleItemWidth = kPageWidth;
+            Scrol3DContainer->GetTransform()->SetLocalPosition(carouselPlace);
             Scrol3DContainer->OnPageChange.Add(this, [this](int index) { OnPageChanged(index); });
         }
         btnAd->onClick.Add(this, &AdRewardPanel::OnPlayAd);

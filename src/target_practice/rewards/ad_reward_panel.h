@@ -91,5 +91,7 @@ private:
     float totalTime = 0, secondLeft = 1;
     bool IsCountDown = false;
     engine::Ref<ScrollView3DUtil> Scrol3DContainer;
+    /// Where the carousel hangs before the camera, in the room between the weapon's name and its pages.
+    engine::Vec3 carouselPlace{0, -0.06f, 1};
     RewardedAdRequest adRequest;
 };

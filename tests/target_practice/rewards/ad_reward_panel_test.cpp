@@ -8,8 +8,10 @@
 #include "data/records/Weapons.pb.h"
 #include "data/shared/practice_values.h"
 #include "data/ui_manager.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "support/game/layout.h"
 #include "target_practice/rewards/ad_reward_panel.h"
 #include "target_practice/shop/purchase_success.h"
 #include "target_practice/shop/weapon_show_contrl.h"
@@ -136,6 +138,27 @@ TEST_F(AdRewards, AWeaponBehindTheLockCountsNoVideo) {
     EXPECT_EQ(panel->Carousel()->CurrentIndex(), 0);
     EXPECT_FALSE(Shows("Action/Lock"));
     EXPECT_EQ(TextOf("Progress/Count"), "0/5");
+}
+
+TEST_F(AdRewards, ShowsTheWeaponLargeInTheRoomBetweenItsNameAndItsPages) {
+    const auto panel = Open(31);
+    const auto carousel = panel->Carousel()->GetTransform();
+    const auto camera = engine::Camera::Main();
+    // The weapon of the page in sight is the one nearest the middle of the screen; it turns, and its widest look
+    // counts.
+    engine::Rect widest;
+    for (int look = 0; look < 40; ++look) {
+        for (const auto& model : carousel->Children()) {
+            const engine::Rect gun = support::ScreenBounds(*model->GetObject(), *camera);
+            if (gun.x < 540 && gun.x + gun.width > 540 && gun.width > widest.width) widest = gun;
+        }
+        StepSeconds(0.1f);
+    }
+    const engine::Rect name = support::ScreenRect(*FindObject("Screen/GunName"));
+    const engine::Rect pages = support::ScreenRect(*FindObject("Screen/Dots"));
+    EXPECT_GE(widest.width, 1080 / 2) << "the gun is " << widest.width << " wide";
+    EXPECT_LT(widest.y + widest.height, name.y) << "under the name";
+    EXPECT_GT(widest.y, pages.y + pages.height) << "over the pages";
 }
 
 TEST_F(AdRewards, AWeaponOutsideTheTableOpensTheFirstPage) {

@@ -5,8 +5,10 @@
 #include "data/profile/player_proxy.h"
 #include "data/records/PlayerInfo.pb.h"
 #include "data/records/Weapons.pb.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "support/game/layout.h"
 #include "target_practice/hud/win_or_lose_panel.h"
 #include "target_practice/rewards/unlock_panel_3d.h"
 #include "target_practice/shop/purchase_success.h"
@@ -72,6 +74,21 @@ TEST_F(UnlockCarousel, ABuyPaysWhatThePageShowsAndTheNextPageFollowsTheBalanceLe
     EXPECT_FALSE(engine::FindComponent<WeaponUnlockInfo3D>()) << "the button closes the display";
     EXPECT_EQ(player.dollars(), 500);
     EXPECT_EQ(player.weapons(29), kestrix::data::InStock);
+}
+
+TEST_F(UnlockCarousel, ShowsItsWeaponAcrossHalfItsGlowAtLeastAndWithinIt) {
+    Show({26, 29});
+    ASSERT_TRUE(info->dicWeaponModel.contains(0));
+    const engine::Rect glow = support::ScreenRect(*FindObject("Info/Glow"));
+    // The weapon turns: its widest look counts.
+    engine::Rect widest;
+    for (int look = 0; look < 40; ++look) {
+        const engine::Rect gun = support::ScreenBounds(*info->dicWeaponModel[0], *engine::Camera::Main());
+        if (gun.width > widest.width) widest = gun;
+        StepSeconds(0.1f);
+    }
+    EXPECT_GE(widest.width, glow.width / 2) << "the gun is " << widest.width << " wide";
+    EXPECT_TRUE(support::Within(widest, glow));
 }
 
 TEST_F(UnlockCarousel, ABalanceEqualToThePriceShowsTheWayOnAndOneWeaponHasNoPageButtons) {
