@@ -5,6 +5,7 @@
 #include "ui/widgets/camera_pose.h"
 #include "ui/widgets/currency_ani_ctrl.h"
 #include "ui/widgets/fly_icon_anim.h"
+#include "ui/widgets/mirrored_row.h"
 #include "ui/widgets/page_view.h"
 #include "ui/widgets/purchase_tip.h"
 #include "ui/widgets/quit_voice_set.h"
@@ -20,5 +21,5 @@ void RegisterWidgetComponents() {
     engine::RegisterComponents<FlyIconAnim, PurchaseTip, QuitVoiceSet, SoundCue>();
     engine::RegisterComponents<ScrollableAreaController, ScrollableCell, PageView, CurrencyAniCtrl, TableLabel>();
     engine::RegisterComponents<CameraPose, ScrollView3DUtil, SequentialFrameAnimation, TouchHelp>();
-    engine::RegisterComponents<ScrollCue, BackKey>();
+    engine::RegisterComponents<ScrollCue, BackKey, MirroredRow>();
 }
