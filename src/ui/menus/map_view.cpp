@@ -21,6 +21,18 @@ using engine::RectTransform;
 using engine::Vec2;
 using kestrix::data::StageData;
 
+namespace {
+
+/// How far a stage's pictures reach above its place: the boss's, the unlimited firepower's and a plain stage's
+/// pennant; and how far the lowest of them reaches below it.
+constexpr float kBossAbove = 140, kFirepowerAbove = 116, kStageAbove = 114, kStageBelow = 95;
+/// Room that the map keeps between a picture and its top edge, and between the marker and either edge.
+constexpr float kStageClearance = 10, kMarkerClearance = 200;
+/// The most that the map moves from where the marker put it.
+constexpr float kMostNudge = 400;
+
+}  // namespace
+
 std::vector<MapPagePlan> PlanMapPages(const PageTemplates& templates, std::size_t levels) {
     std::vector<MapPagePlan> pages;
     if (std::ranges::all_of(templates, [](const auto& places) { return places.empty(); })) return pages;
@@ -93,11 +105,59 @@ void MapView::showChallenge(const std::vector<const StageData*>& stages) {
         pages.emplace_back(std::move(page));
     }
 
+    std::vector<StagePlace> heights;
+    for (std::size_t page = 0; page < plans.size(); ++page) {
+        for (std::size_t place = 0; place < plans[page].count; ++place) {
+            const StageData& stage = *stages[plans[page].first + place];
+            const float above = stage.stagetype() == kestrix::data::BossStage            ? kBossAbove
+                                : stage.stagetype() == kestrix::data::UnlimitedFirepower ? kFirepowerAbove
+                                                                                         : kStageAbove;
+            heights.push_back({itemsPos[plans[page].pageTemplate][place].y + PAGE_HEIGHT * static_cast<float>(page),
+                               above, above != kStageAbove});
+        }
+    }
+
     NextPageBg->SetSprite(Background(pages.size()));
     scroller->Init();
     scroller->InitializeWithData(std::move(pages));
     PlaceMarker(markerPos, markerPage);
     contentHeight = scroller->GetContentSize().y;
+    KeepStagesWhole(heights);
+}
+
+void MapView::KeepStagesWhole(const std::vector<StagePlace>& stages) {
+    const auto map = GetComponent<RectTransform>();
+    const float shown = map->Size().y;
+    // Where the content's bottom stands above the map's bottom, found through the marker that it carries.
+    const float markerAbove = map->InverseTransformPoint(CurLevelSign->Position()).y - map->LocalRect().y;
+    const float top = shown - (markerAbove - CurLevelSign->AnchoredPosition().y);
+
+    // A nudge of d lifts the content by d, and brings the map's top edge down the content by as much.
+    const auto cut = [&](float nudge, bool landmarksOnly) {
+        return std::ranges::any_of(stages, [&](const StagePlace& stage) {
+            const float edge = top - nudge;
+            return (stage.landmark || !landmarksOnly) && stage.height - kStageBelow < edge &&
+                   edge < stage.height + stage.above;
+        });
+    };
+    std::vector<float> nudges;
+    for (const StagePlace& stage : stages) {
+        nudges.push_back(top - (stage.height - kStageBelow) + kStageClearance);
+        nudges.push_back(top - (stage.height + stage.above) - kStageClearance);
+    }
+    std::ranges::sort(nudges, [](float a, float b) { return std::abs(a) < std::abs(b); });
+    // Every stage whole if that can be, else at least the boss and firepower pictures that stand out on the map.
+    for (const bool landmarksOnly : {false, true}) {
+        if (!cut(0, landmarksOnly)) return;
+        for (const float nudge : nudges) {
+            if (std::abs(nudge) > kMostNudge) break;
+            const float marker = markerAbove + nudge;
+            if (marker < kMarkerClearance || marker > shown - kMarkerClearance || cut(nudge, landmarksOnly)) continue;
+            const Vec2 at = scroller->getContentAnchoredPosition();
+            scroller->setContentAnchoredPosition({at.x, at.y + nudge});
+            return;
+        }
+    }
 }
 
 void MapView::showChallenge(const std::vector<const ProChallengeData*>& levels,

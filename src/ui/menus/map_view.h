@@ -58,6 +58,14 @@ private:
     /// The pictures repeat when there are too few.
     std::shared_ptr<engine::Sprite> Background(std::size_t index) const;
     void PlaceMarker(engine::Vec2 onPage, std::size_t page);
+    /// A stage's height on the content, how far its pictures reach above that, and whether it stands out on the map.
+    struct StagePlace {
+        float height = 0, above = 0;
+        bool landmark = false;
+    };
+    /// Moves the map a little from where the marker put it, so that no stage's picture is cut by the header at the
+    /// map's top edge, while the marker stays well in sight.
+    void KeepStagesWhole(const std::vector<StagePlace>& stages);
 
     engine::Ref<ScrollableAreaController> scroller;
     /// As high as what the player sees.

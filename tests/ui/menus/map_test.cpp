@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "gameplay/battle/level_start.h"
+#include "support/game/layout.h"
 #include "ui/menus/level_item.h"
 #include "ui/menus/map_page_item.h"
 #include "ui/menus/map_view.h"
@@ -65,6 +66,23 @@ TEST_F(CampaignMap, OpensWithTheMarkerOnTheNextStageClearOfTheButtonAndTheCounte
         EXPECT_THAT(marker.y, testing::AllOf(testing::Gt(450), testing::Lt(1600)));
         if (passed == StageCount()) continue;
         EXPECT_LT((OnScreen(Cell(passed + 1)->GetObject()) - marker).Length(), 3);
+    }
+}
+
+TEST_F(CampaignMap, OpensWithNoBossOrFirepowerPictureCutByTheHeader) {
+    for (int passed = 0; passed <= StageCount(); ++passed) {
+        SCOPED_TRACE(passed);
+        Open(passed);
+        const engine::Rect map = support::ScreenRect(*engine::FindObject("MainMapPanel/Map"));
+        for (const auto& cell : engine::FindComponents<LevelItem>()) {
+            for (const char* part : {"Boss", "Firepower"}) {
+                const auto picture = cell->GetTransform()->FindDeep(part);
+                if (!picture || !picture->GetObject()->ActiveInHierarchy()) continue;
+                const engine::Rect rect = support::ScreenRect(*picture->GetObject());
+                const bool cut = rect.y < map.y + map.height && rect.y + rect.height > map.y + map.height;
+                EXPECT_FALSE(cut) << "stage " << cell->StageId() << "'s " << part;
+            }
+        }
     }
 }
 
