@@ -793,14 +793,19 @@ TEST_F(TargetCounter, PointsAtARunnerFromItsEdgeUntilItIsInSightAndCountsItOffWh
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
-TEST_F(TargetCounter, TheRibbonOfANewRoundLeavesTheCountInSight) {
+TEST_F(TargetCounter, TheRibbonOfANewRoundLeavesTheCountAndTheStartCueInSight) {
     StartRound();
     ClearRound();
     StepSeconds(0.5f);
     ASSERT_TRUE(Shows("Wave/Ribbon"));
-    ASSERT_TRUE(Shows("TargetCounter/Bar"));
-    EXPECT_FALSE(support::Overlap(support::ScreenRect(*engine::FindObject("Wave/Ribbon")),
-                                  support::ScreenRect(*engine::FindObject("TargetCounter/Bar"))));
+    // The start cue comes as soon as the player aims, the ribbon still up; both at rest.
+    StartRound();
+    StepSeconds(0.4f);
+    const engine::Rect ribbon = support::ScreenRect(*engine::FindObject("Wave/Ribbon"));
+    for (const char* other : {"TargetCounter/Bar", "TargetCounter/Go/Label"}) {
+        ASSERT_TRUE(Shows(other));
+        EXPECT_FALSE(support::Overlap(ribbon, support::ScreenRect(*engine::FindObject(other)))) << other;
+    }
     EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
