@@ -23,10 +23,10 @@ namespace {
 /// The pooled currency word, made from "UnPack/TextItem".
 constexpr std::string_view kCurrencyWord = "TextItem";
 constexpr std::string_view kEnergonClip = "EnergonAni";
-/// The energy item pops up over the targets' centre as the combo tip does, and this far above the tip on the screen,
-/// so that the word stays readable while both are up.
+/// The energy item pops up over the targets' centre as the combo tip does, and this far beside the tip on the screen,
+/// at the end of its word, so that the word stays readable and the shot's score above stays clear.
 constexpr engine::Vec3 kAbovePoint{0, 1, 0};
-constexpr engine::Vec2 kAboveTip{0, 240};
+constexpr engine::Vec2 kBesideTip{320, 40};
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void FightFloatingWordContrl::FloatingEnergon(engine::Ref<ShootView> shown, engi
 
     const auto item = engine::Instantiate(energon, GetTransform());
     item->SetActive(false);
-    const ScenePointOnCanvas over{hitPos + kAbovePoint, Camera(), width, height, kAboveTip};
+    const ScenePointOnCanvas over{hitPos + kAbovePoint, Camera(), width, height, kBesideTip};
     item->GetTransform()->SetLocalPosition(over.Place(item->GetTransform()->LocalPosition()));
     item->SetActive(true);
     const auto clips = item->GetComponent<engine::ClipPlayer>();
