@@ -89,6 +89,11 @@ TEST_F(UnlockCarousel, ShowsItsWeaponAcrossHalfItsGlowAtLeastAndWithinIt) {
     }
     EXPECT_GE(widest.width, glow.width / 2) << "the gun is " << widest.width << " wide";
     EXPECT_TRUE(support::Within(widest, glow));
+    // Its card stands clear of the result's ways on, which show again beside it.
+    const engine::Rect card = support::ScreenRect(*FindObject("Info/Card"));
+    for (const char* way : {"Won/Buttons/Home", "Won/Buttons/Next", "Won/Buttons/Replay"}) {
+        EXPECT_FALSE(support::Overlap(card, support::ScreenRect(*FindObject(way)))) << way;
+    }
 }
 
 TEST_F(UnlockCarousel, ABalanceEqualToThePriceShowsTheWayOnAndOneWeaponHasNoPageButtons) {
