@@ -129,7 +129,7 @@ TEST_F(PracticeLaunch, LetsTheBotPlayEachWeaponAndConstraintToItsEndByTouchesAnd
 }
 
 TEST_F(PracticeLaunch, AShotgunShotThroughTwoBottlesShowsTheComboAndFliesItsEnergyIntoTheCrown) {
-    support::Driver game = Launch(104);
+    support::Driver game = Launch(104, {"--shots"});
     game.Step(420);
     ASSERT_TRUE(Shows(game, "CrownAccessInfo", "Scores/Crown/Access"));
     EXPECT_FALSE(Shows(game, "Image", "Energy/Slots/S2/Lit"));
@@ -139,8 +139,10 @@ TEST_F(PracticeLaunch, AShotgunShotThroughTwoBottlesShowsTheComboAndFliesItsEner
     bool combo = false, energy = false;
     for (int look = 0; look < 60 && !(combo && energy && Shows(game, "Image", "Energy/Slots/S2/Lit")); ++look) {
         game.Step(6);
+        const bool bothUp = combo && energy;
         combo |= game.Do("ui").dump().find("FloatingWords/ComboTip/Tip/Word") != std::string::npos;
         energy |= !game.Find("EnergonItem").empty();
+        if (!bothUp && combo && energy) game.Screenshot("practice-combo");
     }
     EXPECT_TRUE(combo);
     EXPECT_TRUE(energy);

@@ -171,6 +171,11 @@ TEST_F(PracticeMenus, AFreshPlayerWinsALevelFromTheMapIsPaidItsCountedUpSettleme
     ASSERT_TRUE(Shows("EnterViewPanel")) << "the next level's entry opens";
     EXPECT_EQ(TextAt("Header/Dollars/Amount"), std::to_string(rewarded + counted.back()));
     EXPECT_EQ(TextAt("LeveLEnterInfo/Panel/Level/Number"), "2");
+    // Under the entry the winnings popped up at the level won; once they have flown, the map shows nothing of them.
+    Tap("LeveLEnterInfo/Panel/Close");
+    game->Step(120);
+    EXPECT_TRUE(game->Find("Image").dump().find("Winnings/Popup") == std::string::npos);
+    LookAt("practice-map-after-a-win");
 }
 
 TEST_F(PracticeMenus, AFailedLevelCostsStaminaIsTriedAgainFromItsResultAndTheStaminaComesBackWithTime) {

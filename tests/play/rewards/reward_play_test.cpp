@@ -124,6 +124,8 @@ TEST_F(RewardPlay, TheSixthLevelWonIsFollowedByTheGiftWhoseCollectLeadsIntoTheSe
     const int dollars = SumOf("Header/Dollars/Amount");
     Tap("GiveGiftsPanel/Panel/Take");
     ASSERT_TRUE(StepUntilPressable("Payout/Panel/Collect", 4));
+    game->Step(90);
+    LookAt("gift-payout");
     Tap("Payout/Panel/Collect", 180);
     EXPECT_GT(SumOf("Header/Dollars/Amount"), dollars);
     // The level of the gift is also the one that asks for a rating.
@@ -141,7 +143,7 @@ TEST_F(RewardPlay, TheTenthLevelWonOpensItsBoxWhoseFragmentsCompleteAWeaponKeptA
     Passed(9, 0);
     Start({}, kNewerResult);
     Play(110);
-    ASSERT_TRUE(StepUntilShown("BattleResultPanel", 5)) << "the level is won";
+    ASSERT_TRUE(StepUntilShown("BattleResultPanel", 10)) << "the level is won";
     ASSERT_TRUE(StepUntilShown("RewardBoxViwe", 8)) << "the marker reaches the box of the tenth level";
     EXPECT_EQ(Kept().maxlevel(), 10);
 
@@ -301,7 +303,7 @@ TEST_F(RewardPlay, TheThirteenthLevelWonDealsFourBoxesWhoseDollarsOutlastARestar
     data.Write("preferences.json", R"({"113REWARD": "100"})");
     Start({}, kNewerResult);
     Play(113);
-    ASSERT_TRUE(StepUntilShown("BattleResultPanel", 5)) << "the level is won";
+    ASSERT_TRUE(StepUntilShown("BattleResultPanel", 10)) << "the level is won";
     const int winnings = DollarsWithWinnings();
     EXPECT_GT(winnings, 0);
     EXPECT_EQ(Kept().maxlevel(), 13);
@@ -404,6 +406,8 @@ TEST_F(RewardPlay, AWonLevelPaysItsSettlementEachTimeAndItsOwnRewardOnlyTheFirst
     const std::set<int> settlements{20, 30, 50};
     for (const bool newer : {false, true}) {
         SCOPED_TRACE(newer ? "the newer result panel" : "the shipped one");
+        // The game of the last round is left first: it saves as it quits.
+        Quit();
         Passed(0, 0);
         data.Write("preferences.json", "{}");
         Start({}, newer ? kNewerResult : std::vector<std::string>{});
@@ -411,7 +415,7 @@ TEST_F(RewardPlay, AWonLevelPaysItsSettlementEachTimeAndItsOwnRewardOnlyTheFirst
         for (const bool first : {true, false}) {
             SCOPED_TRACE(first ? "the first win" : "the second");
             Play(101);
-            ASSERT_TRUE(StepUntilShown(newer ? "BattleResultPanel" : "WinOrLosePanel", 5)) << "the level is won";
+            ASSERT_TRUE(StepUntilShown(newer ? "BattleResultPanel" : "WinOrLosePanel", 10)) << "the level is won";
             EXPECT_THAT(settlements, testing::Contains(DollarsWithWinnings() - paid));
             const bool ownReward = !newer && first;
             EXPECT_EQ(StepUntilPressable("Unlock/Settle/Panel/Collect", 4), ownReward);

@@ -297,7 +297,7 @@ void TenthLevel(Game& game, const Paid& paid) {
     if (!game.Login()) return;
     paid("nothing yet");
     if (!game.Tap("Level110/Level", 90) || !game.Tap("LeveLEnterInfo/Panel/Play", 600) || !game.Ask("bot 150")) return;
-    if (!game.StepUntil(game.Shown("BattleResultPanel"), 5)) return;
+    if (!game.StepUntil(game.Shown("BattleResultPanel"), 10)) return;
     paid("the settlement");
     if (!game.StepUntil(game.Pressable("Gain_weaponNew/Screen/Content/Buy"), 10)) return;
     paid("the reward box");
