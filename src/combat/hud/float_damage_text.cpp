@@ -10,7 +10,6 @@
 #include "framework/object_pools.h"
 #include "gameplay/shooting/shoot_data.h"
 #include "gameplay/targets/hit_score.h"
-#include "gameplay/targets/target_object.h"
 
 using engine::Tween;
 using engine::Vec3;

@@ -5,7 +5,6 @@
 #include "data/data_service.h"
 #include "data/records/Skills.pb.h"
 #include "engine/scene/scene.h"
-#include "gameplay/targets/target_object.h"
 
 using engine::Log;
 namespace data = kestrix::data;

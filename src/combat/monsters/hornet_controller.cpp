@@ -6,7 +6,6 @@
 #include "engine/scene/scene.h"
 #include "framework/scene_tools/object_utils.h"
 #include "gameplay/targets/target_manager.h"
-#include "gameplay/targets/target_object.h"
 
 namespace {
 

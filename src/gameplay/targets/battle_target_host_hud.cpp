@@ -1,7 +1,6 @@
 #include "gameplay/battle/base_shoot_view.h"
 #include "gameplay/targets/battle_target_host.h"
 #include "gameplay/targets/monster_parts.h"
-#include "gameplay/targets/target_object.h"
 
 engine::Ref<HpManager> BattleTargetHost::CreateLifebar(TargetObject& monster) {
     const MonsterParts* parts = MonsterParts::Get();
