@@ -59,7 +59,7 @@ protected:
 
     bool Has(std::string_view file) const { return Files::Exists(dataFolder / file); }
 
-    const std::string table = std::string(5000, 't') + "end";
+    const std::string table = std::string(5000, 't').append("end");
     support::TempFolder package;
     QV::Data::DataCore core;
 };
