@@ -16,9 +16,10 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kSmoothingFloors = 3;
 constexpr Size kUsualSize;
 /// A frame as the governor draws it may cost so many floors: at the usual size with the world at full size, and at
-/// the phone's size.
+/// the phone's size, where the sharpest look that fits a frame's time comes to about that: a frame's 16.7 ms is 6.5 to
+/// 7 floors there.
 constexpr double kUsualFloors = 10;
-constexpr double kPhoneFloors = 6;
+constexpr double kPhoneFloors = 6.5;
 constexpr double kMostMegabytes = 200;
 
 std::string DriverName() {

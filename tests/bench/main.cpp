@@ -105,7 +105,8 @@ void MeasureStart() {
                       fmt::format("median of {}; slowest {:.0f}", times.size(), times.back()));
     };
     print("Start until \"cred\", without drawing", blind, 300);
-    print("The same, drawing", drawing, 300);
+    // A software driver compiles each of the game's shaders on the CPU as it is first drawn with.
+    print("The same, drawing", drawing, 400);
     print("The same at the first start", first, 1000);
 }
 
