@@ -118,12 +118,17 @@ void PracticeCampaigner::Enter(Attempt& attempt) {
 void PracticeCampaigner::LeaveResult(Attempt& attempt) {
     for (int screen = 0; screen < 3 * kMostScreens; ++screen) {
         const Json ui = game.Do("ui");
+        // The card of a weapon that the level unlocked stands over the result: a tap beside it only closes it.
+        if (Offers(ui, "Unlock/Info/Card/Buy")) {
+            Tap("Unlock/Info/Card/Buy", kSettleSteps);
+            continue;
+        }
         for (const std::string_view verdict : {"Won", "Lost"}) {
             const std::string home = fmt::format("{}/Buttons/Home", verdict);
             if (!Offers(ui, home)) continue;
             Tap(home, kSettleSteps);
             for (int wait = 0; !Shows("ChallengeItem"); ++wait) {
-                if (wait == kMostScreens) throw std::runtime_error("no map after a result");
+                if (wait == kMostScreens) throw std::runtime_error("no map after a result:" + Pressable());
                 game.Step(kSettleSteps);
             }
             return;
@@ -141,14 +146,17 @@ void PracticeCampaigner::LeaveResult(Attempt& attempt) {
             kSettleSteps);
         if (tapped.empty()) game.Step(kSettleSteps / 2);
     }
+    throw std::runtime_error(
+        fmt::format("no way home from the result of level {}; pressable:{}", attempt.level, Pressable()));
+}
+
+std::string PracticeCampaigner::Pressable() {
     std::string offered = fmt::format(" (scene {})", game.Step()["scene"].get<std::string>());
-    const Json ui = game.Do("ui");
-    for (const Json& button : ui["buttons"]) {
+    for (const Json& button : game.Do("ui")["buttons"]) {
         if (button["interactable"] == true && button["covered"] == false)
             offered += " " + button["path"].get<std::string>();
     }
-    throw std::runtime_error(
-        fmt::format("no way home from the result of level {}; pressable:{}", attempt.level, offered));
+    return offered;
 }
 
 int PracticeCampaigner::Shop() {

@@ -57,6 +57,8 @@ private:
     void Enter(Attempt& attempt);
     /// Everything that may stand between the level's end and its result's home button, which it presses.
     void LeaveResult(Attempt& attempt);
+    /// What a player could press now, and in which scene: the end of a message that a run is stuck.
+    std::string Pressable();
     /// Buys, for the weapon type of the next level, the dearest weapon in stock that is dearer than the one in use
     /// and that the dollars pay for.
     int Shop();
