@@ -70,8 +70,9 @@ double MeasureFloor(Size size);
 /// Draws each step of the ten seconds around that place three times: with edges smoothed and without, at full size,
 /// and as the governor chooses, which learns from each such frame as in the game, and then draws a floor. Prints the
 /// median frame of each, in ms and in floors of the median floor, and what smoothing adds in floors; then "governed G
-/// floors" and, on its last line, "ratio R" for the smoothed over the unsmoothed.
-void MeasureSmoothing(Place place, Size size);
+/// floors" and, on its last line, "ratio R" for the smoothed over the unsmoothed. The busiest fight has a target of its
+/// own for the governed frame.
+void MeasureSmoothing(Place place, Size size, bool busiest);
 /// How many of those frames took each look, as "full size smoothed 95 %, ...".
 std::string Looks(const std::vector<engine::WorldLook>& looks);
 /// Writes the picture at that place with edges smoothed and without, and with the world smoothed at half size, as

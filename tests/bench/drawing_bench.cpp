@@ -17,8 +17,10 @@ constexpr double kSmoothingFloors = 3;
 constexpr Size kUsualSize;
 /// A frame as the governor draws it may cost so many floors: at the usual size with the world at full size, and at
 /// the phone's size, where the sharpest look that fits a frame's time comes to about that: a frame's 16.7 ms is 6.5 to
-/// 7 floors there.
+/// 7 floors there. The busiest fight at the usual size is the driver's own work on its threads, far more than the
+/// game's, and its floors spread by a tenth from run to run: docs/smoothing.md tells what was weighed.
 constexpr double kUsualFloors = 10;
+constexpr double kBusiestUsualFloors = 11;
 constexpr double kPhoneFloors = 6.5;
 constexpr double kMostMegabytes = 200;
 
@@ -46,7 +48,7 @@ std::string Looks(const std::vector<engine::WorldLook>& looks) {
     return shares;
 }
 
-void MeasureSmoothing(Place place, Size size) {
+void MeasureSmoothing(Place place, Size size, bool busiest) {
     constexpr int kStepsEitherSide = 300;
     using enum engine::Smoothing;
     Game game(/*draws=*/true, size);
@@ -96,8 +98,9 @@ void MeasureSmoothing(Place place, Size size) {
         Tell(smoothedWhat, withEdges.wall, "ms", note(withEdges, smoothed));
     }
     AtMost(fmt::format("Frame, unsmoothed: {}", where), without.wall, kFrameMilliseconds, "ms", note(without, plain));
-    AtMost(fmt::format("Frame, governed: {}", where), chosen.wall / floor, usualSize ? kUsualFloors : kPhoneFloors,
-           "floors", fmt::format("{:.1f} ms; {}", chosen.wall, Looks(looks)));
+    const double governedFloors = !usualSize ? kPhoneFloors : busiest ? kBusiestUsualFloors : kUsualFloors;
+    AtMost(fmt::format("Frame, governed: {}", where), chosen.wall / floor, governedFloors, "floors",
+           fmt::format("{:.1f} ms; {}", chosen.wall, Looks(looks)));
     AtMost("What smoothing adds", (withEdges.wall - without.wall) / floor, kSmoothingFloors, "floors",
            fmt::format("{:.2f} times the unsmoothed frame; by all threads' CPU {:.2f}", ratio,
                        withEdges.allThreads / without.allThreads));

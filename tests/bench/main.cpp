@@ -26,7 +26,7 @@ constexpr std::string_view kUsage =
     "Without arguments it runs them all but floor, pictures and practice. The benchmarks are: scene, size, crowds, "
     "battles, "
     "start MS FOLDER drawing|blind (one start, MS being the wall clock in ms when it was spawned), floor [WxH], "
-    "smoothing [STAGE STEP [WxH]], pictures STAGE STEP PREFIX [WxH], practice [LEVEL [WxH]]";
+    "smoothing [STAGE STEP [WxH [busiest]]], pictures STAGE STEP PREFIX [WxH], practice [LEVEL [WxH]]";
 
 /// The costs of smoothing at the typical and the busiest fight that `battles` names, and at a shooting ground, at
 /// both sizes, each in a process of its own.
@@ -59,7 +59,7 @@ void Measure(const Words& words) {
     } else if (name == "smoothing" && words.size() == 1) {
         MeasureSmoothingEverywhere();
     } else if (name == "smoothing") {
-        bench::MeasureSmoothing(place(), size(3));
+        bench::MeasureSmoothing(place(), size(3), words.size() > 4 && words[4] == "busiest");
     } else if (name == "pictures") {
         bench::TakePictures(place(), size(4), words.at(3));
     } else if (name == "practice") {
@@ -124,7 +124,7 @@ void MeasureSmoothingEverywhere() {
     for (const auto& [name, at] : {std::pair{"typical", 0}, std::pair{"busiest", 2}}) {
         for (const char* size : {"540x960", "1080x1920"}) {
             fmt::print("The {} fight at {}:\n", name, size);
-            Spawn({"smoothing", fights.at(at), fights.at(at + 1), size});
+            Spawn({"smoothing", fights.at(at), fights.at(at + 1), size, name});
         }
     }
     for (const char* size : {"540x960", "1080x1920"}) {
