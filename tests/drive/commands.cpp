@@ -172,7 +172,16 @@ Json Find(Session&, Words& words) {
 }
 
 Json Shot(Session& session, Words& words) {
-    session.Engine().SaveScreenshot(std::string(words.Text()));
+    session.Engine().SaveScreenshot(std::string(words.Text()), session.shotLook);
+    return session.State();
+}
+
+Json Look(Session& session, Words& words) {
+    const float scale = words.Number();
+    const std::string_view edges = words.Word();
+    words.End();
+    Words::Expect(scale > 0 && scale <= 1 && (edges == "smoothed" || edges == "unsmoothed"));
+    session.shotLook = {edges == "smoothed", scale};
     return session.State();
 }
 
@@ -197,6 +206,7 @@ constexpr Command kCommands[] = {
     {"find CLASS", Find},
     {"tap PATH", Tap},
     {"shot FILE", Shot},
+    {"look SCALE smoothed|unsmoothed", Look},
     {"stats", Stats},
     {"bot SECONDS [ads]", Play},
     {"monkey SECONDS SEED", PlayAtRandom},

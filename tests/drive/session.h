@@ -35,6 +35,9 @@ public:
 
     engine::Runtime& Engine() { return runtime; }
 
+    /// How `shot` draws the world: at full size with smoothed edges, unless told to draw it as a slow machine may.
+    engine::WorldLook shotLook;
+
 private:
     struct Costs {
         std::vector<double> stepMs;

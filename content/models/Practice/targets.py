@@ -132,8 +132,10 @@ SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "
             "7": "abc", "8": "abcdefg", "9": "abcdfg"}
 
 
-def digit(character, x, y, z, size):
-    w, h, t = size * 0.5, size, size * 0.13
+def digit(character, x, y, z, height, width, bar):
+    """The digit's bars, the middle of its lowest at (x, y). The bars are bold, so that a sign far off still shows each
+    of them where the world is drawn at half size on a phone-sized screen."""
+    w, h, t = width, height, bar
     bars = {"a": (0, h, w, t), "g": (0, h / 2, w, t), "d": (0, 0, w, t), "b": (w / 2, h * 0.75, t, h / 2),
             "c": (w / 2, h * 0.25, t, h / 2), "f": (-w / 2, h * 0.75, t, h / 2), "e": (-w / 2, h * 0.25, t, h / 2)}
     return Shape.join(box(bw + t if bh == t else t, t if bh == t else bh + t, 0.04).at(x + bx, y + by, z)
@@ -141,11 +143,12 @@ def digit(character, x, y, z, size):
 
 
 def distance_sign(m, text):
-    post = limb((0, 0, 0.1), (0, 2.2, 0.1), (0.09, 0.08), 5).paint(PINE)
-    plank = box(1.6, 0.75, 0.1, bevel=0.03).at(0, 1.95, 0).paint("#f4efe2")
-    edge = box(1.7, 0.85, 0.06).at(0, 1.95, 0.06).paint("#d8452e")
-    width = 0.46
-    numbers = Shape.join(digit(c, (i - (len(text) - 1) / 2) * width, 1.7, -0.06, 0.5) for i, c in enumerate(text))
+    post = limb((0, 0, 0.1), (0, 2.3, 0.1), (0.09, 0.08), 5).paint(PINE)
+    plank = box(1.6, 0.9, 0.1, bevel=0.03).at(0, 2.0, 0).paint("#f4efe2")
+    edge = box(1.76, 1.06, 0.06).at(0, 2.0, 0.06).paint("#d8452e")
+    pitch = 0.52
+    numbers = Shape.join(digit(c, (i - (len(text) - 1) / 2) * pitch, 1.72, -0.06, 0.56, 0.3, 0.12)
+                         for i, c in enumerate(text))
     m.node("Body", shape=post + plank + edge + numbers.paint("#2b2b33"))
     bake_occlusion(m, reach=0.3, strength=0.4)
 

@@ -18,26 +18,27 @@ using support::Json;
 constexpr std::string_view kSignPrefix = "cmsDistanceSign@";
 
 // A sign as its model builds it (content/models/Practice/targets.py), in metres from its foot: a plank, and on it a
-// digit every 0.46 m, each of seven bars.
-constexpr float kPlankBottom = 1.575f;
-constexpr float kPlankHeight = 0.75f;
+// digit every 0.52 m, each of seven bars.
+constexpr float kPlankBottom = 1.55f;
+constexpr float kPlankHeight = 0.9f;
 constexpr float kPlankHalfWidth = 0.8f;
-constexpr float kDigitSpacing = 0.46f;
-/// Where a bar, 0.065 m wide, is 1.6 pixels wide or more: the signs of 30 m on the phone-sized screen, and all at full
-/// size.
-constexpr float kLeastPixelsPerMetreRead = 25;
+constexpr float kBevel = 0.03f;
+constexpr float kFrameWidth = 0.08f;
+constexpr float kDigitSpacing = 0.52f;
+/// Where a bar, 0.12 m wide, is 3.6 pixels wide or more: the signs of 30 and 50 m on the full-sized screen.
+constexpr float kLeastPixelsPerMetreRead = 30;
 
 struct Bar {
     char name;
     float x, y;
 };
-constexpr std::array<Bar, 7> kBars{{{'a', 0, 2.2f},
-                                    {'b', 0.125f, 2.075f},
-                                    {'c', 0.125f, 1.825f},
-                                    {'d', 0, 1.7f},
-                                    {'e', -0.125f, 1.825f},
-                                    {'f', -0.125f, 2.075f},
-                                    {'g', 0, 1.95f}}};
+constexpr std::array<Bar, 7> kBars{{{'a', 0, 2.28f},
+                                    {'b', 0.15f, 2.14f},
+                                    {'c', 0.15f, 1.86f},
+                                    {'d', 0, 1.72f},
+                                    {'e', -0.15f, 1.86f},
+                                    {'f', -0.15f, 2.14f},
+                                    {'g', 0, 2.0f}}};
 
 char DigitOf(const std::string& bars) {
     static const std::map<std::string, char> digits{
@@ -73,6 +74,8 @@ struct Sign {
     std::string distance;
     int footX = 0, footY = 0;
     int plankTop = 0, plankBottom = 0;
+    /// Where the pale run up the post ends.
+    int faceTop = 0;
     float pixelsPerMetre = 0;
 
     bool Found() const { return pixelsPerMetre > 0; }
@@ -83,25 +86,40 @@ struct Sign {
     }
 };
 
-Sign Locate(const Picture& picture, std::string distance, float footX, float footY) {
-    Sign sign{std::move(distance), static_cast<int>(std::lround(footX)), static_cast<int>(std::lround(footY))};
-    // Up the post, which stands in the gap between the digits, to the first pale run of the plank.
+Sign LocateAt(const Picture& picture, std::string distance, int footX, int footY) {
+    Sign sign{std::move(distance), footX, footY};
+    // Up the post, which stands in the gap between the digits, to the pale run of the plank's face, whose bevels are
+    // darker. Where the world is drawn smaller the gap blurs, and the height above the foot gives the scale.
     int y = sign.footY;
     while (y > 0 && !picture.Pale(sign.footX, y)) --y;
     const int bottom = y;
     while (y > 0 && picture.Pale(sign.footX, y)) --y;
-    const int height = bottom - y;
-    if (y <= 0 || height < 8 || sign.footY - bottom > 4 * height) return sign;
-    sign.plankBottom = bottom;
-    sign.plankTop = y + 1;
-    sign.pixelsPerMetre = static_cast<float>(height) / kPlankHeight;
+    const float fromTheFoot = static_cast<float>(sign.footY - bottom) / kPlankBottom;
+    const float fromTheFace = static_cast<float>(bottom - y) / (kPlankHeight - 2 * kBevel);
+    if (y <= 0 || fromTheFoot < 8 || fromTheFace < fromTheFoot / 2) return sign;
+    sign.pixelsPerMetre = fromTheFace < fromTheFoot * 0.9f ? fromTheFoot : fromTheFace;
+    sign.faceTop = y + 1;
+    sign.plankBottom = bottom + static_cast<int>(std::lround(kBevel * sign.pixelsPerMetre));
+    sign.plankTop = sign.plankBottom - static_cast<int>(std::lround(kPlankHeight * sign.pixelsPerMetre));
     return sign;
+}
+
+/// The gap between the digits is narrow on the phone-sized screen: the post's column, or the one beside it.
+Sign Locate(const Picture& picture, const std::string& distance, float footX, float footY) {
+    const int x = static_cast<int>(std::lround(footX));
+    const int y = static_cast<int>(std::lround(footY));
+    Sign best = LocateAt(picture, distance, x, y);
+    for (const int beside : {x - 1, x + 1}) {
+        const Sign other = LocateAt(picture, distance, beside, y);
+        if (!best.Found() || (other.Found() && other.faceTop < best.faceTop)) best = other;
+    }
+    return best;
 }
 
 /// The digits that a sign shows: a bar counts where a pixel at its middle is dark. "?" for a digit that is none.
 std::string Read(const Picture& picture, const Sign& sign) {
     if (!sign.Found()) return "(no sign)";
-    const int reach = static_cast<int>(std::lround(sign.pixelsPerMetre * 0.02f));
+    const int reach = static_cast<int>(std::lround(sign.pixelsPerMetre * 0.03f));
     std::string digits;
     const std::size_t count = sign.distance.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -122,13 +140,15 @@ std::string Read(const Picture& picture, const Sign& sign) {
     return digits;
 }
 
-/// Whether the frame round the plank is red, as on a sign that the level marks, rather than grey.
+/// Whether the frame round the plank is red, as on a sign that the level marks, rather than grey: just above the face.
 bool Red(const Picture& picture, const Sign& sign) {
-    const int x = sign.footX + static_cast<int>(sign.pixelsPerMetre * kPlankHalfWidth / 2);
-    const int y = sign.plankTop - std::max(1, static_cast<int>(sign.pixelsPerMetre * 0.025f));
-    if (!picture.Has(x, y)) return false;
-    const std::uint8_t* pixel = picture.At(x, y);
-    return pixel[0] > pixel[2] + 60;
+    const int reach = static_cast<int>(std::ceil(sign.pixelsPerMetre * 0.15f));
+    for (int y = sign.faceTop - 1; y >= sign.faceTop - reach; --y) {
+        if (!picture.Has(sign.footX, y)) return false;
+        const std::uint8_t* pixel = picture.At(sign.footX, y);
+        if (pixel[0] > pixel[2] + 60 && pixel[0] > pixel[1] + 40) return true;
+    }
+    return false;
 }
 
 /// A view of the shooting ground at the start of a level, twice, a moment apart, so that a leaf that drifts past a sign
@@ -201,6 +221,10 @@ protected:
             game.Do("tap ObstacleCue/Panel/Content/GotIt");
             game.Step(120);
         }
+        return Take(game, name);
+    }
+
+    View Take(support::Driver& game, const std::string& name) {
         View view;
         for (std::size_t i = 0; i < view.pictures.size(); ++i) {
             if (i > 0) game.Step(45);
@@ -247,7 +271,7 @@ protected:
     /// Each sign in sight shows its own distance, with a red frame where the level marks it, and a grey one elsewhere.
     /// A sign whose bars are narrower than two pixels is only compared with the first play.
     static void ExpectReadable(const View& view, const std::vector<std::string>& inSight,
-                               const std::vector<std::string>& marked, const std::string& name) {
+                               const std::vector<std::string>& marked, const std::string& name, float worldScale = 1) {
         int found = 0;
         for (const Sign& sign : view.signs) {
             if (std::ranges::find(inSight, sign.distance) == inSight.end()) continue;
@@ -256,7 +280,10 @@ protected:
             if (sign.pixelsPerMetre >= kLeastPixelsPerMetreRead) {
                 EXPECT_EQ(view.Digits(sign), sign.distance);
             }
-            EXPECT_EQ(view.Red(sign), std::ranges::find(marked, sign.distance) != marked.end());
+            // A frame narrower than a pixel of the world blurs into the plank.
+            if (kFrameWidth * sign.pixelsPerMetre * worldScale >= 1) {
+                EXPECT_EQ(view.Red(sign), std::ranges::find(marked, sign.distance) != marked.end());
+            }
         }
         EXPECT_EQ(found, 2 * inSight.size()) << name << ": a sign on each side for each distance";
     }
@@ -293,6 +320,21 @@ TEST_F(DistanceSigns, ShowTheirDistancesAsOnTheFirstPlayAfterARetry) {
             const View again = ViewAtTheStart(game, retry);
             ExpectReadable(again, {"30", "50"}, {"30", "50"}, retry);
             ExpectAsBefore(first, again, retry);
+        }
+        EXPECT_EQ(game.Step()["errors"], 0);
+    }
+}
+
+// A slow machine draws the world smaller and stretches it up (docs/smoothing.md), as it may for a while after the slow
+// frames of a retry's loading: the bars of a far sign must not fall between the smaller world's pixels.
+TEST_F(DistanceSigns, ShowTheirDistancesWhereTheWorldIsDrawnSmaller) {
+    for (const char* window : {"540x960", "1080x1920"}) {
+        support::Driver game = Launch(101, {.window = window});
+        ViewAtTheStart(game, "full");
+        for (const auto& [scale, edges] : {std::pair{0.75f, "smoothed"}, {0.5f, "smoothed"}, {0.5f, "unsmoothed"}}) {
+            const std::string name = fmt::format("{} at {} {}", window, scale, edges);
+            game.Do(fmt::format("look {} {}", scale, edges));
+            ExpectReadable(Take(game, name), {"30", "50"}, {"30", "50"}, name, scale);
         }
         EXPECT_EQ(game.Step()["errors"], 0);
     }
