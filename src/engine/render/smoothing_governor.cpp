@@ -26,8 +26,11 @@ constexpr int kFreshFrames = 60 * 10;
 /// While below the best look, one frame in so many is drawn with the next better look.
 constexpr int kTrialEvery = 30;
 constexpr std::size_t kTrialsJudged = 9;
-/// A step down within so many frames of a step up doubles the wait, up to so many times.
+/// A step down within so many frames of a step up doubles the wait, up to so many times, unless the frames that
+/// made it cost more than this many times a frame's time: those were the machine's moment (a level loading, another
+/// program), not what the look costs.
 constexpr int kSettledFrames = 60 * 30;
+constexpr float kMomentFrames = 1.5f;
 constexpr int kMostTrialRounds = 8;
 
 float Median(std::vector<float>& frames) {
@@ -80,6 +83,9 @@ void SmoothingGovernor::Record(float milliseconds, WorldLook look, float budgetM
 }
 
 int SmoothingGovernor::Better() const {
+    // The look that was drawn before the last step down is tried first, so that after a moment of slow frames the
+    // world comes straight back to it.
+    if (before >= 0 && before < level) return before;
     // The looks above that are kept, each saving enough over the one before it that is kept; unknown ones count.
     int kept = 0;
     for (int look = 1; look < level; ++look) {
@@ -123,6 +129,15 @@ void SmoothingGovernor::JudgeTrials(float budgetMilliseconds) {
     const int better = Better();
     Note(better, trials);
     const float cost = known[better].milliseconds;
+    // The look drawn before the last step down comes back once it fits again; one that was not needs room to spare.
+    if (better == before) {
+        before = -1;
+        if (cost <= budgetMilliseconds) {
+            lastRise = frame;
+            Change(better, budgetMilliseconds);
+        }
+        return;
+    }
     // The look in use stays below only while it saves enough to be worth its softness.
     const bool worthIt = !Fresh(level) || SavesEnough(known[level].milliseconds, cost);
     if (worthIt && cost > budgetMilliseconds * (1 - kRoomToSpare)) return;
@@ -137,14 +152,22 @@ void SmoothingGovernor::Change(int to, float budgetMilliseconds) {
     trials.clear();
     const float cost = known[to].milliseconds;
     if (to > from) {
-        rounds = frame - lastRise < kSettledFrames ? std::min(rounds * 2, kMostTrialRounds) : 1;
+        const bool settled = frame - lastRise >= kSettledFrames;
+        const bool moment = known[from].milliseconds > budgetMilliseconds * kMomentFrames;
+        rounds = settled || moment ? 1 : std::min(rounds * 2, kMostTrialRounds);
+        if (before < 0) before = from;
         const auto [took, budget] = Apart(known[from].milliseconds, budgetMilliseconds);
         Log::Info("The world is now drawn {}, where a frame takes {:.1f} ms: drawn {}, it took {}, more than {}",
                   Describe(kLooks[to]), cost, Describe(kLooks[from]), took, budget);
-    } else if (cost <= budgetMilliseconds * (1 - kRoomToSpare)) {
-        const auto [takes, within] = Apart(cost, budgetMilliseconds * (1 - kRoomToSpare));
+        return;
+    }
+    if (to <= before) before = -1;
+    if (cost <= budgetMilliseconds * (1 - kRoomToSpare) || SavesEnough(known[from].milliseconds, cost)) {
+        const float within = cost <= budgetMilliseconds * (1 - kRoomToSpare) ? budgetMilliseconds * (1 - kRoomToSpare)
+                                                                             : budgetMilliseconds;
+        const auto [takes, limit] = Apart(cost, within);
         Log::Info("The world is drawn {} again: such a frame takes {} ms now, within {}", Describe(kLooks[to]), takes,
-                  within);
+                  limit);
     } else {
         Log::Info(
             "The world is drawn {} again: such a frame takes {:.1f} ms now, and one drawn {} saves less than a "

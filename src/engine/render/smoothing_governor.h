@@ -16,8 +16,11 @@ namespace engine {
 /// look that fits, by what each look has cost since the last change, first drawing a few frames of each look below
 /// whose cost it has not measured since. While it is below the best look, one frame in many is drawn with the next
 /// better look, to learn what that costs now, and it steps back up once such frames fit with room to spare, or at once
-/// where the look in use saves less than a tenth of them. Each time it steps down soon after it stepped up, it waits
-/// twice as long before it tries again. Each change is logged with its reason.
+/// where the look in use saves less than a tenth of them. The first such trials after a step down are of the look
+/// drawn before it, which comes back as soon as its frames fit: so a moment of slow frames, as when a level is loaded
+/// again, does not leave the world softer than fits. Each time it steps down soon after it stepped up, it waits twice
+/// as long before it tries again, unless the frames that made it step down were far slower than a frame's time. Each
+/// change is logged with its reason.
 class SmoothingGovernor {
 public:
     /// The looks that it chooses among, sharpest first; a frame takes the first while nothing has been measured.
@@ -58,6 +61,8 @@ private:
     int level = 0;
     /// The look drawn to learn its cost before a step down, if any.
     int measuring = -1;
+    /// The look drawn before the last step down, until it is tried again, if any.
+    int before = -1;
     int frame = 0;
     int changed = 0;
     int lastRise = -(1 << 20);

@@ -102,6 +102,33 @@ TEST(SmoothingGovernorTest, StepsDownStraightToTheLookThatFits) {
     }
 }
 
+TEST(SmoothingGovernorTest, ComesBackToTheSharpestLookThatFitsSoonAfterABurstOfSlowFrames) {
+    // As when a level is loaded again: a second of frames slower by far, less so towards its end.
+    const auto burst = [](SmoothingGovernor& governor, Machine machine) {
+        for (int frame = 0; frame < 60; ++frame) {
+            const WorldLook look = governor.Next();
+            governor.Record(machine.Cost(look) + 40.0f * static_cast<float>(60 - frame) / 60, look, kBudget);
+        }
+    };
+    for (const auto& [machine, look] :
+         {std::pair{Machine{{23, 14, 13, 11, 9}}, kFullPlain}, std::pair{Machine{{12, 9, 10, 7, 6}}, kFull}}) {
+        const support::LogCapture log;
+        SmoothingGovernor governor;
+        Play(governor, machine, 900);
+        for (int round = 0; round < 3; ++round) {
+            burst(governor, machine);
+            // From ten seconds after it on, the world is drawn as before it, but for the trials of a sharper look.
+            int asBefore = 0;
+            for (int frame = 0; frame < 1200; ++frame) {
+                const WorldLook next = governor.Next();
+                asBefore += frame >= 600 && next == look;
+                governor.Record(machine.Cost(next), next, kBudget);
+            }
+            EXPECT_GE(asBefore, 580) << Name(look) << ", after burst " << round + 1 << "\n" << log.Text();
+        }
+    }
+}
+
 TEST(SmoothingGovernorTest, AMachineThatKeepsChangingDoesNotMakeItFlipBackAndForth) {
     const support::LogCapture log;
     SmoothingGovernor governor;
