@@ -46,7 +46,7 @@ Record Play(std::uint64_t seed, Campaigner::Spending spending, Campaigner::Ads a
     Campaigner player(game, spending, ads);
     Record record;
 
-    fmt::print("{} advertisements, seed {}\n", ads == Campaigner::Ads::Every ? "Every" : "No", seed);
+    fmt::print("{}, seed {}\n", ads == Campaigner::Ads::Every ? "Every advertisement" : "No advertisements", seed);
     fmt::print("stage attempts seconds wounds life   coins bought ads  gun\n");
     do {
         auto& attempts = record.emplace_back();

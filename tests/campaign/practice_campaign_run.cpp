@@ -49,7 +49,8 @@ Record Play(std::uint64_t seed, PracticeCampaigner::Ads ads) {
     PracticeCampaigner player(game, ads);
     Record record;
 
-    fmt::print("{} advertisements, seed {}\n", ads == PracticeCampaigner::Ads::Every ? "Every" : "No", seed);
+    fmt::print("{}, seed {}\n", ads == PracticeCampaigner::Ads::Every ? "Every advertisement" : "No advertisements",
+               seed);
     fmt::print("level attempts score seconds dollars    left bought stamina waited ads  weapon\n");
     do {
         auto& attempts = record.emplace_back();
