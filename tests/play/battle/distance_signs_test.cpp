@@ -254,14 +254,7 @@ protected:
 
     /// Shoots into the sky until the shots are gone, turns down the video for more, and waits for the defeat.
     static void Lose(support::Driver& game) {
-        for (int shot = 0; shot < 12 && !game.CanPress("Resurrection/Panel/Close"); ++shot) {
-            for (const char* touch :
-                 {"touch down 540 700", "touch move 300 1700", "touch move 100 1900", "touch up 100 1900"}) {
-                game.Do(touch);
-                game.Step(30);
-            }
-            game.Step(170);
-        }
+        support::ShootIntoTheSky(game);
         ASSERT_TRUE(game.CanPress("Resurrection/Panel/Close"));
         game.Do("tap Resurrection/Panel/Close");
         for (int second = 0; second < 20 && !game.CanPress("Lost/Buttons/Retry"); ++second) game.Step(60);

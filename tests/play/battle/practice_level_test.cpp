@@ -74,14 +74,7 @@ TEST_F(PracticeLaunch, GivesTheGameOfTheMenusWithItsPauseDialogAndItsStamina) {
     EXPECT_FALSE(game.CanPress("ShootQuit/Panel/Resume"));
 
     // Every shot into the sky, and no more for a video: the level is lost.
-    for (int shot = 0; shot < 12 && !game.CanPress("Resurrection/Panel/Close"); ++shot) {
-        for (const char* touch :
-             {"touch down 540 700", "touch move 300 1700", "touch move 100 1900", "touch up 100 1900"}) {
-            game.Do(touch);
-            game.Step(30);
-        }
-        game.Step(170);
-    }
+    support::ShootIntoTheSky(game);
     game.Do("tap Resurrection/Panel/Close");
     game.Step(600);
     ASSERT_TRUE(game.CanPress("Lost/Buttons/Home"));

@@ -56,4 +56,15 @@ void Driver::Screenshot(const std::string& name) {
     Do("shot screenshots/" + name + ".png");
 }
 
+void ShootIntoTheSky(Driver& game) {
+    for (int shot = 0; shot < 12 && !game.CanPress("Resurrection/Panel/Close"); ++shot) {
+        for (const char* touch :
+             {"touch down 540 700", "touch move 300 1700", "touch move 100 1900", "touch up 100 1900"}) {
+            game.Do(touch);
+            game.Step(30);
+        }
+        game.Step(170);
+    }
+}
+
 }  // namespace support

@@ -61,4 +61,8 @@ private:
     Process process;
 };
 
+/// On a shooting ground of target practice: shoots into the sky, a shot at a time, until the offer of more shots for
+/// a video comes, or twelve shots are gone.
+void ShootIntoTheSky(Driver& game);
+
 }  // namespace support
